@@ -1,0 +1,83 @@
+#pragma once
+// A behaviour attached to a GameObject. The engine calls its lifecycle in the original engine's
+// order: Awake and OnEnable when its object first becomes active in the hierarchy (Awake once),
+// Start once before its first Update, Update / LateUpdate / FixedUpdate every frame while it is
+// enabled and its object active, OnDisable when either stops, OnDestroy when it is destroyed after
+// having been awoken. Physics and animation notifications arrive through the virtuals below.
+#include <string>
+#include <string_view>
+
+#include "platform/core/Object.h"
+
+namespace Engine {
+
+class GameObject;
+class Transform;
+class Resolver;
+class Collider;
+struct Collision;
+struct ControllerColliderHit;
+
+class Component : public Object {
+ public:
+  Component() = default;
+  ~Component() override = default;
+
+  GameObject& gameObject() const { return *owner; }
+  Transform& transform() const;
+  const std::string& Name() const;
+  const std::string& Tag() const;
+  bool CompareTag(std::string_view tag) const;
+
+  bool Enabled() const { return enabled; }
+  void SetEnabled(bool value);
+  bool IsActiveAndEnabled() const { return onEnabled; }
+
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInParent(bool includeInactive = false) const;
+
+  // Services arrive here when the component's context starts or a factory copies it.
+  virtual void Inject(Resolver& resolver) {}
+
+  // The registered type name (reflection); "" for unregistered types.
+  virtual std::string_view TypeName() const { return {}; }
+
+ protected:
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void FixedUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+ public:
+  // Physics notifications (to components on the objects involved and on the body's object).
+  virtual void OnTriggerEnter(Collider& other) {}
+  virtual void OnTriggerStay(Collider& other) {}
+  virtual void OnTriggerExit(Collider& other) {}
+  virtual void OnCollisionEnter(const Collision& collision) {}
+  virtual void OnCollisionStay(const Collision& collision) {}
+  virtual void OnCollisionExit(const Collision& collision) {}
+  virtual void OnControllerColliderHit(const ControllerColliderHit& hit) {}
+
+ private:
+  friend class GameObject;
+  friend class Runtime;
+
+  GameObject* owner = nullptr;
+  bool enabled = true;
+  bool awoken = false;
+  bool started = false;
+  bool onEnabled = false;     // OnEnable called, OnDisable not yet
+  bool startQueued = false;
+  bool destroyQueued = false;
+  int activeIndex = -1;       // slot in the runtime's list of enabled behaviours
+};
+
+}  // namespace Engine

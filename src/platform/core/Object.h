@@ -1,0 +1,44 @@
+#pragma once
+// Base of everything the engine owns and game code refers to: objects, components, data assets.
+// An object knows when it has been destroyed; references to it (Ref<T>) read as null from then on,
+// as the original engine's references do, while the memory stays valid for whoever still holds it.
+#include <memory>
+#include <string>
+
+namespace Engine {
+
+class Object {
+ public:
+  Object() = default;
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+  virtual ~Object() = default;
+
+  bool IsDestroyed() const { return destroyed; }
+
+  // The owning pointer of this object. For a component it keeps its whole object alive, so a
+  // coroutine member (which locks it) keeps its component valid until the coroutine ends.
+  std::weak_ptr<Object> weak_from_this() const { return self; }
+  std::shared_ptr<Object> shared_from_this() const { return self.lock(); }
+
+ protected:
+  friend class Runtime;
+  friend class GameObject;
+  friend class ObjectAccess;
+  std::weak_ptr<Object> self;
+  bool destroyed = false;
+};
+
+// Engine-internal access to an object's ownership fields (loaders, factories).
+class ObjectAccess {
+ public:
+  static void SetSelf(Object& o, std::weak_ptr<Object> self) { o.self = std::move(self); }
+  static void MarkDestroyed(Object& o) { o.destroyed = true; }
+};
+
+template <class T>
+std::shared_ptr<T> SharedFrom(T& object) {
+  return std::shared_ptr<T>(object.shared_from_this(), &object);
+}
+
+}  // namespace Engine

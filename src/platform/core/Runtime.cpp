@@ -1,0 +1,546 @@
+#include "platform/core/Runtime.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "platform/async/FrameScheduler.h"
+#include "platform/async/TaskRuntime.h"
+#include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+
+namespace Engine {
+namespace {
+Runtime* current = nullptr;
+}
+
+struct Runtime::PendingSceneOp {
+  enum class Kind { Load, Unload } kind;
+  int buildIndex = -1;
+  LoadSceneMode mode = LoadSceneMode::Single;
+  Scene* scene = nullptr;  // unload target
+  std::shared_ptr<SceneOperation> operation;
+};
+
+Runtime::Runtime(RuntimeOptions opts) : options(opts) {
+  if (current) throw std::logic_error("Runtime: another runtime is already current");
+  current = this;
+  time.fixedDeltaTime = options.fixedDelta;
+  Time::Install(&time);
+  scheduler = std::make_unique<FrameScheduler>(time);
+  FrameScheduler::Install(scheduler.get());
+  dontDestroyScene = std::make_unique<Scene>("DontDestroyOnLoad", -1, nextSceneHandle++);
+  dontDestroyScene->loaded = true;
+  dontDestroyScene->dontDestroyOnLoad = true;
+}
+
+Runtime::~Runtime() {
+  // Objects go first (their OnDestroy may still use the engine), then every waiting coroutine.
+  for (auto it = scenes.rbegin(); it != scenes.rend(); ++it) UnloadSceneNow(**it);
+  UnloadSceneNow(*dontDestroyScene);
+  scenes.clear();
+  sceneOps.clear();
+  scheduler->Shutdown();
+  TaskRuntime::DestroyAllSuspended();
+  FrameScheduler::Install(nullptr);
+  Time::Install(nullptr);
+  current = nullptr;
+}
+
+Runtime& Runtime::Current() {
+  if (!current) throw std::logic_error("no Runtime is running");
+  return *current;
+}
+bool Runtime::HasCurrent() { return current != nullptr; }
+
+// ---------------------------------------------------------------------------------------------
+// Frame loop
+
+void Runtime::Step() { Step(options.frameDelta); }
+
+void Runtime::RunFrames(int count) {
+  for (int i = 0; i < count && !quitRequested; ++i) Step();
+}
+
+void Runtime::Step(float unscaledDelta) {
+  time.frameCount++;
+  time.unscaledDeltaTime = unscaledDelta;
+  time.unscaledTime += unscaledDelta;
+  time.deltaTime = std::min(unscaledDelta, options.maximumDeltaTime) * time.timeScale;
+  time.time += time.deltaTime;
+
+  ProcessSceneOps();
+  RunStarts();
+  RunFixedSteps();
+  RunStarts();
+  ForEachBehaviour([](Component& c) { c.Update(); });
+  scheduler->RunFrameWaits();
+  for (size_t i = 0; i < systems.size(); ++i) systems[i]->FrameUpdate();
+  ForEachBehaviour([](Component& c) { c.LateUpdate(); });
+  scheduler->RunEndOfFrameWaits();
+  ProcessDestroyQueue();
+  CompactBehaviours();
+}
+
+void Runtime::RunFixedSteps() {
+  const float step = time.fixedDeltaTime;
+  while (time.fixedTime + step <= time.time + 1e-9) {
+    time.fixedTime += step;
+    time.inFixedStep = true;
+    ForEachBehaviour([](Component& c) { c.FixedUpdate(); });
+    for (size_t i = 0; i < systems.size(); ++i) systems[i]->FixedStep(step);
+    time.inFixedStep = false;
+    RunStarts();
+  }
+}
+
+template <class F>
+void Runtime::ForEachBehaviour(F&& call) {
+  const size_t count = active.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = active[i];
+    if (c && c->started) call(*c);
+  }
+}
+
+void Runtime::CompactBehaviours() {
+  if (activeHoles == 0) return;
+  size_t out = 0;
+  for (size_t i = 0; i < active.size(); ++i) {
+    if (!active[i]) continue;
+    active[i]->activeIndex = static_cast<int>(out);
+    active[out++] = active[i];
+  }
+  active.resize(out);
+  activeHoles = 0;
+}
+
+void Runtime::RunStarts() {
+  // Behaviours enabled during a Start are started in the same pass.
+  for (size_t i = 0; i < startQueue.size(); ++i) {
+    Component* c = startQueue[i].Get();
+    if (!c) continue;
+    c->startQueued = false;
+    if (!c->onEnabled || c->started) continue;
+    c->started = true;
+    c->Start();
+  }
+  startQueue.clear();
+}
+
+void Runtime::AddSystem(FrameSystem& system) {
+  if (std::find(systems.begin(), systems.end(), &system) != systems.end()) return;
+  auto at = std::upper_bound(systems.begin(), systems.end(), &system,
+                             [](FrameSystem* a, FrameSystem* b) { return a->Order() < b->Order(); });
+  systems.insert(at, &system);
+}
+
+void Runtime::RemoveSystem(FrameSystem& system) {
+  systems.erase(std::remove(systems.begin(), systems.end(), &system), systems.end());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lifecycle
+
+Runtime::ConstructionScope::ConstructionScope(Runtime& r) : runtime(r) { runtime.constructionDepth++; }
+
+Runtime::ConstructionScope::~ConstructionScope() {
+  if (--runtime.constructionDepth > 0) return;
+  auto pending = std::move(runtime.pendingActivation);
+  runtime.pendingActivation.clear();
+  for (auto& weak : pending) {
+    auto object = weak.lock();
+    if (!object || object->IsDestroyed()) continue;
+    if (auto* go = dynamic_cast<GameObject*>(object.get())) {
+      if (go->ActiveInHierarchy()) runtime.ActivateHierarchy(*go);
+    } else if (auto* c = dynamic_cast<Component*>(object.get())) {
+      if (c->gameObject().ActiveInHierarchy()) runtime.ActivateComponent(*c);
+    }
+  }
+}
+
+void Runtime::OnActivated(GameObject& object) {
+  if (constructionDepth > 0) {
+    pendingActivation.push_back(object.weak_from_this());
+    return;
+  }
+  ActivateHierarchy(object);
+}
+
+void Runtime::OnDeactivated(GameObject& object) { DeactivateHierarchy(object); }
+
+void Runtime::OnComponentAdded(Component& component) {
+  if (!component.gameObject().ActiveInHierarchy()) return;
+  if (constructionDepth > 0) {
+    pendingActivation.push_back(component.weak_from_this());
+    return;
+  }
+  ActivateComponent(component);
+}
+
+void Runtime::OnComponentEnabledChanged(Component& component) {
+  if (!component.gameObject().ActiveInHierarchy() || !component.awoken) return;
+  if (component.enabled && !component.onEnabled) EnableComponent(component);
+  else if (!component.enabled && component.onEnabled) DisableComponent(component);
+}
+
+void Runtime::ActivateHierarchy(GameObject& object) {
+  auto keep = object.shared_from_this();
+  // Components added by an Awake are activated by AddComponent itself; the flags make this idempotent.
+  for (size_t i = 0; i < object.components.size(); ++i) {
+    if (!object.ActiveInHierarchy()) return;
+    ActivateComponent(*object.components[i]);
+  }
+  std::vector<std::shared_ptr<GameObject>> children = object.transform().ownedChildren;
+  for (auto& child : children) {
+    if (!object.ActiveInHierarchy()) return;
+    if (child->transform().parent == &object.transform() && child->ActiveInHierarchy())
+      ActivateHierarchy(*child);
+  }
+}
+
+void Runtime::ActivateComponent(Component& c) {
+  if (c.destroyed || dynamic_cast<Transform*>(&c)) return;
+  if (!c.awoken) {
+    c.awoken = true;
+    c.Awake();
+  }
+  if (c.destroyed || !c.gameObject().ActiveInHierarchy()) return;
+  if (c.enabled && !c.onEnabled) EnableComponent(c);
+}
+
+void Runtime::EnableComponent(Component& c) {
+  c.onEnabled = true;
+  c.activeIndex = static_cast<int>(active.size());
+  active.push_back(&c);
+  c.OnEnable();
+  if (!c.started && !c.startQueued && c.onEnabled) {
+    c.startQueued = true;
+    startQueue.emplace_back(&c);
+  }
+}
+
+void Runtime::DisableComponent(Component& c) {
+  c.onEnabled = false;
+  if (c.activeIndex >= 0) {
+    active[static_cast<size_t>(c.activeIndex)] = nullptr;
+    c.activeIndex = -1;
+    activeHoles++;
+  }
+  c.OnDisable();
+}
+
+void Runtime::DeactivateHierarchy(GameObject& object) {
+  auto keep = object.shared_from_this();
+  for (size_t i = 0; i < object.components.size(); ++i) {
+    Component& c = *object.components[i];
+    if (c.onEnabled) DisableComponent(c);
+  }
+  std::vector<std::shared_ptr<GameObject>> children = object.transform().ownedChildren;
+  for (auto& child : children)
+    if (child->activeSelf) DeactivateHierarchy(*child);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Destruction
+
+void Runtime::Destroy(Object& object, float delaySeconds) {
+  if (object.destroyed) return;
+  if (dynamic_cast<Transform*>(&object)) {
+    Debug::LogError("Destroying the Transform component is not allowed; destroy its object instead");
+    return;
+  }
+  PendingDestroy entry{object.weak_from_this(), &object, time.time + std::max(0.0f, delaySeconds)};
+  if (delaySeconds > 0.0f) {
+    timedDestroys.push_back(std::move(entry));
+    return;
+  }
+  if (auto* go = dynamic_cast<GameObject*>(&object)) {
+    if (go->destroyQueued) return;
+    go->destroyQueued = true;
+  } else if (auto* c = dynamic_cast<Component*>(&object)) {
+    if (c->destroyQueued) return;
+    c->destroyQueued = true;
+  }
+  destroyQueue.push_back(std::move(entry));
+}
+
+void Runtime::DestroyImmediate(Object& object) {
+  if (object.destroyed) return;
+  if (auto* go = dynamic_cast<GameObject*>(&object)) DestroyObjectNow(*go);
+  else if (auto* c = dynamic_cast<Component*>(&object)) DestroyComponentNow(*c);
+  else object.destroyed = true;
+}
+
+void Runtime::ProcessDestroyQueue() {
+  for (size_t i = 0; i < timedDestroys.size();) {
+    if (timedDestroys[i].time <= time.time + 1e-9) {
+      auto entry = std::move(timedDestroys[i]);
+      timedDestroys.erase(timedDestroys.begin() + static_cast<long>(i));
+      if (auto keep = entry.owner.lock()) destroyQueue.push_back(std::move(entry));
+    } else {
+      ++i;
+    }
+  }
+  // Destroying can queue more (an OnDestroy that destroys); they go in the same pass.
+  for (size_t i = 0; i < destroyQueue.size(); ++i) {
+    auto keep = destroyQueue[i].owner.lock();
+    Object* object = destroyQueue[i].object;
+    if (keep) DestroyImmediate(*object);
+  }
+  destroyQueue.clear();
+}
+
+void Runtime::CallOnDestroy(GameObject& object) {
+  for (size_t i = 0; i < object.components.size(); ++i) {
+    Component& c = *object.components[i];
+    if (c.awoken && !c.destroyed) c.OnDestroy();
+  }
+  std::vector<std::shared_ptr<GameObject>> children = object.transform().ownedChildren;
+  for (auto& child : children) CallOnDestroy(*child);
+}
+
+void Runtime::MarkDestroyed(GameObject& object) {
+  object.destroyed = true;
+  for (auto& c : object.components) {
+    if (c->onEnabled && c->activeIndex >= 0) {
+      active[static_cast<size_t>(c->activeIndex)] = nullptr;
+      c->activeIndex = -1;
+      activeHoles++;
+    }
+    c->destroyed = true;
+    c->onEnabled = false;
+  }
+  for (auto& child : object.transform().ownedChildren) {
+    MarkDestroyed(*child);
+    child->transform().parent = nullptr;
+    child->scene = nullptr;
+  }
+}
+
+void Runtime::DestroyObjectNow(GameObject& object) {
+  if (object.destroyed) return;
+  auto keep = object.shared_from_this();
+  object.destroyQueued = true;
+  if (object.ActiveInHierarchy()) DeactivateHierarchy(object);
+  CallOnDestroy(object);
+  if (object.destroyed) return;
+  // Detach from the parent or the scene; the tree is freed unless someone still holds it.
+  Transform& t = object.transform();
+  if (Transform* parent = t.parent) {
+    auto it = std::find(parent->children.begin(), parent->children.end(), &t);
+    if (it != parent->children.end()) {
+      const long index = it - parent->children.begin();
+      parent->children.erase(it);
+      parent->ownedChildren.erase(parent->ownedChildren.begin() + index);
+    }
+  } else if (Scene* scene = object.scene) {
+    auto& roots = scene->roots;
+    roots.erase(std::remove_if(roots.begin(), roots.end(), [&](const auto& r) { return r.get() == &object; }),
+                roots.end());
+  }
+  MarkDestroyed(object);
+  t.parent = nullptr;
+  object.scene = nullptr;
+}
+
+void Runtime::DestroyComponentNow(Component& c) {
+  if (c.destroyed) return;
+  if (dynamic_cast<Transform*>(&c)) return;
+  GameObject& object = c.gameObject();
+  auto keep = object.shared_from_this();
+  c.destroyQueued = true;
+  if (c.onEnabled) DisableComponent(c);
+  if (c.awoken) c.OnDestroy();
+  c.destroyed = true;
+  auto& list = object.components;
+  auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
+  if (it != list.end()) {
+    object.removed.push_back(std::move(*it));
+    list.erase(it);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Scenes
+
+void Runtime::SetBuildList(std::vector<SceneBuildEntry> entries) { buildList = std::move(entries); }
+
+int Runtime::BuildIndexOf(const std::string& name) const {
+  for (size_t i = 0; i < buildList.size(); ++i)
+    if (buildList[i].name == name || buildList[i].path == name) return static_cast<int>(i);
+  return -1;
+}
+
+std::shared_ptr<SceneOperation> Runtime::LoadScene(const std::string& name, LoadSceneMode mode) {
+  return QueueLoad(BuildIndexOf(name), mode, name);
+}
+
+std::shared_ptr<SceneOperation> Runtime::LoadScene(int buildIndex, LoadSceneMode mode) {
+  return QueueLoad(buildIndex, mode, fmt::format("build index {}", buildIndex));
+}
+
+std::shared_ptr<SceneOperation> Runtime::QueueLoad(int buildIndex, LoadSceneMode mode, const std::string& label) {
+  auto operation = std::make_shared<SceneOperation>();
+  if (buildIndex < 0 || buildIndex >= static_cast<int>(buildList.size())) {
+    Debug::LogError(fmt::format("Scene '{}' couldn't be loaded because it has not been added to the build list",
+                                label));
+    operation->failed = true;
+    operation->done = true;
+    return operation;
+  }
+  auto op = std::make_unique<PendingSceneOp>();
+  op->kind = PendingSceneOp::Kind::Load;
+  op->buildIndex = buildIndex;
+  op->mode = mode;
+  op->operation = operation;
+  sceneOps.push_back(std::move(op));
+  return operation;
+}
+
+std::shared_ptr<SceneOperation> Runtime::UnloadSceneAsync(const std::string& name) {
+  return QueueUnload(GetSceneByName(name), name);
+}
+
+std::shared_ptr<SceneOperation> Runtime::UnloadSceneAsync(int buildIndex) {
+  return QueueUnload(GetSceneByBuildIndex(buildIndex), fmt::format("build index {}", buildIndex));
+}
+
+std::shared_ptr<SceneOperation> Runtime::QueueUnload(Scene* scene, const std::string& label) {
+  auto operation = std::make_shared<SceneOperation>();
+  if (!scene) {
+    Debug::LogError(fmt::format("Scene '{}' is not loaded and cannot be unloaded", label));
+    operation->failed = true;
+    operation->done = true;
+    return operation;
+  }
+  auto op = std::make_unique<PendingSceneOp>();
+  op->kind = PendingSceneOp::Kind::Unload;
+  op->scene = scene;
+  op->operation = operation;
+  sceneOps.push_back(std::move(op));
+  return operation;
+}
+
+void Runtime::ProcessSceneOps() {
+  auto ops = std::move(sceneOps);
+  sceneOps.clear();
+  for (auto& op : ops) {
+    if (op->kind == PendingSceneOp::Kind::Unload) {
+      auto it = std::find_if(scenes.begin(), scenes.end(), [&](const auto& s) { return s.get() == op->scene; });
+      if (it == scenes.end()) {
+        op->operation->failed = true;
+      } else {
+        std::unique_ptr<Scene> scene = std::move(*it);
+        scenes.erase(it);
+        UnloadSceneNow(*scene);
+        if (activeScene == scene.get()) activeScene = scenes.empty() ? nullptr : scenes.front().get();
+        SceneUnloaded.Raise(*scene);
+      }
+      op->operation->done = true;
+      op->operation->Completed.Raise(*op->operation);
+      continue;
+    }
+    const SceneBuildEntry& entry = buildList[static_cast<size_t>(op->buildIndex)];
+    if (op->mode == LoadSceneMode::Single) {
+      auto old = std::move(scenes);
+      scenes.clear();
+      activeScene = nullptr;
+      for (auto& scene : old) {
+        UnloadSceneNow(*scene);
+        SceneUnloaded.Raise(*scene);
+      }
+    }
+    auto scene = std::make_unique<Scene>(entry.name, op->buildIndex, nextSceneHandle++, entry.path);
+    Scene& ref = *scene;
+    scenes.push_back(std::move(scene));
+    if (!activeScene || op->mode == LoadSceneMode::Single) activeScene = &ref;
+    BuildScene(ref, entry, op->mode);
+    op->operation->scene = &ref;
+    op->operation->done = true;
+    op->operation->Completed.Raise(*op->operation);
+  }
+}
+
+void Runtime::BuildScene(Scene& scene, const SceneBuildEntry& entry, LoadSceneMode mode) {
+  {
+    ConstructionScope scope(*this);
+    Scene* previousActive = activeScene;
+    activeScene = &scene;  // objects made while building land in this scene
+    if (sceneBuilder) {
+      try {
+        sceneBuilder(scene, entry);
+      } catch (const std::exception& e) {
+        Debug::LogError(fmt::format("Scene '{}' failed to load: {}", entry.name, e.what()));
+      }
+    }
+    scene.loaded = true;
+    SceneConstructed.Raise(scene);
+    activeScene = previousActive ? previousActive : &scene;
+  }
+  SceneLoaded.Raise(scene, mode);
+}
+
+Scene& Runtime::CreateScene(const std::string& name) {
+  auto scene = std::make_unique<Scene>(name, -1, nextSceneHandle++);
+  scene->loaded = true;
+  Scene& ref = *scene;
+  scenes.push_back(std::move(scene));
+  if (!activeScene) activeScene = &ref;
+  return ref;
+}
+
+void Runtime::UnloadSceneNow(Scene& scene) {
+  for (auto* system : systems) system->OnSceneUnloading(scene);
+  // Roots in reverse so later objects go first, as an unload tears down.
+  while (!scene.roots.empty()) {
+    auto root = scene.roots.back();
+    DestroyObjectNow(*root);
+    if (!scene.roots.empty() && scene.roots.back() == root) scene.roots.pop_back();
+  }
+  scene.loaded = false;
+}
+
+Scene* Runtime::GetSceneByName(const std::string& name) const {
+  for (const auto& s : scenes)
+    if (s->Name() == name) return s.get();
+  return nullptr;
+}
+
+Scene* Runtime::GetSceneByBuildIndex(int buildIndex) const {
+  for (const auto& s : scenes)
+    if (s->BuildIndex() == buildIndex) return s.get();
+  return nullptr;
+}
+
+std::vector<Scene*> Runtime::LoadedScenes() const {
+  std::vector<Scene*> list;
+  for (const auto& s : scenes) list.push_back(s.get());
+  list.push_back(dontDestroyScene.get());
+  return list;
+}
+
+void Runtime::DontDestroyOnLoad(GameObject& object) {
+  Transform& root = object.transform().Root();
+  GameObject& top = root.gameObject();
+  if (top.scene == dontDestroyScene.get()) return;
+  if (Scene* from = top.scene) {
+    auto& roots = from->roots;
+    auto it = std::find_if(roots.begin(), roots.end(), [&](const auto& r) { return r.get() == &top; });
+    if (it == roots.end()) return;
+    auto keep = *it;
+    roots.erase(it);
+    dontDestroyScene->roots.push_back(keep);
+  }
+  top.dontDestroyOnLoad = true;
+  top.VisitHierarchy([&](GameObject& go) { go.scene = dontDestroyScene.get(); });
+}
+
+void Destroy(Object& object, float delay) { Runtime::Current().Destroy(object, delay); }
+void Destroy(GameObject& object, float delay) { Runtime::Current().Destroy(object, delay); }
+void DestroyImmediate(Object& object) { Runtime::Current().DestroyImmediate(object); }
+void DontDestroyOnLoad(GameObject& object) { Runtime::Current().DontDestroyOnLoad(object); }
+
+}  // namespace Engine
