@@ -1,17 +1,24 @@
 # Component and data-asset types register themselves from static initialisers next to their
-# implementation, so every library of game types is linked whole into each executable.
+# implementation. The engine and game libraries are shared libraries, so every registration runs
+# when the library loads, whatever the executable happens to reference.
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+add_link_options(LINKER:--no-as-needed)
+
+function(brask_add_library name)
+  add_library(${name} SHARED ${ARGN})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+endfunction()
+
+# Kept for readability at call sites: links brask_* libraries (shared, so nothing is dropped).
 function(brask_link_whole target)
-  foreach(lib ${ARGN})
-    target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
-  endforeach()
+  target_link_libraries(${target} ${ARGN})
 endfunction()
 
 # One GoogleTest executable per area: brask_add_test(NAME platform_tests SOURCES ... LIBS ...)
 function(brask_add_test)
   cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
-  target_link_libraries(${T_NAME} PRIVATE brask_test_support GTest::gtest GTest::gmock GTest::gtest_main)
-  brask_link_whole(${T_NAME} ${T_LIBS})
+  target_link_libraries(${T_NAME} PRIVATE brask_test_support ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "BRASK_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()

@@ -37,16 +37,23 @@ Runtime::Runtime(RuntimeOptions opts) : options(opts) {
 }
 
 Runtime::~Runtime() {
+  Shutdown();
+  FrameScheduler::Install(nullptr);
+  Time::Install(nullptr);
+  current = nullptr;
+}
+
+void Runtime::Shutdown() {
+  if (shutDown) return;
+  shutDown = true;
   // Objects go first (their OnDestroy may still use the engine), then every waiting coroutine.
   for (auto it = scenes.rbegin(); it != scenes.rend(); ++it) UnloadSceneNow(**it);
   UnloadSceneNow(*dontDestroyScene);
   scenes.clear();
+  activeScene = nullptr;
   sceneOps.clear();
   scheduler->Shutdown();
   TaskRuntime::DestroyAllSuspended();
-  FrameScheduler::Install(nullptr);
-  Time::Install(nullptr);
-  current = nullptr;
 }
 
 Runtime& Runtime::Current() {
@@ -123,7 +130,8 @@ void Runtime::RunStarts() {
     Component* c = startQueue[i].Get();
     if (!c) continue;
     c->startQueued = false;
-    if (!c->onEnabled || c->started) continue;
+    // A behaviour already queued for destruction is not started.
+    if (!c->onEnabled || c->started || c->destroyQueued || c->gameObject().destroyQueued) continue;
     c->started = true;
     c->Start();
   }

@@ -62,6 +62,9 @@ class Runtime {
 
   static Runtime& Current();
   static bool HasCurrent();
+  // Destroys every object (OnDisable, OnDestroy) and every waiting coroutine. The destructor does
+  // it too; fixtures call it first so their own members outlive the teardown.
+  void Shutdown();
 
   // Frames.
   void Step();
@@ -171,6 +174,7 @@ class Runtime {
   std::unique_ptr<FrameScheduler> scheduler;
   EngineSettings settings;
   bool quitRequested = false;
+  bool shutDown = false;
   std::vector<FrameSystem*> systems;
 
   std::vector<SceneBuildEntry> buildList;

@@ -1,0 +1,113 @@
+#include "app/PlayCommand.h"
+
+#include <charconv>
+#include <filesystem>
+
+#include <fmt/format.h>
+
+#include "platform/core/Debug.h"
+#include "platform/core/Random.h"
+#include "platform/core/Runtime.h"
+
+namespace brask::app {
+namespace {
+
+constexpr const char* kUsage =
+    "usage: brask play --level DIR [--frames N] [--seed S] [--script FILE] [--data-dir DIR]\n"
+    "\n"
+    "Plays a level headless at a fixed step of 1/60 s, from the first scene of its build list,\n"
+    "until N frames have run or the application quits.\n"
+    "\n"
+    "  --level DIR      level folder holding level.json\n"
+    "  --frames N       number of frames to run (positive integer)\n"
+    "  --seed S         seed of the random numbers (non-negative integer)\n"
+    "  --script FILE    recorded input to feed the game\n"
+    "  --data-dir DIR   folder for saved preferences and analytics (default: $XDG_DATA_HOME/brask)\n";
+
+template <class T>
+bool ParseNumber(const std::string& text, T& value) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+std::optional<PlayOptions> ParsePlay(const std::vector<std::string>& args, std::string& error) {
+  PlayOptions options;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    auto value = [&](const char* name) -> const std::string* {
+      if (i + 1 >= args.size()) {
+        error = fmt::format("{} needs a value", name);
+        return nullptr;
+      }
+      return &args[++i];
+    };
+    if (arg == "--level") {
+      const std::string* v = value("--level");
+      if (!v) return std::nullopt;
+      options.level = *v;
+    } else if (arg == "--frames") {
+      const std::string* v = value("--frames");
+      if (!v) return std::nullopt;
+      long frames = 0;
+      if (!ParseNumber(*v, frames) || frames <= 0) {
+        error = fmt::format("--frames wants a positive integer, not '{}'", *v);
+        return std::nullopt;
+      }
+      options.frames = frames;
+    } else if (arg == "--seed") {
+      const std::string* v = value("--seed");
+      if (!v) return std::nullopt;
+      unsigned long long seed = 0;
+      if (!ParseNumber(*v, seed)) {
+        error = fmt::format("--seed wants a non-negative integer, not '{}'", *v);
+        return std::nullopt;
+      }
+      options.seed = seed;
+    } else if (arg == "--script") {
+      const std::string* v = value("--script");
+      if (!v) return std::nullopt;
+      options.script = *v;
+    } else if (arg == "--data-dir") {
+      const std::string* v = value("--data-dir");
+      if (!v) return std::nullopt;
+      options.dataDir = *v;
+    } else {
+      error = fmt::format("unknown argument '{}'", arg);
+      return std::nullopt;
+    }
+  }
+  if (options.level.empty()) {
+    error = "--level is required";
+    return std::nullopt;
+  }
+  return options;
+}
+
+int Main(const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
+  if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+    std::fputs(kUsage, args.empty() ? err : out);
+    return args.empty() ? 2 : 0;
+  }
+  if (args[0] != "play") {
+    std::fprintf(err, "brask: unknown command '%s'\n\n%s", args[0].c_str(), kUsage);
+    return 2;
+  }
+  std::vector<std::string> rest(args.begin() + 1, args.end());
+  for (const auto& a : rest)
+    if (a == "--help" || a == "-h") {
+      std::fputs(kUsage, out);
+      return 0;
+    }
+  std::string error;
+  auto options = ParsePlay(rest, error);
+  if (!options) {
+    std::fprintf(err, "brask play: %s\n\n%s", error.c_str(), kUsage);
+    return 2;
+  }
+  return Play(*options, out, err);
+}
+
+}  // namespace brask::app

@@ -1,0 +1,23 @@
+#pragma once
+// Command-line front end of the brask executable.
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace brask::app {
+
+struct PlayOptions {
+  std::string level;
+  std::optional<long> frames;  // none: until the application quits
+  std::optional<unsigned long long> seed;
+  std::string script;
+  std::string dataDir;
+};
+
+// Parses `play` arguments; on failure fills `error` and answers nothing.
+std::optional<PlayOptions> ParsePlay(const std::vector<std::string>& args, std::string& error);
+int Play(const PlayOptions& options, std::FILE* out, std::FILE* err);
+int Main(const std::vector<std::string>& args, std::FILE* out, std::FILE* err);
+
+}  // namespace brask::app
