@@ -1,0 +1,93 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/core/Event.h"
+
+namespace Engine {
+namespace {
+
+TEST(EventTest, handlers_run_in_subscription_order_and_the_same_handler_may_be_added_twice) {
+  Event<int> event;
+  std::vector<std::string> calls;
+  auto handler = [&](int v) { calls.push_back("h" + std::to_string(v)); };
+  Subscription a = event.Add(handler);
+  Subscription b = event.Add([&](int v) { calls.push_back("other" + std::to_string(v)); });
+  Subscription c = event.Add(handler);
+  event.Raise(1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"h1", "other1", "h1"}));
+  EXPECT_EQ(event.ListenerCount(), 3u);
+}
+
+TEST(EventTest, changes_during_a_raise_take_effect_on_the_next_raise) {
+  Event<> event;
+  std::vector<std::string> calls;
+  Subscription first, second, added;
+  first = event.Add([&] {
+    calls.push_back("first");
+    first.Reset();   // removes itself
+    second.Reset();  // removes a later handler: it still runs in this raise
+    added = event.Add([&] { calls.push_back("added"); });
+  });
+  second = event.Add([&] { calls.push_back("second"); });
+  event.Raise();
+  EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
+  calls.clear();
+  event.Raise();
+  EXPECT_EQ(calls, (std::vector<std::string>{"added"}));
+}
+
+TEST(EventTest, a_subscription_unsubscribes_when_it_dies_and_outlives_its_event_safely) {
+  Event<> event;
+  int count = 0;
+  {
+    Subscription s = event.Add([&] { ++count; });
+    EXPECT_TRUE(event.HasListeners());
+  }
+  event.Raise();
+  EXPECT_EQ(count, 0);
+  EXPECT_FALSE(event.HasListeners());
+
+  Subscription late;
+  {
+    Event<> shortLived;
+    late = shortLived.Add([] {});
+  }
+  EXPECT_FALSE(late.Active());
+  late.Reset();  // the event is gone: nothing to do, nothing to crash
+}
+
+TEST(EventTest, moved_handlers_follow_their_subscriptions) {
+  Event<int> from, to;
+  std::vector<int> calls;
+  Subscription own = to.Add([&](int v) { calls.push_back(100 + v); });
+  Subscription moved = from.Add([&](int v) { calls.push_back(v); });
+  from.MoveHandlersTo(to);
+  EXPECT_FALSE(from.HasListeners());
+  to.Raise(1);
+  EXPECT_EQ(calls, (std::vector<int>{101, 1}));
+  moved.Reset();
+  calls.clear();
+  to.Raise(2);
+  EXPECT_EQ(calls, (std::vector<int>{102}));
+}
+
+TEST(EventTest, a_nested_raise_sees_removals_made_before_it) {
+  Event<int> event;
+  std::vector<std::string> calls;
+  Subscription a, b;
+  a = event.Add([&](int depth) {
+    calls.push_back("a" + std::to_string(depth));
+    if (depth == 0) {
+      b.Reset();
+      event.Raise(1);
+    }
+  });
+  b = event.Add([&](int depth) { calls.push_back("b" + std::to_string(depth)); });
+  event.Raise(0);
+  EXPECT_EQ(calls, (std::vector<std::string>{"a0", "a1", "b0"}));
+}
+
+}  // namespace
+}  // namespace Engine
