@@ -1,0 +1,169 @@
+#include <string>
+#include <vector>
+
+#include "platform/core/Transform.h"
+#include "support/SceneTest.h"
+
+namespace Engine::Testing {
+namespace {
+
+class Marker : public Component {
+ public:
+  static inline std::vector<std::string>* calls = nullptr;
+
+ protected:
+  void Awake() override { calls->push_back(Name() + ".Awake"); }
+  void OnDestroy() override { calls->push_back(Name() + ".OnDestroy"); }
+};
+
+// Scenes "Start", "Menu" and "Game", each holding one object named after it.
+class SceneManagementTest : public ::testing::Test {
+ public:
+  LogCapture log;
+  Runtime runtime;
+  std::vector<std::string> calls;
+
+  SceneManagementTest() {
+    Marker::calls = &calls;
+    runtime.SetBuildList({{"Start", "scenes/Start.json"}, {"Menu", "scenes/Menu.json"}, {"Game", "scenes/Game.json"}});
+    runtime.SetSceneBuilder([](Scene& scene, const SceneBuildEntry& entry) {
+      GameObject::CreateInScene(scene, entry.name + "Root").AddComponent<Marker>();
+    });
+    runtime.SceneLoaded.AddForever([this](Scene& scene, LoadSceneMode mode) {
+      calls.push_back("loaded " + scene.Name() + " #" + std::to_string(scene.BuildIndex()) +
+                      (mode == LoadSceneMode::Single ? " single" : " additive"));
+    });
+  }
+  ~SceneManagementTest() override {
+    runtime.Shutdown();
+    Marker::calls = nullptr;
+  }
+  std::vector<std::string> Take() { return std::exchange(calls, {}); }
+  std::vector<std::string> LoadedNames() {
+    std::vector<std::string> names;
+    for (Scene* s : runtime.LoadedScenes()) names.push_back(s->Name());
+    return names;
+  }
+};
+
+TEST_F(SceneManagementTest, a_load_takes_effect_on_the_next_frame_and_reports_name_index_and_mode) {
+  auto op = runtime.LoadScene("Menu");
+  EXPECT_FALSE(op->IsDone());
+  EXPECT_TRUE(Take().empty());
+  runtime.Step();
+  EXPECT_TRUE(op->IsDone());
+  EXPECT_EQ(Take(), (std::vector<std::string>{"MenuRoot.Awake", "loaded Menu #1 single"}));
+  runtime.LoadScene(2, LoadSceneMode::Additive);
+  runtime.Step();
+  EXPECT_EQ(Take(), (std::vector<std::string>{"GameRoot.Awake", "loaded Game #2 additive"}));
+  EXPECT_EQ(LoadedNames(), (std::vector<std::string>{"Menu", "Game", "DontDestroyOnLoad"}));
+}
+
+TEST_F(SceneManagementTest, a_single_load_replaces_every_scene_but_the_survivors) {
+  runtime.LoadScene("Start");
+  runtime.Step();
+  GameObject& keeper = GameObject::CreateInScene(*runtime.GetSceneByName("Start"), "Keeper");
+  DontDestroyOnLoad(keeper);
+  Ref<GameObject> keep(keeper);
+  runtime.LoadScene("Menu", LoadSceneMode::Additive);
+  runtime.Step();
+  Take();
+  runtime.LoadScene("Game");
+  runtime.Step();
+  EXPECT_EQ(Take(), (std::vector<std::string>{"StartRoot.OnDestroy", "MenuRoot.OnDestroy", "GameRoot.Awake",
+                                              "loaded Game #2 single"}));
+  EXPECT_TRUE(keep);
+  EXPECT_EQ(keep->GetScene(), &runtime.DontDestroyOnLoadScene());
+}
+
+TEST_F(SceneManagementTest, an_unload_completes_on_the_frame_it_takes_effect) {
+  runtime.LoadScene("Start");
+  runtime.LoadScene("Game", LoadSceneMode::Additive);
+  runtime.Step();
+  Take();
+  bool completed = false;
+  auto op = runtime.UnloadSceneAsync("Game");
+  Subscription s = op->Completed.Add([&](SceneOperation&) { completed = true; });
+  EXPECT_NE(runtime.GetSceneByName("Game"), nullptr);
+  runtime.Step();
+  EXPECT_TRUE(completed);
+  EXPECT_EQ(Take(), (std::vector<std::string>{"GameRoot.OnDestroy"}));
+  EXPECT_EQ(runtime.GetSceneByName("Game"), nullptr);
+}
+
+TEST_F(SceneManagementTest, unknown_scenes_are_reported_and_fail_at_once) {
+  EXPECT_TRUE(runtime.IsSceneInBuild("Game"));
+  EXPECT_FALSE(runtime.IsSceneInBuild("Credits"));
+  auto load = runtime.LoadScene("Credits");
+  auto byIndex = runtime.LoadScene(7);
+  auto unload = runtime.UnloadSceneAsync("Game");
+  for (auto* op : {load.get(), byIndex.get(), unload.get()}) {
+    EXPECT_TRUE(op->IsDone());
+    EXPECT_TRUE(op->Failed());
+  }
+  EXPECT_EQ(log.Lines().size(), 3u) << log.Text();
+  EXPECT_TRUE(log.Contains("Credits"));
+}
+
+TEST_F(SceneManagementTest, objects_are_found_by_type_across_loaded_scenes) {
+  runtime.LoadScene("Start");
+  runtime.LoadScene("Game", LoadSceneMode::Additive);
+  runtime.Step();
+  auto all = FindObjectsOfType<Marker>();
+  ASSERT_EQ(all.size(), 2u);
+  EXPECT_EQ(all[0]->Name(), "StartRoot");
+  EXPECT_EQ(FindObjectOfType<Marker>(), all[0]);
+  all[0]->gameObject().SetActive(false);
+  EXPECT_EQ(FindObjectOfType<Marker>()->Name(), "GameRoot");
+  EXPECT_EQ(FindObjectsOfType<Marker>(true).size(), 2u);
+}
+
+class TransformTest : public SceneTest {};
+
+TEST_F(TransformTest, world_pose_composes_parents_and_survives_reparenting) {
+  GameObject& parent = Create("Parent");
+  parent.transform().SetPosition({10, 0, 0});
+  parent.transform().SetEulerAngles({0, 90, 0});
+  GameObject& child = Create("Child", &parent.transform());
+  child.transform().SetLocalPosition({0, 0, 1});
+  // +Z of a parent turned 90 degrees about Y points along +X.
+  const glm::vec3 world = child.transform().Position();
+  EXPECT_NEAR(world.x, 11.0f, 1e-5f);
+  EXPECT_NEAR(world.z, 0.0f, 1e-5f);
+  child.transform().SetParent(nullptr);
+  EXPECT_NEAR(child.transform().Position().x, 11.0f, 1e-5f);
+  EXPECT_NEAR(child.transform().EulerAngles().y, 90.0f, 1e-3f);
+  EXPECT_EQ(child.transform().Parent(), nullptr);
+  EXPECT_EQ(scene.RootCount(), 2u);
+}
+
+struct EulerCase {
+  glm::vec3 in;
+  glm::vec3 out;
+};
+class EulerTest : public ::testing::TestWithParam<EulerCase> {};
+
+TEST_P(EulerTest, euler_angles_read_back_in_zero_to_360) {
+  const glm::vec3 back = Transform::QuatToEuler(Transform::EulerToQuat(GetParam().in));
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(back[i], GetParam().out[i], 1e-2f) << i;
+}
+INSTANTIATE_TEST_SUITE_P(Angles, EulerTest,
+                         ::testing::Values(EulerCase{{0, 0, 0}, {0, 0, 0}}, EulerCase{{10, 20, 30}, {10, 20, 30}},
+                                           EulerCase{{-10, -90, 0}, {350, 270, 0}},
+                                           EulerCase{{0, 370, 0}, {0, 10, 0}},
+                                           EulerCase{{45, 180, 270}, {45, 180, 270}}));
+
+TEST_F(TransformTest, find_and_paths_follow_names) {
+  GameObject& root = Create("Root");
+  GameObject& a = Create("A", &root.transform());
+  GameObject& b = Create("B", &a.transform());
+  EXPECT_EQ(root.transform().Find("A/B"), &b.transform());
+  EXPECT_EQ(root.transform().Find("A/C"), nullptr);
+  EXPECT_EQ(b.transform().Path(), "Root/A/B");
+  root.transform().SetParent(&b.transform());  // a cycle is refused
+  EXPECT_EQ(root.transform().Parent(), nullptr);
+  EXPECT_TRUE(log.Contains("descendant"));
+}
+
+}  // namespace
+}  // namespace Engine::Testing
