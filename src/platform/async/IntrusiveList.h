@@ -64,10 +64,12 @@ class IntrusiveList {
     return n;
   }
 
-  // Visits every node; fn must not unlink nodes.
-  template <class Fn>
-  void ForEach(Fn&& fn) const {
-    for (ListNode* node = head.next; node != &head; node = node->next) fn(static_cast<T*>(node));
+  // The first node for which pred holds, or null; pred must not unlink nodes.
+  template <class Pred>
+  T* FindFirst(Pred&& pred) const {
+    for (ListNode* node = head.next; node != &head; node = node->next)
+      if (pred(static_cast<T*>(node))) return static_cast<T*>(node);
+    return nullptr;
   }
 
  private:

@@ -42,10 +42,7 @@ void TaskRuntime::DestroyAllSuspended() noexcept {
   auto& frames = detail::Frames().frames;
   for (;;) {
     // Frames already being destroyed further up the stack finish by themselves.
-    detail::FrameNode* victim = nullptr;
-    frames.ForEach([&](detail::FrameNode* frame) {
-      if (!victim && !frame->destroying) victim = frame;
-    });
+    detail::FrameNode* victim = frames.FindFirst([](detail::FrameNode* f) { return !f->destroying; });
     if (!victim) return;
     detail::DestroyFrame(victim);
   }

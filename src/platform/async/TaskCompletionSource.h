@@ -1,0 +1,76 @@
+#pragma once
+// A task completed by hand, as the original's TaskCompletionSource: a copyable handle to one
+// shared task state. Completing it resumes the task's awaiters synchronously, before the call
+// returns. The Try forms return false once the task has ended; the Set forms throw
+// std::logic_error then.
+#include <exception>
+#include <memory>
+#include <stdexcept>
+#include <type_traits>
+#include <utility>
+
+#include "platform/async/Task.h"
+
+namespace Engine {
+
+template <class T = void>
+class TaskCompletionSource {
+ public:
+  TaskCompletionSource() : state(std::make_shared<State>()) {}
+
+  Engine::Task<T> Task() const noexcept { return Engine::Task<T>(state); }
+
+  template <class U = T>
+    requires(!std::is_void_v<U>)
+  bool TrySetResult(std::type_identity_t<U> value) {
+    if (state->IsCompleted()) return false;
+    state->value.emplace(std::move(value));
+    Complete();
+    return true;
+  }
+  template <class U = T>
+    requires(std::is_void_v<U>)
+  bool TrySetResult() {
+    if (state->IsCompleted()) return false;
+    Complete();
+    return true;
+  }
+  bool TrySetException(std::exception_ptr failure) {
+    if (!failure) throw std::invalid_argument("TrySetException needs an exception");
+    if (state->IsCompleted()) return false;
+    state->exception = std::move(failure);
+    Complete();
+    return true;
+  }
+  bool TrySetCanceled() { return TrySetException(std::make_exception_ptr(OperationCanceled())); }
+
+  template <class U = T>
+    requires(!std::is_void_v<U>)
+  void SetResult(std::type_identity_t<U> value) {
+    Require(TrySetResult<U>(std::move(value)));
+  }
+  template <class U = T>
+    requires(std::is_void_v<U>)
+  void SetResult() {
+    Require(TrySetResult<U>());
+  }
+  void SetException(std::exception_ptr failure) { Require(TrySetException(std::move(failure))); }
+  void SetCanceled() { Require(TrySetCanceled()); }
+
+ private:
+  using State = detail::StateOf<T>;
+
+  void Complete() {
+    // A continuation may drop this source: keep the state until every one has run.
+    std::shared_ptr<State> alive = state;
+    alive->Publish();
+    alive->RunContinuations();
+  }
+  static void Require(bool done) {
+    if (!done) throw std::logic_error("The task has already completed.");
+  }
+
+  std::shared_ptr<State> state;
+};
+
+}  // namespace Engine
