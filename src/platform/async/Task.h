@@ -5,8 +5,8 @@
 // stop the coroutine. When a task ends, its awaiters resume synchronously inside the completing
 // call, in the order they started awaiting; awaiting a finished task does not suspend.
 // An exception leaving the coroutine reaches whoever awaits it (or the log, after Forget()).
-// A member coroutine of an object owned through weak_from_this() keeps the object alive until
-// it ends. A frame destroyed before it ends (shutdown, or what it awaits can never finish)
+// A coroutine whose first parameter (the object, for a member) has weak_from_this() keeps that
+// object alive until the frame is destroyed, if a shared_ptr owns it at the call. A frame destroyed before it ends (shutdown, or what it awaits can never finish)
 // leaves its task canceled and destroys the frames awaiting it, which are never resumed.
 // A default-constructed Task is already completed, with a value-initialised result.
 // Tasks are awaitable only from Task coroutines.
