@@ -6,8 +6,9 @@
 // call, in the order they started awaiting; awaiting a finished task does not suspend.
 // An exception leaving the coroutine reaches whoever awaits it (or the log, after Forget()).
 // A coroutine whose first parameter (the object, for a member) has weak_from_this() keeps that
-// object alive until the frame is destroyed, if a shared_ptr owns it at the call. A frame destroyed before it ends (shutdown, or what it awaits can never finish)
-// leaves its task canceled and destroys the frames awaiting it, which are never resumed.
+// object alive until the frame is destroyed, if a shared_ptr owns it at the call.
+// A frame destroyed before it ends (shutdown, or what it awaits can never finish) leaves its
+// task canceled and destroys the frames awaiting it, which are never resumed.
 // A default-constructed Task is already completed, with a value-initialised result.
 // Tasks are awaitable only from Task coroutines.
 #include <coroutine>
