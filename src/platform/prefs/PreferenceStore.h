@@ -1,0 +1,79 @@
+#pragma once
+// The player's preferences: 32-bit integers, floats and texts by key, in one SQLite file.
+//
+// Every write is its own transaction, committed (WAL, synchronous=FULL) before the call returns,
+// so a crash, a kill or a power cut after it can neither lose nor tear the value. A file that is
+// not a store of ours (garbage, a foreign schema, damaged pages) is never wiped: it is renamed
+// aside with a timestamped suffix, reported on the developer log, and an empty store replaces it.
+// When the file cannot be opened at all (permissions, a full disk...) the store keeps its values
+// in memory for the run and says so on the log; Persistent() tells which case holds.
+//
+// A key holds one kind of value: a getter of another kind answers its default, as the original
+// engine's preferences do. Failed reads answer the default; failed writes are logged and answer
+// false. Main thread only.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace Engine {
+
+class PreferenceStore {
+ public:
+  static constexpr std::string_view FileName = "preferences.sqlite3";
+
+  // Opens or creates FileName in `folder`, creating the folder (owner-only) when it is missing.
+  explicit PreferenceStore(const std::filesystem::path& folder);
+  // A store that lives in memory only (tools, and the fallback above).
+  static PreferenceStore InMemory();
+  ~PreferenceStore();
+  PreferenceStore(PreferenceStore&& other) noexcept;
+  PreferenceStore& operator=(PreferenceStore&&) = delete;
+  PreferenceStore(const PreferenceStore&) = delete;
+  PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+  bool SetInt(std::string_view key, std::int32_t value);
+  bool SetFloat(std::string_view key, float value);
+  bool SetString(std::string_view key, std::string_view value);
+
+  std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0);
+  float GetFloat(std::string_view key, float defaultValue = 0.0f);
+  std::string GetString(std::string_view key, std::string_view defaultValue = {});
+
+  bool HasKey(std::string_view key);
+  bool DeleteKey(std::string_view key);
+  bool DeleteAll();
+
+  // The file's path; empty for an in-memory store.
+  const std::filesystem::path& Path() const { return path; }
+  bool Persistent() const { return !path.empty(); }
+
+ private:
+  enum class Kind : int { Int = 0, Float = 1, String = 2 };
+  struct Row;
+  struct InMemoryTag {};
+
+  explicit PreferenceStore(InMemoryTag);
+  void OpenFile(const std::filesystem::path& folder);
+  void OpenMemory();
+  void Prepare();
+  void Close();
+  bool Write(std::string_view key, Kind kind, const void* value);
+  bool Step(sqlite3_stmt* statement, std::string_view what, std::string_view key);
+  bool Read(std::string_view key, Row& row);
+  void ReportFailure(std::string_view what, std::string_view key) const;
+
+  std::filesystem::path path;
+  sqlite3* db = nullptr;
+  // Prepared once, reset after every use.
+  sqlite3_stmt* upsert = nullptr;
+  sqlite3_stmt* select = nullptr;
+  sqlite3_stmt* exists = nullptr;
+  sqlite3_stmt* erase = nullptr;
+  sqlite3_stmt* eraseAll = nullptr;
+};
+
+}  // namespace Engine
