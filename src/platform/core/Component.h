@@ -44,7 +44,7 @@ class Component : public Object {
   virtual void Inject(Resolver& resolver) {}
 
   // The registered type name (reflection); "" for unregistered types.
-  virtual std::string_view TypeName() const { return {}; }
+  virtual std::string_view TypeName() const;
 
  protected:
   virtual void Awake() {}
