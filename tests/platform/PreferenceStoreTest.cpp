@@ -7,6 +7,7 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -167,6 +168,7 @@ struct BadFileCase {
   const char* name;
   std::function<void(const fs::path&)> make;
 };
+void PrintTo(const BadFileCase& c, std::ostream* os) { *os << c.name; }
 
 class PreferenceStoreBadFileTest : public PreferenceStoreTest, public ::testing::WithParamInterface<BadFileCase> {};
 
@@ -280,6 +282,9 @@ struct FolderCase {
   const char* home;
   const char* expected;
 };
+void PrintTo(const FolderCase& c, std::ostream* os) {
+  *os << "XDG_DATA_HOME=" << (c.xdg ? c.xdg : "(unset)") << " HOME=" << (c.home ? c.home : "(unset)");
+}
 class UserDataFolderTest : public ::testing::TestWithParam<FolderCase> {};
 
 TEST_P(UserDataFolderTest, follows_the_xdg_rules) {
