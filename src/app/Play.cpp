@@ -6,6 +6,8 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/UserDataFolder.h"
 
 namespace brask::app {
 
@@ -16,6 +18,14 @@ int Play(const PlayOptions& options, std::FILE* out, std::FILE* err) {
     return 1;
   }
   if (options.seed) Engine::Random::InitState(*options.seed);
+  const fs::path dataDir = options.dataDir.empty() ? Engine::UserDataFolder::Default() : fs::path(options.dataDir);
+  if (dataDir.empty()) {
+    std::fprintf(err, "brask play: no data folder: set XDG_DATA_HOME or HOME, or pass --data-dir\n");
+    return 1;
+  }
+  // Declared before the runtime so that preferences outlive every object that may write them.
+  Engine::PreferenceStore prefs(dataDir);
+  Engine::PlayerPrefs::Scope prefsScope(prefs);
   Engine::Runtime runtime;
   const long frames = options.frames.value_or(600);
   runtime.RunFrames(static_cast<int>(frames));

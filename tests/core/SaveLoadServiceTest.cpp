@@ -9,6 +9,8 @@
 #include "core/data/LoadService.h"
 #include "core/data/SaveService.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/reflection/ReadContext.h"
+#include "platform/reflection/TypeRegistry.h"
 #include "support/SceneTest.h"
 #include "support/TempFolder.h"
 
@@ -44,6 +46,21 @@ TEST_F(SaveLoadServiceTest, its_parts_are_made_with_a_log_line_when_its_object_i
   EXPECT_EQ(log.Count("Init SaveLoad Service"), 1u);
   ASSERT_NE(service->LoadService(), nullptr);
   ASSERT_NE(service->SaveService(), nullptr);
+}
+
+TEST_F(SaveLoadServiceTest, level_data_makes_it_by_name_with_its_prefix) {
+  const Engine::TypeInfo* type = Engine::TypeRegistry::Instance().Find("SaveLoadService");
+  ASSERT_NE(type, nullptr);
+  ASSERT_EQ(type->kind, Engine::TypeKind::Component);
+  const Engine::FieldInfo* field = type->FindField("prefix");
+  ASSERT_NE(field, nullptr);
+  std::unique_ptr<Engine::Component> component = type->createComponent();
+  Engine::ReadContext context;
+  ASSERT_TRUE(field->read(type->FieldsOf(*component), "lvl_", context));
+
+  auto& service = static_cast<SaveLoadService&>(Create("Service").AddComponent(std::move(component)));
+  service.SaveService()->SaveIntProperty("Quality", 1);
+  EXPECT_EQ(PlayerPrefs::GetInt("lvl_Quality", -1), 1);
 }
 
 TEST_F(SaveLoadServiceTest, a_key_is_the_prefix_followed_directly_by_the_name) {

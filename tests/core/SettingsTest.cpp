@@ -7,6 +7,7 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/Runtime.h"
+#include "platform/reflection/TypeRegistry.h"
 
 namespace Orvalis::Data {
 namespace {
@@ -42,9 +43,15 @@ TEST(SettingsTest, a_fresh_settings_holds_the_defaults_of_every_member) {
   EXPECT_FALSE(s.IsPlaying());
   EXPECT_FALSE(s.RadarEnable());
   EXPECT_FALSE(s.AdvancedRadarEnable());
-  EXPECT_EQ(static_cast<int>(DifficultyMode::Ghost), 0);
-  EXPECT_EQ(static_cast<int>(DifficultyMode::Easy), 1);
-  EXPECT_EQ(static_cast<int>(DifficultyMode::Medium), 2);
+}
+
+TEST(SettingsTest, level_data_reads_difficulty_modes_by_name_with_their_numbers) {
+  const Engine::EnumInfo* modes = Engine::TypeRegistry::Instance().FindEnum("DifficultyMode");
+  ASSERT_NE(modes, nullptr);
+  EXPECT_EQ(modes->ValueOf("Ghost"), 0);
+  EXPECT_EQ(modes->ValueOf("Easy"), 1);
+  EXPECT_EQ(modes->ValueOf("Medium"), 2);
+  EXPECT_EQ(modes->ValueOf("Hard"), 3);
   EXPECT_EQ(static_cast<int>(DifficultyMode::Hard), 3);
 }
 

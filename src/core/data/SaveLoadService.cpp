@@ -3,8 +3,11 @@
 #include "core/data/LoadService.h"
 #include "core/data/SaveService.h"
 #include "platform/core/Debug.h"
+#include "platform/reflection/TypeRegistry.h"
 
 namespace Orvalis::Data {
+
+BRASK_REGISTER_COMPONENT(SaveLoadService);
 
 void SaveLoadService::Awake() {
   Engine::Debug::Log("Init SaveLoad Service");

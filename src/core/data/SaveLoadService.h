@@ -7,6 +7,7 @@
 
 #include "core/data/ISaveLoadService.h"
 #include "platform/core/Component.h"
+#include "platform/reflection/TypeBuilder.h"
 
 namespace Orvalis::Data {
 
@@ -17,6 +18,8 @@ class SaveLoadService final : public Engine::Component, public ISaveLoadService 
 
   ILoadService* LoadService() const override { return loadService.get(); }
   ISaveService* SaveService() const override { return saveService.get(); }
+
+  static void Reflect(Engine::TypeBuilder<SaveLoadService>& t) { t.Field("prefix", &SaveLoadService::prefix); }
 
  protected:
   void Awake() override;
