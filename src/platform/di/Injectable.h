@@ -1,0 +1,15 @@
+#pragma once
+// A plain class (not a component) that the container constructs and then injects: bound with
+// To<T>() or made by DiContainer::Instantiate<T>(). Its services arrive in Inject, right after
+// construction and before anyone else receives it.
+namespace Engine {
+
+class Resolver;
+
+class Injectable {
+ public:
+  virtual ~Injectable() = default;
+  virtual void Inject(Resolver& resolver) = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,12 @@
+#include "platform/di/SceneContext.h"
+
+#include "platform/reflection/Reflection.h"
+
+namespace Engine {
+
+void SceneContext::Reflect(TypeBuilder<SceneContext>& t) {
+  t.Base<Context>().Field("parentContext", &SceneContext::parentContext);
+}
+BRASK_REGISTER_COMPONENT(SceneContext);
+
+}  // namespace Engine
