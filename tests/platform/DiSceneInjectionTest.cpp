@@ -169,15 +169,19 @@ class DiInstallerListTest : public DiSceneInjectionTest {
   static void BindCounter(DiContainer& c) { c.Bind<ICounter>().To<Counter>().AsSingle(); }
 };
 
-TEST_F(DiInstallerListTest, the_listed_installers_fill_one_container_and_unlisted_ones_on_the_context_do_not_run) {
+TEST_F(DiInstallerListTest, the_listed_installers_fill_one_container_and_unlisted_or_missing_ones_do_not_run) {
   builders["Game"] = [&](Scene& scene) {
     SceneContext& context = Context(scene, [](DiContainer&) { FAIL() << "an unlisted installer ran"; });
     context.AddInstaller(Object(scene, "Clocks").AddComponent<CodeInstaller>(BindClock));
     context.AddInstaller(Object(scene, "Counters").AddComponent<CodeInstaller>(BindCounter));
+    GameObject& gone = Object(scene, "Gone");
+    context.AddInstaller(gone.AddComponent<CodeInstaller>());
+    DestroyImmediate(gone);
     Object(scene, "User").AddComponent<Probe>().onInject = record;
   };
   Load("Game");
   EXPECT_EQ(bound, (std::vector<std::string>{"scene", "counter"}));
+  EXPECT_TRUE(log.Contains("SceneContext on 'Context': entry 2 of 'installers' is missing; skipped")) << log.Text();
   Lines journal = TakeJournal();
   EXPECT_EQ(Lines(journal.begin(), journal.begin() + 2), (Lines{"Clocks.InstallBindings", "Counters.InstallBindings"}));
 }

@@ -4,6 +4,7 @@
 
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 #include "platform/di/DiContainer.h"
 #include "platform/reflection/Reflection.h"
 
@@ -19,7 +20,8 @@ std::vector<MonoInstaller*> Context::Installers() const {
       list.push_back(installer);
       continue;
     }
-    Debug::LogWarning(fmt::format("{}: entry {} of 'installers' is missing; skipped", Name(), i));
+    Debug::LogWarning(fmt::format("{} on '{}': entry {} of 'installers' is missing; skipped", TypeName(),
+                                  transform().Path(), i));
   }
   return list;
 }
