@@ -7,16 +7,15 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/level/AssetDatabase.h"
 #include "platform/level/LevelContext.h"
+#include "platform/level/Prefab.h"
+#include "platform/level/TemplateCache.h"
 
 namespace Engine {
 
-class AssetDatabase;
-class DataAsset;
-class Prefab;
 class Runtime;
 class Scene;
-class TemplateCache;
 
 class LevelLoader {
  public:

@@ -5,10 +5,11 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/level/Prefab.h"
+
 namespace Engine {
 
 class LevelContext;
-class Prefab;
 
 class TemplateCache {
  public:
