@@ -6,6 +6,10 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Time.h"
+#include "platform/di/InjectionSystem.h"
+#include "platform/level/LevelDataError.h"
+#include "platform/level/LevelLoader.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/UserDataFolder.h"
 
@@ -23,13 +27,44 @@ int Play(const PlayOptions& options, std::FILE* out, std::FILE* err) {
     std::fprintf(err, "brask play: no data folder: set XDG_DATA_HOME or HOME, or pass --data-dir\n");
     return 1;
   }
+
+  // What the game writes on the developer log is what a headless run shows, stamped with its time.
+  long frame = 0;
+  Engine::Debug::Sink previousSink = Engine::Debug::SetSink([&](Engine::LogLevel level, std::string_view text) {
+    std::FILE* to = level == Engine::LogLevel::Info ? out : err;
+    const char* tag = level == Engine::LogLevel::Error ? " error:" : level == Engine::LogLevel::Warning ? " warning:" : "";
+    std::fprintf(to, "[%6.2f s]%s %.*s\n", Engine::Time::UnscaledTime(), tag, static_cast<int>(text.size()), text.data());
+  });
+  struct RestoreSink {
+    Engine::Debug::Sink sink;
+    ~RestoreSink() { Engine::Debug::SetSink(std::move(sink)); }
+  } restoreSink{std::move(previousSink)};
+
   // Declared before the runtime so that preferences outlive every object that may write them.
   Engine::PreferenceStore prefs(dataDir);
   Engine::PlayerPrefs::Scope prefsScope(prefs);
+  double seconds = 0.0;
   Engine::Runtime runtime;
-  const long frames = options.frames.value_or(600);
-  runtime.RunFrames(static_cast<int>(frames));
-  std::fprintf(out, "ran %ld frames\n", frames);
+  Engine::InjectionSystem injection(runtime);
+  try {
+    Engine::LevelLoader level = Engine::LevelLoader::Open(options.level);
+    injection.SetLevel(level);
+    if (level.Manifest().Scenes().empty()) {
+      std::fprintf(err, "brask play: level '%s' lists no scenes\n", options.level.c_str());
+      return 1;
+    }
+    runtime.LoadScene(0);
+    while (!runtime.QuitRequested() && (!options.frames || frame < *options.frames)) {
+      runtime.Step();
+      ++frame;
+    }
+    seconds = Engine::Time::UnscaledTime();
+    runtime.Shutdown();
+  } catch (const Engine::LevelDataError& e) {
+    std::fprintf(err, "brask play: %s\n", e.what());
+    return 1;
+  }
+  std::fprintf(out, "ran %ld frames (%.2f s)%s\n", frame, seconds, runtime.QuitRequested() ? ", the application quit" : "");
   return 0;
 }
 

@@ -1,0 +1,82 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/PlayCommand.h"
+#include "support/TempFolder.h"
+
+namespace brask::app {
+namespace {
+
+struct Output {
+  std::FILE* out = std::tmpfile();
+  std::FILE* err = std::tmpfile();
+  ~Output() {
+    std::fclose(out);
+    std::fclose(err);
+  }
+  static std::string Read(std::FILE* f) {
+    std::fflush(f);
+    std::rewind(f);
+    std::string text;
+    char buffer[4096];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
+    return text;
+  }
+  std::string Out() { return Read(out); }
+  std::string Err() { return Read(err); }
+};
+
+struct BadArgs {
+  std::vector<std::string> args;
+  std::string message;
+};
+class PlayArguments : public ::testing::TestWithParam<BadArgs> {};
+
+TEST_P(PlayArguments, bad_arguments_are_refused_with_a_clear_message) {
+  Output o;
+  EXPECT_EQ(Main(GetParam().args, o.out, o.err), 2);
+  const std::string err = o.Err();
+  EXPECT_NE(err.find(GetParam().message), std::string::npos) << err;
+  EXPECT_NE(err.find("usage: brask play"), std::string::npos);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlayArguments,
+    ::testing::Values(BadArgs{{"run"}, "unknown command 'run'"}, BadArgs{{"play"}, "--level is required"},
+                      BadArgs{{"play", "--level"}, "--level needs a value"},
+                      BadArgs{{"play", "--level", "x", "--frames", "0"}, "--frames wants a positive integer, not '0'"},
+                      BadArgs{{"play", "--level", "x", "--frames", "12a"}, "not '12a'"},
+                      BadArgs{{"play", "--level", "x", "--seed", "-1"}, "--seed wants a non-negative integer"},
+                      BadArgs{{"play", "--level", "x", "--fast"}, "unknown argument '--fast'"}));
+
+TEST(PlayCommand, help_prints_the_usage_and_succeeds) {
+  Output o;
+  EXPECT_EQ(Main({"play", "--help"}, o.out, o.err), 0);
+  EXPECT_NE(o.Out().find("--frames N"), std::string::npos);
+}
+
+TEST(PlayCommand, a_missing_level_folder_is_an_error_naming_it) {
+  Output o;
+  EXPECT_EQ(Main({"play", "--level", "/nonexistent/level"}, o.out, o.err), 1);
+  EXPECT_NE(o.Err().find("/nonexistent/level"), std::string::npos);
+}
+
+TEST(PlayCommand, the_demo_level_runs_and_shows_what_its_objects_do) {
+  Engine::Testing::TempFolder data;
+  const std::string level = std::string(BRASK_SOURCE_DIR) + "/levels/demo";
+  Output o;
+  ASSERT_EQ(Main({"play", "--level", level, "--frames", "600", "--data-dir", data.Path().string()}, o.out, o.err), 0)
+      << o.Err();
+  const std::string out = o.Out();
+  EXPECT_NE(out.find("Director says \"the demo level is running\" (3 of 3)"), std::string::npos) << out;
+  EXPECT_NE(out.find("SouthBeacon says \"south beacon online\""), std::string::npos) << out;
+  EXPECT_NE(out.find("NorthBeacon/Lamp finished turn 1"), std::string::npos) << out;
+  EXPECT_NE(out.find("the application quit"), std::string::npos) << out;
+  EXPECT_EQ(o.Err(), "");
+}
+
+}  // namespace
+}  // namespace brask::app
