@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -247,6 +248,18 @@ TEST_F(UiPressBlockingTest, inactive_objects_and_disabled_canvases_are_not_hit) 
   canvas.SetEnabled(true);
   Tap({200, 150});
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiPointerEventTest, a_handler_that_throws_is_reported_and_the_others_on_its_object_still_run) {
+  Image& image = AddImage("Faulty", canvas.gameObject(), At({0, 0}, {100, 100}));
+  Button& first = image.gameObject().AddComponent<Button>();
+  Button& second = image.gameObject().AddComponent<Button>();
+  first.onClick.AddListener([] { throw std::runtime_error("no sound named 'Click'"); });
+  int clicks = 0;
+  second.onClick.AddListener([&] { ++clicks; });
+  Tap({50, 50});
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(log.Contains("EventSystem: a handler on 'Canvas/Faulty' failed: no sound named 'Click'")) << log.Text();
 }
 
 // Re-entrancy: a click that destroys its own button and lifts another finger.
