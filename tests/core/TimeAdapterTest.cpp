@@ -107,6 +107,17 @@ INSTANTIATE_TEST_SUITE_P(
         ShortDelayCase{"yield", [](ITimeAdapter& a, CancellationToken) { return a.Yield(); }, false, false}),
     [](const testing::TestParamInfo<ShortDelayCase>& info) { return info.param.name; });
 
+TEST_F(TimeAdapterTest, a_delay_keeps_its_length_late_in_a_long_session) {
+  // Near 10^7 s a float clock steps by whole seconds: its start would round 0.75 s away.
+  Engine::TimeState& clock = runtime.Clock();
+  clock.time = 1.0e7 + 0.75;
+  clock.fixedTime = clock.time;
+  const double start = clock.time;
+  Task<> delay = adapter.Delay(500);
+  ASSERT_TRUE(StepUntil([&] { return delay.IsCompleted(); }));
+  EXPECT_NEAR(clock.time - start, 0.5, frame);
+}
+
 TEST_F(TimeAdapterTest, the_time_adapter_is_registered_for_level_data) {
   const Engine::TypeInfo* info = Engine::TypeRegistry::Instance().Find("TimeAdapter");
   ASSERT_NE(info, nullptr);
