@@ -1,0 +1,186 @@
+#pragma once
+// Engine-internal: the Bullet side of the physics world, shared by the physics sources only.
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include <btBulletCollisionCommon.h>
+#include <btBulletDynamicsCommon.h>
+#include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+#include <BulletCollision/CollisionDispatch/btGhostObject.h>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/core/Ref.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace Engine {
+
+class Collider;
+class Rigidbody;
+
+namespace PhysicsInternal {
+
+inline btVector3 ToBt(glm::vec3 v) { return btVector3(v.x, v.y, v.z); }
+inline glm::vec3 ToGlm(const btVector3& v) { return glm::vec3(v.x(), v.y(), v.z()); }
+inline btQuaternion ToBt(glm::quat q) { return btQuaternion(q.x, q.y, q.z, q.w); }
+inline glm::quat ToGlm(const btQuaternion& q) { return glm::quat(q.w(), q.x(), q.y(), q.z()); }
+inline btTransform ToBt(glm::vec3 position, glm::quat rotation) {
+  return btTransform(ToBt(glm::normalize(rotation)), ToBt(position));
+}
+
+inline bool IsFinite(float v) { return std::isfinite(v); }
+inline bool IsFinite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+inline bool IsFinite(glm::quat q) {
+  return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
+}
+
+// Poses closer than this are the same pose: transforms read back after a pull differ by rounding.
+inline bool SamePosition(glm::vec3 a, glm::vec3 b) {
+  const glm::vec3 d = a - b;
+  return glm::dot(d, d) <= 1e-12f;
+}
+inline bool SameRotation(glm::quat a, glm::quat b) { return std::abs(glm::dot(a, b)) >= 1.0f - 1e-7f; }
+inline bool SameScale(glm::vec3 a, glm::vec3 b) {
+  const glm::vec3 d = a - b;
+  return glm::dot(d, d) <= 1e-10f;
+}
+
+// What a Bullet object stands for, kept in its user index; its user pointer is the Collider, or
+// the Rigidbody for a body's compound.
+enum Role : int {
+  kRoleStatic = 1,
+  kRoleTrigger = 2,
+  kRoleKinematic = 4,  // a kinematic body, or a part that follows a body
+  kRoleDynamic = 8,
+  kRoleController = 16,
+  kRoleCompound = 32,
+};
+
+// The collider behind a hit: a compound's child by index, or the object's own collider.
+inline Collider* ColliderOf(const btCollisionObject* object, int childIndex) {
+  if (object->getUserIndex() & kRoleCompound) {
+    const auto* compound = static_cast<const btCompoundShape*>(object->getCollisionShape());
+    if (childIndex < 0 || childIndex >= compound->getNumChildShapes()) return nullptr;
+    return static_cast<Collider*>(compound->getChildShape(childIndex)->getUserPointer());
+  }
+  return static_cast<Collider*>(object->getUserPointer());
+}
+
+inline bool IsTriggerObject(const btCollisionObject* object) {
+  return (object->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
+}
+
+// The collider a contact callback names on one side. Mesh triangles come wrapped in temporary
+// shapes, so the object decides for them.
+inline Collider* ColliderOfWrapper(const btCollisionObjectWrapper* wrap) {
+  if (auto* c = static_cast<Collider*>(wrap->getCollisionShape()->getUserPointer())) return c;
+  const btCollisionObject* object = wrap->getCollisionObject();
+  if (object->getUserIndex() & kRoleCompound) return nullptr;
+  return static_cast<Collider*>(object->getUserPointer());
+}
+
+// Fills a hit from the collider it names.
+void FillHit(RaycastHit& hit, Collider& collider);
+
+// A layer mask check on a collider.
+bool InMask(const Collider& collider, uint32_t mask);
+
+}  // namespace PhysicsInternal
+
+enum class PhysicsEventKind : uint8_t {
+  TriggerEnter,
+  TriggerStay,
+  TriggerExit,
+  CollisionEnter,
+  CollisionStay,
+  CollisionExit,
+};
+
+struct PhysicsWorld::PairState {
+  Collider* a = nullptr;  // the collider created first
+  Collider* b = nullptr;
+  bool trigger = false;
+  long seenStep = 0;
+};
+
+struct PhysicsWorld::PendingEvent {
+  PhysicsEventKind kind;
+  Collider* self = nullptr;
+  Collider* other = nullptr;
+  std::shared_ptr<Object> keepSelf;   // keeps both objects' memory valid until delivery
+  std::shared_ptr<Object> keepOther;
+  Ref<Rigidbody> selfBody;
+  Ref<Rigidbody> otherBody;
+  uint32_t firstContact = 0;
+  uint32_t contactCount = 0;
+  bool flipNormals = false;
+  glm::vec3 relativeVelocity{0.0f};
+  glm::vec3 impulse{0.0f};
+};
+
+struct PhysicsWorld::Touch {
+  Collider* a;
+  Collider* b;
+  bool trigger;
+  uint32_t firstContact;
+  uint32_t contactCount;
+};
+
+struct PhysicsWorld::Impl {
+  struct Dispatcher : btCollisionDispatcher {
+    explicit Dispatcher(btCollisionConfiguration* config, PhysicsWorld* owner)
+        : btCollisionDispatcher(config), owner(owner) {}
+    PhysicsWorld* owner;
+  };
+  struct PairFilter : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
+  };
+  struct ContactRecord {
+    Collider* a;
+    Collider* b;
+    glm::vec3 point;
+    glm::vec3 normal;  // from b towards a
+    float separation;
+    float impulse;
+  };
+  struct PairKey {
+    uint64_t a, b;
+    bool operator==(const PairKey&) const = default;
+  };
+  struct PairKeyHash {
+    size_t operator()(const PairKey& k) const { return std::hash<uint64_t>()(k.a * 0x9E3779B97F4A7C15ull ^ k.b); }
+  };
+
+  explicit Impl(PhysicsWorld* owner);
+  ~Impl();
+
+  btDefaultCollisionConfiguration config;
+  Dispatcher dispatcher;
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btGhostPairCallback ghostPairs;
+  PairFilter filter;
+  btDiscreteDynamicsWorld world;  // last: it goes first
+
+  std::unordered_map<PairKey, PairState, PairKeyHash> pairs;
+  std::vector<Touch> touches;
+  std::vector<Touch> endedPairs;
+  std::vector<Collider*> scratchColliders;
+  std::vector<Collider*> candidates;
+  std::vector<Collider*> touched;
+  std::vector<ContactRecord> contacts;
+  std::vector<PendingEvent> events;       // this step's
+  std::vector<PendingEvent> leaveEvents;  // exits of colliders that left, delivered at the next step
+  std::vector<PendingEvent> delivering;
+  std::vector<ContactRecord> deliveringContacts;
+  std::vector<Component*> receivers;
+  std::vector<const btCollisionObject*> movedStatics;
+  Collision scratch;
+};
+
+}  // namespace Engine
