@@ -80,6 +80,7 @@ TEST_F(LevelScene, references_resolve_by_id_and_by_path_after_the_whole_file_is_
   level.BuildSceneFromString(scene, R"({"objects": [
     {"name": "Early", "components": [{"type": "AwakeProbe", "other": {"ref": "late"}},
                                      {"type": "KitchenSink", "answerRef": {"ref": "lateTarget"},
+                                      "anyRef": {"path": "Early", "component": "ProbeBase"},
                                       "targetRef": {"path": "Late/Inner", "component": "ProbeTarget"}}]},
     {"name": "Late", "id": "late", "components": [{"type": "ProbeTarget", "id": "lateTarget", "value": 3}],
      "children": [{"name": "Inner", "components": [{"type": "ProbeTarget", "value": 4}]}]}
@@ -91,6 +92,8 @@ TEST_F(LevelScene, references_resolve_by_id_and_by_path_after_the_whole_file_is_
   EXPECT_EQ(early.GetComponent<AwakeProbe>()->awakeCalls, 1);
   EXPECT_EQ(early.GetComponent<KitchenSink>()->answerRef->Answer(), 3);
   EXPECT_EQ(early.GetComponent<KitchenSink>()->targetRef->value, 4);
+  // Narrowing by a base type's name finds the derived component.
+  EXPECT_EQ(early.GetComponent<KitchenSink>()->anyRef.Get(), early.GetComponent<KitchenSink>());
 }
 
 TEST_F(LevelScene, template_instances_take_their_own_ids_properties_and_overrides) {

@@ -12,6 +12,7 @@ namespace Engine::Testing {
 BRASK_REGISTER_ENUM(ProbeMode, {{"Ghost", ProbeMode::Ghost}, {"Easy", ProbeMode::Easy}, {"Hard", ProbeMode::Hard}});
 BRASK_REGISTER_ASSET(ProbeAsset);
 BRASK_REGISTER_COMPONENT(ProbeTarget);
+BRASK_REGISTER_COMPONENT(ProbeBase);
 BRASK_REGISTER_COMPONENT(KitchenSink);
 BRASK_REGISTER_COMPONENT(AwakeProbe);
 

@@ -89,6 +89,7 @@ class KitchenSink final : public ProbeBase {
   Ref<Transform> transformRef;
   Ref<ProbeTarget> targetRef;
   Ref<IProbeAnswer> answerRef;
+  Ref<Component> anyRef;
   std::vector<Ref<GameObject>> objectList;
   std::shared_ptr<ProbeAsset> asset;
   std::shared_ptr<ObjectTemplate> prefab;
@@ -118,6 +119,7 @@ class KitchenSink final : public ProbeBase {
         .Field("transformRef", &KitchenSink::transformRef)
         .Field("targetRef", &KitchenSink::targetRef)
         .Field("answerRef", &KitchenSink::answerRef)
+        .Field("anyRef", &KitchenSink::anyRef)
         .Field("objectList", &KitchenSink::objectList)
         .Field("asset", &KitchenSink::asset)
         .Field("prefab", &KitchenSink::prefab)

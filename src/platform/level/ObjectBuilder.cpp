@@ -270,6 +270,10 @@ void ObjectBuilder::AddComponents(GameObject& object, const nlohmann::json& list
       context.Warn(fmt::format("unknown component type '{}'; skipped", typeName));
       continue;
     }
+    if (!info->createComponent) {
+      context.Warn(fmt::format("component type '{}' is abstract; skipped", typeName));
+      continue;
+    }
     Component* component = nullptr;
     try {
       component = &object.AddComponent(info->createComponent());
@@ -372,7 +376,7 @@ void ObjectBuilder::ApplyOverrides(GameObject& root, const nlohmann::json& list,
     Component* component = nullptr;
     int seen = 0;
     for (const auto& c : target.Components()) {
-      if (TypeRegistry::NameOf(*c) != typeName) continue;
+      if (!TypeRegistry::IsA(*c, typeName)) continue;
       if (seen++ == index) {
         component = c.get();
         break;

@@ -228,7 +228,7 @@ Component* SelectComponent(const RefTarget& found, const RefRequest& request, bo
   int seen = 0;
   bool namedExists = false;
   for (const auto& component : found.object->Components()) {
-    if (!request.component.empty() && TypeRegistry::NameOf(*component) != request.component) continue;
+    if (!request.component.empty() && !TypeRegistry::IsA(*component, request.component)) continue;
     namedExists = true;
     if (!accepts(*component)) continue;
     if (seen++ == request.index) return component.get();

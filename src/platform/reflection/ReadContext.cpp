@@ -162,7 +162,7 @@ nlohmann::json WriteContext::ComponentReference(const Component& component, bool
   int index = 0;
   for (const auto& other : object.Components()) {
     if (other.get() == &component) break;
-    if (accepts(*other) && (name.empty() || TypeRegistry::NameOf(*other) == name)) ++index;
+    if (accepts(*other) && (name.empty() || TypeRegistry::IsA(*other, name))) ++index;
   }
   if (index > 0) json["index"] = index;
   return json;

@@ -39,6 +39,8 @@ struct TypeInfo {
   std::shared_ptr<DataAsset> (*createAsset)() = nullptr;
   // The registered type's own address inside an engine object, as the field readers expect it.
   void* (*fromObject)(Object*) = nullptr;
+  // True for objects of this type or of a type derived from it.
+  bool (*isInstance)(const Object&) = nullptr;
 
   const FieldInfo* FindField(std::string_view fieldName) const;
   void* FieldsOf(Object& object) const { return fromObject(&object); }

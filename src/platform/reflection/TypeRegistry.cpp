@@ -93,6 +93,11 @@ std::string_view TypeRegistry::NameOf(const Object& object) {
   return info ? std::string_view(info->name) : std::string_view{};
 }
 
+bool TypeRegistry::IsA(const Object& object, std::string_view typeName) {
+  const TypeInfo* info = Instance().Find(typeName);
+  return info && info->isInstance && info->isInstance(object);
+}
+
 std::string_view Component::TypeName() const { return TypeRegistry::NameOf(*this); }
 std::string_view DataAsset::TypeName() const { return TypeRegistry::NameOf(*this); }
 

@@ -43,6 +43,8 @@ class TypeRegistry {
 
   // The registered name of a component's or asset's dynamic type; "" when it is not registered.
   static std::string_view NameOf(const Object& object);
+  // True when the object is of the type registered as `typeName` or of one derived from it.
+  static bool IsA(const Object& object, std::string_view typeName);
 
  private:
   TypeRegistry() = default;
@@ -67,6 +69,7 @@ TypeInfo MakeTypeInfo(std::string_view name, TypeKind kind) {
   CallReflect(builder);
   info.fields = builder.TakeFields();
   info.fromObject = [](Object* object) -> void* { return static_cast<T*>(object); };
+  info.isInstance = [](const Object& object) { return dynamic_cast<const T*>(&object) != nullptr; };
   return info;
 }
 
@@ -75,7 +78,9 @@ struct ComponentRegistrar {
   explicit ComponentRegistrar(std::string_view name) {
     static_assert(std::is_base_of_v<Component, T>, "BRASK_REGISTER_COMPONENT needs a Component");
     TypeInfo info = MakeTypeInfo<T>(name, TypeKind::Component);
-    info.createComponent = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
+    // An abstract base registers only its name and fields, for narrowing references.
+    if constexpr (!std::is_abstract_v<T>)
+      info.createComponent = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
     TypeRegistry::Instance().Add(std::move(info));
   }
 };
