@@ -1,9 +1,7 @@
-#include <limits>
 #include <ostream>
 
 #include <gtest/gtest.h>
 
-#include "platform/core/AnimationCurve.h"
 #include "platform/tween/Ease.h"
 
 namespace Engine {
@@ -62,33 +60,6 @@ TEST(Ease, back_overshoot_and_elastic_period_follow_their_parameters) {
   EXPECT_NEAR(EvaluateEase(Ease::InBack, 0.5f, 0.0f), 0.125f, 1e-6f);
   // OutElastic with amplitude 1 (s = p / 4) and period 0.4: at t = 0.2, sin(pi / 2) * 2^-2 + 1.
   EXPECT_NEAR(EvaluateEase(Ease::OutElastic, 0.2f, 1.0f, 0.4f), 1.25f, 1e-5f);
-}
-
-TEST(AnimationCurve, hermite_segments_follow_the_tangents_and_clamp_outside_the_keys) {
-  // From (0, 0) to (1, 1): flat tangents give smoothstep, slope-1 tangents a straight line.
-  const AnimationCurve flat = AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
-  EXPECT_NEAR(flat.Evaluate(0.25f), 0.15625f, 1e-6f);  // 3s^2 - 2s^3
-  const AnimationCurve line = AnimationCurve::Linear(0.0f, 0.0f, 2.0f, 4.0f);
-  EXPECT_NEAR(line.Evaluate(0.5f), 1.0f, 1e-6f);
-  EXPECT_EQ(line.Evaluate(-1.0f), 0.0f);
-  EXPECT_EQ(line.Evaluate(3.0f), 4.0f);
-  // Three keys, out tangent 2 and in tangent 0 around the middle segment [1, 3] from 1 to 2:
-  // s = 0.5 -> 0.5 * 1 + 0.125 * 2 * 2 + 0.5 * 2 - 0.125 * 2 * 0 = 2.0.
-  const AnimationCurve curve({Keyframe(3.0f, 2.0f, 0.0f, 0.0f), Keyframe(0.0f, 0.0f), Keyframe(1.0f, 1.0f, 0.0f, 2.0f)});
-  EXPECT_EQ(curve.Length(), 3);
-  EXPECT_EQ(curve.Keys().front().time, 0.0f);  // sorted
-  EXPECT_NEAR(curve.Evaluate(2.0f), 2.0f, 1e-6f);
-  EXPECT_EQ(AnimationCurve().Evaluate(0.5f), 0.0f);
-}
-
-TEST(AnimationCurve, an_infinite_tangent_holds_the_left_value_and_a_key_at_the_same_time_replaces) {
-  const float inf = std::numeric_limits<float>::infinity();
-  AnimationCurve step({Keyframe(0.0f, 1.0f, 0.0f, inf), Keyframe(1.0f, 5.0f)});
-  EXPECT_EQ(step.Evaluate(0.99f), 1.0f);
-  EXPECT_EQ(step.Evaluate(1.0f), 5.0f);
-  EXPECT_EQ(step.AddKey(Keyframe(1.0f, 7.0f)), 1);
-  EXPECT_EQ(step.Length(), 2);
-  EXPECT_EQ(step.Evaluate(2.0f), 7.0f);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 // key's value). An empty curve evaluates to 0. Tweens use one as a custom ease over its time span.
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace Engine {
 
 struct Keyframe {
@@ -42,6 +44,21 @@ class AnimationCurve {
 
  private:
   std::vector<Keyframe> keys;
+};
+
+class ReadContext;
+class WriteContext;
+template <class T, class Enable>
+struct FieldCodec;
+
+// In level data a curve is its list of keys, each [time, value], [time, value, inTangent,
+// outTangent] or {"time", "value", "inTangent", "outTangent"}, optionally as {"keys": [...]};
+// an infinite tangent is written "Infinity" or "-Infinity". A bad key is reported and the whole
+// curve keeps its default.
+template <>
+struct FieldCodec<AnimationCurve, void> {
+  static bool Read(const nlohmann::json& json, AnimationCurve& value, ReadContext& context);
+  static nlohmann::json Write(const AnimationCurve& value, WriteContext& context);
 };
 
 }  // namespace Engine
