@@ -1,6 +1,9 @@
 #pragma once
 // Application-wide engine settings and requests, kept by the running Runtime.
 #include <string>
+#include <string_view>
+
+#include "platform/core/RuntimePlatform.h"
 
 namespace Engine {
 
@@ -12,6 +15,12 @@ class Application {
   static bool IsQuitRequested();
   static std::string Version();
   static void SetVersion(std::string version);
+  // LinuxPlayer unless level data or a test sets another.
+  static RuntimePlatform Platform();
+  static void SetPlatform(RuntimePlatform platform);
+  // Opens an http or https address in the system's browser; anything else is refused and logged
+  // (see WebBrowser). Answers whether the browser was asked to open it.
+  static bool OpenURL(std::string_view address);
 };
 
 class QualitySettings {

@@ -1,0 +1,39 @@
+// The running platform: LinuxPlayer by default, named by a level's "platform" section.
+#include <gtest/gtest.h>
+
+#include "LevelTestTypes.h"
+#include "platform/core/Application.h"
+#include "platform/level/LevelLoader.h"
+#include "support/SceneTest.h"
+
+namespace Engine::Testing {
+namespace {
+
+struct ApplicationPlatformTest : SceneTest {
+  TempLevel files;
+  ~ApplicationPlatformTest() override { Application::SetPlatform(RuntimePlatform::LinuxPlayer); }
+};
+
+TEST_F(ApplicationPlatformTest, a_level_names_the_platform_and_a_level_without_it_runs_as_linux) {
+  EXPECT_EQ(Application::Platform(), RuntimePlatform::LinuxPlayer);
+  files.Write("level.json", R"({"name": "Phone", "platform": "IPhonePlayer"})");
+  LevelLoader::Open(files.Folder());
+  EXPECT_EQ(Application::Platform(), RuntimePlatform::IPhonePlayer);
+
+  files.Write("level.json", R"({"name": "Desktop"})");
+  LevelLoader::Open(files.Folder());
+  EXPECT_EQ(Application::Platform(), RuntimePlatform::LinuxPlayer);
+  EXPECT_EQ(log.Lines().size(), 0u) << log.Text();
+}
+
+TEST_F(ApplicationPlatformTest, an_unknown_platform_is_reported_and_linux_is_used) {
+  Application::SetPlatform(RuntimePlatform::Android);
+  files.Write("level.json", R"({"name": "Odd", "platform": "android"})");
+  LevelLoader::Open(files.Folder());
+  EXPECT_EQ(Application::Platform(), RuntimePlatform::LinuxPlayer);
+  ASSERT_EQ(log.Lines().size(), 1u) << log.Text();
+  EXPECT_TRUE(log.Contains("'platform' \"android\" is not a platform name")) << log.Text();
+}
+
+}  // namespace
+}  // namespace Engine::Testing
