@@ -1,6 +1,6 @@
 #include <memory>
 
-#include "core/utils/DOTweenExtensions.h"
+#include "core/utils/extensions/DOTweenExtensions.h"
 #include "platform/async/CancellationToken.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TweenSystem.h"

@@ -1,4 +1,4 @@
-#include "core/utils/DOTweenExtensions.h"
+#include "core/utils/extensions/DOTweenExtensions.h"
 
 #include "platform/async/TaskCompletionSource.h"
 
