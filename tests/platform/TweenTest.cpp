@@ -340,11 +340,21 @@ TEST_F(TweenTest, kill_tweens_of_a_target_stops_only_its_tweens_with_or_without_
   EXPECT_EQ(KillTweensOf(b), 0);
 }
 
+// A component whose tween reaches into it through its getter and setter.
+class Dimmer final : public Component {
+ public:
+  float level = 1.0f;
+  TweenHandle Dim() {
+    return Tween::To<float>(*this, [this] { return level; }, [this](float v) { level = v; }, 0.0f, 1.0f);
+  }
+};
+
 TEST_F(TweenTest, a_tween_whose_target_is_destroyed_is_killed_without_touching_it) {
   GameObject& door = Create("Door");
   auto move = DOMove(door.transform(), glm::vec3(0, 5, 0), 1.0f);
   auto waiting = DOScale(door.transform(), 2.0f, 1.0f);
   waiting->SetDelay(10.0f);
+  auto dim = door.AddComponent<Dimmer>().Dim();
   int kills = 0;
   move->OnKill.AddForever([&] { ++kills; });
   Step(6);
@@ -352,6 +362,7 @@ TEST_F(TweenTest, a_tween_whose_target_is_destroyed_is_killed_without_touching_i
   Step(2);  // the object is freed at the end of the first frame; ASan would see any touch
   EXPECT_FALSE(move->IsActive());
   EXPECT_FALSE(waiting->IsActive());
+  EXPECT_FALSE(dim->IsActive());
   EXPECT_EQ(kills, 1);
   move->Complete();
   move->Restart();

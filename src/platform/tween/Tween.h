@@ -35,9 +35,15 @@ class Tween : public std::enable_shared_from_this<Tween> {
   Tween& operator=(const Tween&) = delete;
   virtual ~Tween();
 
-  // A tween of any float, glm vector, glm::quat (spherical, the short way) or Color value.
+  // A tween of any float, glm vector, glm::quat (spherical, the short way) or Color value. When the
+  // getter or setter reaches into an object, give it that object as its target (SetTarget, or the
+  // form below) so the tween dies with it instead of touching it after.
   template <class T>
   static std::shared_ptr<Tweener<T>> To(std::type_identity_t<std::function<T()>> getter,
+                                        std::type_identity_t<std::function<void(T)>> setter, T end,
+                                        float duration);
+  template <class T>
+  static std::shared_ptr<Tweener<T>> To(Object& target, std::type_identity_t<std::function<T()>> getter,
                                         std::type_identity_t<std::function<void(T)>> setter, T end,
                                         float duration);
 

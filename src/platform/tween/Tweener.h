@@ -114,4 +114,14 @@ std::shared_ptr<Tweener<T>> Tween::To(std::type_identity_t<std::function<T()>> g
   return tween;
 }
 
+template <class T>
+std::shared_ptr<Tweener<T>> Tween::To(Object& target, std::type_identity_t<std::function<T()>> getter,
+                                      std::type_identity_t<std::function<void(T)>> setter, T end,
+                                      float duration) {
+  auto tween = std::make_shared<Tweener<T>>(std::move(getter), std::move(setter), end, duration);
+  tween->SetTarget(target);
+  Launch(tween);
+  return tween;
+}
+
 }  // namespace Engine
