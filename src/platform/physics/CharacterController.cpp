@@ -23,7 +23,7 @@ const glm::vec3 kUp(0.0f, 1.0f, 0.0f);
 constexpr int kSlideIterations = 4;
 constexpr float kPenetrationSlop = 1e-3f;  // shallower overlaps are left to the skin
 constexpr float kProbeHeight = 0.25f;      // surface probes start this far above a contact
-constexpr float kProbeInset = 0.02f;       // and this far past it
+constexpr float kProbeInset = 0.06f;       // and this far past it, beyond Bullet's rounded box edges
 
 Collider* HitCollider(const btCollisionObject* object, const btCollisionWorld::LocalShapeInfo* info) {
   const bool compound = (object->getUserIndex() & kRoleCompound) != 0;
@@ -253,11 +253,23 @@ CollisionFlags CharacterController::Move(glm::vec3 motion) {
   const glm::vec3 start = Depenetrate(startFoot + offset);
   const bool stepUp = stepOffset > 0.0f && (motion.x != 0.0f || motion.z != 0.0f);
   Attempt attempt = TryMove(start, motion, stepUp);
-  if (stepUp && attempt.steep) {
-    // The step took it onto ground too steep to stand on: walk again without stepping.
-    hits.clear();
-    hitKeep.clear();
-    attempt = TryMove(start, motion, false);
+  if (stepUp && (attempt.steep || HasFlag(attempt.flags, Engine::CollisionFlags::Sides))) {
+    // Lifted, it was stopped (by a beam it could have walked under, say) or it went onto ground
+    // too steep to stand on: walk again without the lift and keep whichever went further.
+    const size_t liftedHits = hits.size();
+    Attempt level = TryMove(start, motion, false);
+    auto reach = [&](const Attempt& a) {
+      const glm::vec2 d(a.position.x - start.x, a.position.z - start.z);
+      return glm::dot(d, d);
+    };
+    if (attempt.steep || reach(level) > reach(attempt) + 1e-8f) {
+      hits.erase(hits.begin(), hits.begin() + static_cast<long>(liftedHits));
+      hitKeep.erase(hitKeep.begin(), hitKeep.begin() + static_cast<long>(liftedHits));
+      attempt = level;
+    } else {
+      hits.resize(liftedHits);
+      hitKeep.resize(liftedHits);
+    }
   }
   t.SetPosition(attempt.position - offset);
   Place(ShapeCenter());
@@ -288,6 +300,12 @@ CharacterController::Attempt CharacterController::TryMove(glm::vec3 start, glm::
   attempt.position = start;
   const float rise = std::max(motion.y, 0.0f);
   const float lift = stepUp ? stepOffset : 0.0f;
+  if (stepUp) {
+    // The ground it stood on is a skin below the capsule; a step may be stepOffset above that.
+    float r = 0.0f, half = 0.0f;
+    WorldDimensions(r, half);
+    attempt.stepLimit = start.y - half - r - skinWidth + stepOffset + rise + 1e-3f;
+  }
   float lifted = 0.0f;
   if (rise + lift > 0.0f) {
     const float moved = Slide(attempt.position, kUp * (rise + lift), Pass::Up, attempt);
@@ -317,10 +335,14 @@ float CharacterController::Slide(glm::vec3& position, glm::vec3 delta, Pass pass
       travelled += length;
       break;
     }
-    const float travel = std::clamp(hit.distance - skinWidth, 0.0f, length);
+    // Stop a skin short of the surface, measured along its normal. Closer than that already, it
+    // backs off only from a surface it faces squarely: backing off a slanted one would lift it.
+    const glm::vec3 n = hit.normal;
+    const float facing = std::max(-glm::dot(direction, n), 0.05f);
+    const float travel =
+        std::clamp(hit.distance - skinWidth / facing, facing > 0.9f ? -skinWidth : 0.0f, length);
     position += direction * travel;
     travelled += travel;
-    const glm::vec3 n = hit.normal;
     const bool walkable = n.y >= cosLimit - 1e-4f;
 
     if (pass == Pass::Up) {
@@ -340,8 +362,13 @@ float CharacterController::Slide(glm::vec3& position, glm::vec3 delta, Pass pass
       glm::vec3 surface(0.0f);
       // A capsule resting on an edge touches it at a slant; the face beyond decides.
       const bool ground = walkable || (ProbeSurface(hit.point, hit.point - position, surface) && surface.y >= cosLimit - 1e-4f);
-      if (ground) {
+      if (ground && hit.point.y <= attempt.stepLimit) {
         attempt.flags |= Engine::CollisionFlags::Below;
+        break;
+      }
+      if (ground) {
+        // The lift carried it over something higher than a step: this attempt does not count.
+        attempt.steep = true;
         break;
       }
       attempt.steep = true;

@@ -81,7 +81,8 @@ class CharacterController final : public Collider {
   struct Attempt {
     glm::vec3 position;
     Engine::CollisionFlags flags = Engine::CollisionFlags::None;
-    bool steep = false;  // ended on ground too steep to stand on
+    bool steep = false;      // ended on ground too steep to stand on, or higher than a step
+    float stepLimit = 1e30f;  // the highest ground a lifted move may end on
   };
 
   Attempt TryMove(glm::vec3 start, glm::vec3 motion, bool stepUp);
