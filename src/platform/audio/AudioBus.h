@@ -1,0 +1,49 @@
+#pragma once
+// A named bus: the sound groups routed to it share its volume, pause and mute. A paused bus holds
+// its sounds where they are (they resume on unpause); a muted one keeps them running silently.
+// Its fades run on game time.
+#include <string>
+
+namespace Engine {
+
+template <class T>
+class TypeBuilder;
+
+struct AudioBusSettings {
+  std::string name;
+  float volume = 1.0f;
+
+  static void Reflect(TypeBuilder<AudioBusSettings>& t);
+};
+
+class AudioBus {
+ public:
+  explicit AudioBus(AudioBusSettings settings);
+
+  const std::string& Name() const { return settings.name; }
+  // As level data set it: what a faded bus is restored to.
+  float ConfiguredVolume() const { return settings.volume; }
+  float Volume() const { return volume; }
+  void SetVolume(float value);
+  void FadeToVolume(float target, float seconds);
+  bool IsPaused() const { return paused; }
+  bool IsMuted() const { return muted; }
+  void Pause() { paused = true; }
+  void Unpause() { paused = false; }
+  void Mute() { muted = true; }
+  void Unmute() { muted = false; }
+  // What its sounds are multiplied by: 0 while muted.
+  float EffectiveVolume() const { return muted ? 0.0f : volume; }
+
+  void Advance(float delta);
+
+ private:
+  AudioBusSettings settings;
+  float volume = 1.0f;
+  float fadeFrom = 1.0f, fadeTo = 1.0f, fadeDuration = 0.0f, fadeElapsed = 0.0f;
+  bool fading = false;
+  bool paused = false;
+  bool muted = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,29 @@
+#pragma once
+// A recorded sound as the headless model sees it: a name and a length in seconds. Level data
+// declares one as a data asset file {"type": "AudioClip", "length": 2.5}; sounds last as long as
+// their clip (divided by their pitch), so tests know what plays at any frame.
+#include <memory>
+#include <string>
+
+#include "platform/level/DataAsset.h"
+
+namespace Engine {
+
+template <class T>
+class TypeBuilder;
+
+class AudioClip final : public DataAsset {
+ public:
+  static std::shared_ptr<AudioClip> Create(std::string name, float length);
+
+  float Length() const { return length; }
+
+  static void Reflect(TypeBuilder<AudioClip>& t);
+  // A negative length is reported and read as 0.
+  void OnLoaded() override;
+
+ private:
+  float length = 0.0f;
+};
+
+}  // namespace Engine

@@ -1,0 +1,68 @@
+#pragma once
+// A named sound group: recorded takes (variations) of one sound, one of which plays per request,
+// chosen at random by weight with the engine's seeded Random. The group has a volume (its master
+// volume, which fades) and is routed to a bus by name ("" for none). A looping group's sounds
+// play until stopped: ambient loops.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+
+namespace Engine {
+
+template <class T>
+class TypeBuilder;
+
+// One take as level data authors it.
+struct SoundVariationSettings {
+  std::shared_ptr<AudioClip> clip;
+  float volume = 1.0f;
+  float pitch = 1.0f;
+  float delay = 0.0f;  // seconds before it sounds
+  float weight = 1.0f;
+
+  static void Reflect(TypeBuilder<SoundVariationSettings>& t);
+};
+
+struct SoundGroupSettings {
+  std::string name;
+  std::string bus;
+  float volume = 1.0f;
+  bool loop = false;
+  std::vector<SoundVariationSettings> variations;
+
+  static void Reflect(TypeBuilder<SoundGroupSettings>& t);
+};
+
+class SoundGroup {
+ public:
+  // Unusable values (negative volume or weight, non-positive pitch, a take without clip) are
+  // reported naming `label` and replaced by defaults; takes without clip are dropped.
+  SoundGroup(SoundGroupSettings settings, std::string_view label);
+
+  const std::string& Name() const { return settings.name; }
+  const std::string& BusName() const { return settings.bus; }
+  bool Loop() const { return settings.loop; }
+  const std::vector<SoundVariationSettings>& Variations() const { return settings.variations; }
+  // The configured master volume and the current one (fades move the current one).
+  float ConfiguredVolume() const { return settings.volume; }
+  float Volume() const { return volume; }
+  void SetVolume(float value);
+  void FadeToVolume(float target, float seconds);
+
+  // Index of a take by weight; -1 when the group has none.
+  int PickVariation() const;
+
+  // Game-time step of the group fade.
+  void Advance(float delta);
+
+ private:
+  SoundGroupSettings settings;
+  float totalWeight = 0.0f;
+  float volume = 1.0f;
+  float fadeFrom = 1.0f, fadeTo = 1.0f, fadeDuration = 0.0f, fadeElapsed = 0.0f;
+  bool fading = false;
+};
+
+}  // namespace Engine
