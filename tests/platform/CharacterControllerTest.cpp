@@ -110,7 +110,7 @@ TEST_P(CharacterControllerStepTest, climbs_a_step_only_up_to_its_step_offset) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, CharacterControllerStepTest,
+INSTANTIATE_TEST_SUITE_P(CharacterControllerSteps, CharacterControllerStepTest,
                          testing::Values(StepCase{"a_low_step", 0.15f, 0.3f, true},
                                          StepCase{"a_step_just_under_the_offset", 0.28f, 0.3f, true},
                                          StepCase{"a_step_just_over_the_offset", 0.35f, 0.3f, false},
@@ -147,7 +147,7 @@ TEST_P(CharacterControllerSlopeTest, walks_up_slopes_within_its_limit_only) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Slopes, CharacterControllerSlopeTest,
+INSTANTIATE_TEST_SUITE_P(CharacterControllerSlopes, CharacterControllerSlopeTest,
                          testing::Values(SlopeCase{"a_gentle_ramp", 20.0f, true}, SlopeCase{"a_steep_ramp", 40.0f, true},
                                          SlopeCase{"too_steep_a_ramp", 60.0f, false}),
                          [](const testing::TestParamInfo<SlopeCase>& info) { return std::string(info.param.label); });

@@ -67,7 +67,7 @@ TEST_P(PhysicsMaskTest, hit_the_first_collider_their_mask_and_trigger_mode_let_t
 
 const uint32_t kDefault = LayerMask::Bit(0);
 INSTANTIATE_TEST_SUITE_P(
-    Masks, PhysicsMaskTest,
+    PhysicsMasks, PhysicsMaskTest,
     testing::Values(
         MaskCase{"default_mask_hits_triggers_by_default", Physics::DefaultRaycastLayers,
                  QueryTriggerInteraction::UseGlobal, true, "Trigger", 1.5f},

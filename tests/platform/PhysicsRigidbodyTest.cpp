@@ -39,7 +39,7 @@ TEST_P(PhysicsForceModeTest, gives_the_velocity_worked_out_by_hand_after_one_ste
   EXPECT_NEAR(body.transform().Position().x, GetParam().velocity * kStep, 1e-6f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, PhysicsForceModeTest,
+INSTANTIATE_TEST_SUITE_P(PhysicsForceModes, PhysicsForceModeTest,
                          testing::Values(ForceCase{"Force", ForceMode::Force, 10.0f / 2.0f * kStep},  // F/m dt
                                          ForceCase{"Acceleration", ForceMode::Acceleration, 10.0f * kStep},  // a dt
                                          ForceCase{"Impulse", ForceMode::Impulse, 10.0f / 2.0f},             // J/m

@@ -93,7 +93,7 @@ TEST_P(PhysicsTriggerRuleTest, a_trigger_needs_a_rigidbody_on_one_side) {
   EXPECT_EQ(!visitorLog.Take().empty(), p.notified);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sides, PhysicsTriggerRuleTest,
+INSTANTIATE_TEST_SUITE_P(PhysicsTriggerSides, PhysicsTriggerRuleTest,
                          testing::Values(Participant{"static_meets_static_trigger", false, false, false},
                                          Participant{"kinematic_body_meets_static_trigger", true, false, true},
                                          Participant{"static_meets_trigger_on_a_body", false, true, true}),
@@ -159,7 +159,7 @@ TEST_P(PhysicsTriggerLeaveTest, the_other_party_hears_the_exit_at_the_next_step)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Ways, PhysicsTriggerLeaveTest,
+    PhysicsLeaving, PhysicsTriggerLeaveTest,
     testing::Values(Leaving{"collider_disabled", [](TriggerScene& s) { s.ball.SetEnabled(false); }},
                     Leaving{"object_deactivated", [](TriggerScene& s) { s.visitor.SetActive(false); }},
                     Leaving{"object_destroyed", [](TriggerScene& s) { DestroyImmediate(s.visitor); }},

@@ -1121,6 +1121,9 @@ struct OverlapCollector final : btCollisionWorld::ContactResultCallback {
   }
 };
 
+// Rays up to this long keep millimetre precision in Bullet's single-precision fractions.
+constexpr float kUnclippedDistance = 10000.0f;
+
 bool UsableDirection(glm::vec3 origin, glm::vec3 direction, float maxDistance, glm::vec3& unit) {
   if (!IsFinite(origin) || !IsFinite(direction) || std::isnan(maxDistance) || maxDistance < 0.0f) return false;
   const float length = glm::length(direction);
@@ -1131,9 +1134,11 @@ bool UsableDirection(glm::vec3 origin, glm::vec3 direction, float maxDistance, g
 
 }  // namespace
 
-// Shortens a ray to where it leaves the box around every collider (grown by `margin`), so
-// unbounded queries keep their precision. False when the ray misses the box.
+// Shortens an unbounded ray to where it leaves the box around every collider (grown by
+// `margin`): Bullet works in fractions of the ray, which an endless one would leave no precision
+// for. False when the ray misses the box.
 bool PhysicsWorld::ClipToWorld(glm::vec3 origin, glm::vec3 unit, float margin, float& distance) const {
+  if (distance <= kUnclippedDistance) return true;
   btVector3 lo, hi;
   impl->broadphase.getBroadphaseAabb(lo, hi);
   const glm::vec3 mn = ToGlm(lo) - glm::vec3(margin + 0.01f), mx = ToGlm(hi) + glm::vec3(margin + 0.01f);
