@@ -24,6 +24,7 @@ struct AddressCase {
   const char* address;
   bool opened;
 };
+void PrintTo(const AddressCase& c, std::ostream* os) { *os << c.name; }
 
 class WebAddressTest : public testing::TestWithParam<AddressCase> {
  public:

@@ -1,0 +1,191 @@
+#pragma once
+// Stand-ins for the services that views and button components use, until their own subsystems
+// exist: a pause controller that only flips the flag and the time scale, an audio provider that
+// records what it is asked, and a player whose hands carry what the test gives them.
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "flow/IPauseController.h"
+#include "flow/audio/IAudioProvider.h"
+#include "interaction/items/IGrabbable.h"
+#include "platform/core/AnimationCurve.h"
+#include "platform/core/Time.h"
+#include "player/IItemsGrabber.h"
+#include "player/IPlayer.h"
+
+namespace Orvalis::Testing {
+
+class FakePauseController final : public Game::IPauseController {
+ public:
+  bool IsPaused() const override { return paused; }
+  Engine::Task<bool> PauseGame(bool showMenu, Engine::CancellationToken token) override {
+    paused = true;
+    OnPauseGame.Raise();
+    Engine::Time::SetTimeScale(0.0f);
+    return Engine::Task<bool>::FromResult(true);
+  }
+  void UnpauseGame(bool continueGame) override {
+    Engine::Time::SetTimeScale(1.0f);
+    paused = false;
+  }
+
+ private:
+  bool paused = false;
+};
+
+class FakeAudioProvider final : public Game::Audio::IAudioProvider {
+ public:
+  std::vector<std::string> played;
+  std::vector<std::pair<std::string, float>> stoppedWithFade;
+
+  std::shared_ptr<Game::Audio::IAudioResult> PlaySound(const std::string& name, float, float, float) override {
+    played.push_back(name);
+    return nullptr;
+  }
+  std::shared_ptr<Game::Audio::IAudioResult> PlaySound(const std::string& name) override {
+    played.push_back(name);
+    return nullptr;
+  }
+  void StopSoundWithFade(const std::string& name, float seconds) override { stoppedWithFade.emplace_back(name, seconds); }
+
+  std::shared_ptr<Game::Audio::IAudioResult> Play3DSoundAtTransform(const std::string&, Engine::Transform*, float,
+                                                                    float, float) override {
+    return nullptr;
+  }
+  std::shared_ptr<Game::Audio::IAudioResult> Play3DSoundFollowingTransform(const std::string&, Engine::Transform*,
+                                                                           float, float, float) override {
+    return nullptr;
+  }
+  std::shared_ptr<Game::Audio::IAudioResult> Play3DSoundFollowingTransform(const std::string&,
+                                                                           Engine::Transform*) override {
+    return nullptr;
+  }
+  std::shared_ptr<Game::Audio::IAudioResult> Stop3DSoundOfTransform(const std::string&, Engine::Transform*) override {
+    return nullptr;
+  }
+  std::shared_ptr<Game::Audio::IAudioResult> Play3DSoundAtTransform(const std::string&, Engine::Transform*) override {
+    return nullptr;
+  }
+  std::shared_ptr<Game::Audio::IAudioResult> Play3DSoundAtPosition(const std::string&, glm::vec3, float, float,
+                                                                   float) override {
+    return nullptr;
+  }
+  std::shared_ptr<Game::Audio::IAudioResult> Play3DSoundAtPosition(const std::string&, glm::vec3) override {
+    return nullptr;
+  }
+  std::shared_ptr<Game::Audio::IGetMixer> GetSfxMixer() override { return nullptr; }
+  std::shared_ptr<Game::Audio::IGetMixer> GetMusicMixer() override { return nullptr; }
+  void PauseSound() override {}
+  void PauseMusic() override {}
+  void UnPauseSound() override {}
+  void UnPauseMusic() override {}
+  void PauseEverything() override {}
+  void UnpauseEverything() override {}
+  void StopAll() override {}
+  void StopSound(const std::string&) override {}
+  void StopAll3DSoundOfTransform(Engine::Transform*) override {}
+  void SetNormalPostEffects() override {}
+  void SetHiddenPostEffects() override {}
+  void SetPausedPostEffects() override {}
+  void SetNoPausedPostEffects() override {}
+  void MuteMusic() override {}
+  void UnMuteMusic() override {}
+  void MuteSound() override {}
+  void UnMuteSound() override {}
+  void SetMusicVolume(float) override {}
+  void SetSoundVolume(float) override {}
+};
+
+class FakeGrabbable final : public Game::Interaction::IGrabbable {
+ public:
+  explicit FakeGrabbable(std::string identifier) : identifier(std::move(identifier)) {}
+  Scriptables::Items::IItemData* ItemData() const override { return nullptr; }
+  const std::string& ItemIdentifier() const override { return identifier; }
+  Engine::Transform* ItemTransform() const override { return nullptr; }
+  void SetItemTransform(Engine::Transform*) override {}
+  Engine::Transform* OffsetOnGrab() const override { return nullptr; }
+  void SetOffsetOnGrab(Engine::Transform*) override {}
+  Engine::AnimatorOverrideController* ItemAnimator() const override { return nullptr; }
+  bool CanDrop() const override { return true; }
+  Engine::Task<> ItemToHand(Engine::Transform*, bool, Engine::CancellationToken) override { return {}; }
+  void Drop(Engine::Transform*, glm::vec3) override {}
+  void Hide() override {}
+  void Show() override {}
+
+ private:
+  std::string identifier;
+};
+
+// Hands that carry whatever Carry gives them.
+class FakeItemsGrabber final : public Game::Player::IItemsGrabber {
+ public:
+  void Carry(Game::Interaction::IGrabbable* item) { current = item; }
+
+  bool CarryingItem() const override { return current != nullptr; }
+  Game::Interaction::IGrabbable* CurrentItem() const override { return current; }
+  void SetCurrentItem(Game::Interaction::IGrabbable* value) override { current = value; }
+  bool CanGrab() const override { return true; }
+  void SetCanGrab(bool) override {}
+  Engine::Task<> GrabItem(Game::Interaction::IGrabbable* item, Engine::CancellationToken) override {
+    current = item;
+    return {};
+  }
+  Engine::Task<> DropItem(Engine::CancellationToken) override { return DropItem(); }
+  Engine::Task<> DropItem() override {
+    current = nullptr;
+    return {};
+  }
+  void OnConsumeItem() override { current = nullptr; }
+
+ private:
+  Game::Interaction::IGrabbable* current = nullptr;
+};
+
+// Only the hands are real.
+class FakePlayer final : public Game::Player::IPlayer {
+ public:
+  FakeItemsGrabber hands;
+
+  Game::Player::IItemsGrabber* ItemsGrabber() const override { return const_cast<FakeItemsGrabber*>(&hands); }
+
+  Game::Player::IPlayerCamera* PlayerCamera() const override { return nullptr; }
+  Game::Player::IPlayerMovement* PlayerMovement() const override { return nullptr; }
+  Game::Player::IPlayerAnimator* playerAnimator() const override { return nullptr; }
+  Game::Player::IItemsSelector* ItemsSelector() const override { return nullptr; }
+  Game::Player::IItemsInteractor* ItemsInteractor() const override { return nullptr; }
+  Game::Player::IItemsCrafter* ItemsCrafter() const override { return nullptr; }
+  Game::Player::IWeaponsRecharger* WeaponsRecharger() const override { return nullptr; }
+  bool CanMove() const override { return false; }
+  void SetCanMove(bool) override {}
+  bool CanLook() const override { return false; }
+  void SetCanLook(bool) override {}
+  bool IsStanding() const override { return true; }
+  bool Alive() const override { return true; }
+  float Speed() const override { return 0.0f; }
+  void SetHeightModifier(float) override {}
+  Game::IA::IZoneDetector* ZoneDetector() const override { return nullptr; }
+  Game::IA::ITarget* TargetBehaviour() const override { return nullptr; }
+  Engine::Transform* PlayerTransform() const override { return nullptr; }
+  Engine::Task<> Spawn(Engine::Transform*, bool, Engine::CancellationToken) override { return {}; }
+  Engine::Task<> StandUp(Engine::CancellationToken) override { return {}; }
+  Engine::Task<> BendDown(Engine::CancellationToken) override { return {}; }
+  bool CanStandup() const override { return true; }
+  Engine::Task<> MoveTo(std::vector<Engine::Transform*>, Engine::CancellationToken) override { return {}; }
+  Engine::Task<> MoveTo(glm::vec3, float, Engine::AnimationCurve, Engine::CancellationToken) override { return {}; }
+  void Teleport(Engine::Transform*) override {}
+  Engine::Task<> LookAt(glm::vec3, Engine::CancellationToken) override { return {}; }
+  Engine::Task<> JumpScare(glm::vec3, Engine::CancellationToken) override { return {}; }
+  void GetHit() override {}
+  void Reset() override {}
+  void Catch(Engine::Transform*, glm::vec3) override {}
+  void Free() override {}
+  void RestoreFall() override {}
+  void ForceDeath() override {}
+  void Stun() override {}
+  bool CanBeCatched() const override { return false; }
+  void SetCanBeCatched(bool) override {}
+};
+
+}  // namespace Orvalis::Testing
