@@ -15,6 +15,8 @@
 #include "platform/core/Transform.h"
 #include "platform/navigation/NavMeshAreas.h"
 #include "platform/navigation/NavMeshModifier.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/MeshCollider.h"
 #include "platform/render/MeshFilter.h"
 
 namespace Engine {
@@ -68,8 +70,18 @@ void NavMeshBuilder::CollectSources(const std::vector<GameObject*>& roots, std::
         [&](GameObject& object) {
           const NavMeshModifier* modifier = EffectiveModifier(object);
           if (!modifier || modifier->IgnoreFromBuild()) return;
+          const int area = modifier->EffectiveArea();
+          // The drawn mesh when there is one; else the solid colliders stand for the geometry.
           const auto* filter = object.GetComponent<MeshFilter>();
-          if (filter && filter->mesh) AddMesh(object, *filter->mesh, modifier->EffectiveArea(), out);
+          if (filter && filter->mesh) {
+            AddMesh(object, *filter->mesh, area, out);
+            return;
+          }
+          for (const BoxCollider* box : object.GetComponents<BoxCollider>())
+            if (box->Enabled() && !box->IsTrigger()) AddMesh(object, *Mesh::Box(box->Size(), box->Center()), area, out);
+          for (const MeshCollider* collider : object.GetComponents<MeshCollider>())
+            if (collider->Enabled() && !collider->IsTrigger() && collider->SharedMesh())
+              AddMesh(object, *collider->SharedMesh(), area, out);
         },
         false);
   }

@@ -321,7 +321,7 @@ int NavMeshData::FindPath(dtPolyRef startRef, dtPolyRef endRef, glm::vec3 start,
 bool NavMeshData::CalculatePath(glm::vec3 source, glm::vec3 target, uint32_t areaMask, NavMeshPath& path) {
   path.ClearCorners();
   if (!query) return false;
-  areas.Fill(filter, areaMask, true);
+  FilterFor(areaMask, true);
   const glm::vec3 extents = QueryExtents();
   glm::vec3 start, end;
   const dtPolyRef startRef = FindNearest(source, extents, filter, start);
@@ -341,7 +341,7 @@ bool NavMeshData::CalculatePath(glm::vec3 source, glm::vec3 target, uint32_t are
 bool NavMeshData::SamplePosition(glm::vec3 point, NavMeshHit& hit, float maxDistance, uint32_t areaMask) {
   hit = NavMeshHit{};
   if (!query || !std::isfinite(maxDistance) || maxDistance <= 0.0f) return false;
-  areas.Fill(filter, areaMask, false);
+  FilterFor(areaMask, false);
   glm::vec3 nearest;
   const dtPolyRef ref = FindNearest(point, glm::vec3(maxDistance), filter, nearest);
   if (!ref) return false;
@@ -358,7 +358,7 @@ bool NavMeshData::SamplePosition(glm::vec3 point, NavMeshHit& hit, float maxDist
 bool NavMeshData::Raycast(glm::vec3 source, glm::vec3 target, NavMeshHit& hit, uint32_t areaMask) {
   hit = NavMeshHit{};
   if (!query) return false;
-  areas.Fill(filter, areaMask, false);
+  FilterFor(areaMask, false);
   glm::vec3 start;
   const dtPolyRef startRef = FindNearest(source, QueryExtents(), filter, start);
   if (!startRef) return false;
@@ -387,7 +387,7 @@ bool NavMeshData::Raycast(glm::vec3 source, glm::vec3 target, NavMeshHit& hit, u
 bool NavMeshData::FindClosestEdge(glm::vec3 point, NavMeshHit& hit, uint32_t areaMask) {
   hit = NavMeshHit{};
   if (!query) return false;
-  areas.Fill(filter, areaMask, false);
+  FilterFor(areaMask, false);
   glm::vec3 start;
   const dtPolyRef ref = FindNearest(point, QueryExtents(), filter, start);
   if (!ref) return false;
@@ -401,6 +401,16 @@ bool NavMeshData::FindClosestEdge(glm::vec3 point, NavMeshHit& hit, uint32_t are
   hit.mask = 1u << std::max(AreaOf(ref), 0);
   hit.hit = true;
   return true;
+}
+
+const dtQueryFilter& NavMeshData::FilterFor(uint32_t areaMask, bool withLinks) {
+  if (filterGeneration != areas.Generation() || filterMask != areaMask || filterLinks != withLinks) {
+    areas.Fill(filter, areaMask, withLinks);
+    filterGeneration = areas.Generation();
+    filterMask = areaMask;
+    filterLinks = withLinks;
+  }
+  return filter;
 }
 
 template <class Add>

@@ -103,6 +103,8 @@ class NavMeshData {
   void Release();
   template <class Add>
   dtObstacleRef AddObstacle(Add&& add);
+  // The shared filter set up for a mask; filled again only when the mask or the areas change.
+  const dtQueryFilter& FilterFor(uint32_t areaMask, bool withLinks);
 
   NavMeshAreas& areas;
   const std::vector<NavMeshLinkRecord>& links;
@@ -118,6 +120,9 @@ class NavMeshData {
   uint32_t version = 0;
 
   dtQueryFilter filter;
+  uint32_t filterMask = 0;
+  bool filterLinks = false;
+  uint32_t filterGeneration = 0;
   dtPolyRef polys[MaxPathPolys];
   float straight[MaxCorners * 3];
 };

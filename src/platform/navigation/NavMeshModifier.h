@@ -1,8 +1,8 @@
 #pragma once
-// Marks its object's geometry (its MeshFilter) as a source of the navigation mesh and says how it
-// bakes: its area number, or not walkable at all (it still blocks), or left out of the bake. With
-// applyToChildren, descendants without a modifier of their own bake the same way. Objects with no
-// modifier on themselves or above are not part of the navigation mesh.
+// Marks its object's geometry (its MeshFilter mesh, else its solid box and mesh colliders) as a
+// source of the navigation mesh and says how it bakes: with its area number, not walkable at all
+// (it still blocks), or not at all. With applyToChildren, descendants without a modifier of their
+// own bake the same way. Objects with no modifier on or above them are not part of the mesh.
 #include "platform/core/Component.h"
 
 namespace Engine {
