@@ -1,0 +1,37 @@
+#pragma once
+// A marker of a sequence: at `time` it emits `asset`, with an optional value (a text, a number or
+// a flag) for the reactions that take one. Level data: {"time": 1.5, "asset": "signals/Show.json",
+// "value": "line_1"}.
+#include <memory>
+#include <string>
+
+#include "platform/reflection/FieldCodec.h"
+#include "platform/sequencer/SignalAsset.h"
+
+namespace Engine {
+
+template <class T>
+class TypeBuilder;
+
+struct SignalValue {
+  enum class Kind { None, Text, Number, Flag } kind = Kind::None;
+  std::string text;
+  float number = 0.0f;
+  bool flag = false;
+};
+
+template <>
+struct FieldCodec<SignalValue> {
+  static bool Read(const nlohmann::json& json, SignalValue& value, ReadContext& context);
+  static nlohmann::json Write(const SignalValue& value, WriteContext& context);
+};
+
+struct SignalEmitter {
+  float time = 0.0f;
+  std::shared_ptr<SignalAsset> asset;
+  SignalValue value;
+
+  static void Reflect(TypeBuilder<SignalEmitter>& t);
+};
+
+}  // namespace Engine
