@@ -1,0 +1,40 @@
+#pragma once
+// A material as the headless model sees it: a shared asset with a shader, a main texture and a
+// colour. Level data declares one as a data asset file
+// {"type": "Material", "shader": "Standard", "mainTexture": "textures/Wood.json", "color": [1, 1, 1]};
+// renderers that name the same file share it.
+#include <memory>
+#include <string>
+
+#include "platform/core/Color.h"
+#include "platform/level/DataAsset.h"
+#include "platform/render/Shader.h"
+#include "platform/render/Texture.h"
+
+namespace Engine {
+
+template <class T>
+class TypeBuilder;
+
+class Material final : public DataAsset {
+ public:
+  static std::shared_ptr<Material> Create(std::string name, Engine::Shader shader = {},
+                                          std::shared_ptr<Texture> mainTexture = nullptr);
+
+  const Engine::Shader& Shader() const { return shader; }
+  void SetShader(Engine::Shader value) { shader = std::move(value); }
+  bool HasShader() const { return !shader.IsEmpty(); }
+  const std::shared_ptr<Texture>& MainTexture() const { return mainTexture; }
+  void SetMainTexture(std::shared_ptr<Texture> value) { mainTexture = std::move(value); }
+  Engine::Color Color() const { return color; }
+  void SetColor(Engine::Color value) { color = value; }
+
+  static void Reflect(TypeBuilder<Material>& t);
+
+ private:
+  Engine::Shader shader;
+  std::shared_ptr<Texture> mainTexture;
+  Engine::Color color = Engine::Color::White();
+};
+
+}  // namespace Engine
