@@ -7,6 +7,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
+#include "platform/StandardSystems.h"
 #include "platform/di/InjectionSystem.h"
 #include "platform/level/LevelDataError.h"
 #include "platform/level/LevelLoader.h"
@@ -46,6 +47,7 @@ int Play(const PlayOptions& options, std::FILE* out, std::FILE* err) {
   double seconds = 0.0;
   Engine::Runtime runtime;
   Engine::InjectionSystem injection(runtime);
+  Engine::StandardSystems systems(runtime);
   try {
     Engine::LevelLoader level = Engine::LevelLoader::Open(options.level);
     injection.SetLevel(level);

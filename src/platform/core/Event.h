@@ -80,12 +80,16 @@ class Event {
   Event& operator=(const Event&) = delete;
   ~Event() = default;
 
-  [[nodiscard]] Subscription Add(Handler handler) {
+  [[nodiscard]] Subscription Add(Handler handler) { return Subscription(AddSlot(std::move(handler))); }
+
+  // Adds a handler that stays until the returned slot is removed through its owner; for wrappers
+  // whose handles do not unsubscribe by dying (a control's listener handles).
+  std::weak_ptr<detail::EventSlotBase> AddSlot(Handler handler) {
     auto slot = std::make_shared<Slot>();
     slot->handler = std::move(handler);
     slot->owner = list;
     list->Append(slot);
-    return Subscription(slot);
+    return slot;
   }
 
   // Adds a handler that stays for the event's whole life.

@@ -52,20 +52,14 @@ class UiEvent {
     bool enabled = true;
   };
 
-  UiEvent() : list(std::make_shared<List>()) {}
+  UiEvent() = default;
   UiEvent(const UiEvent&) = delete;
   UiEvent& operator=(const UiEvent&) = delete;
 
-  ListenerHandle AddListener(Listener listener) {
-    auto slot = std::make_shared<Slot>();
-    slot->call = std::move(listener);
-    slot->owner = list;
-    list->Append(slot);
-    return ListenerHandle(slot);
-  }
+  ListenerHandle AddListener(Listener listener) { return ListenerHandle(listeners.AddSlot(std::move(listener))); }
   void RemoveListener(const ListenerHandle& handle) { handle.Remove(); }
-  void RemoveAllListeners() { list->Replace({}); }
-  size_t ListenerCount() const { return list->slots->size(); }
+  void RemoveAllListeners() { listeners.Clear(); }
+  size_t ListenerCount() const { return listeners.ListenerCount(); }
 
   void AddPersistentListener(PersistentCall call) {
     auto next = std::make_shared<std::vector<PersistentCall>>(*persistent);
@@ -85,42 +79,13 @@ class UiEvent {
 
   void Invoke(Args... args) const {
     const auto calls = persistent;
-    const auto slots = list->slots;
     for (const auto& call : *calls)
       if (call.enabled && call.call) call.call(args...);
-    for (const auto& slot : *slots)
-      if (slot->call) slot->call(args...);
+    listeners.Raise(args...);
   }
 
  private:
-  struct Slot : detail::EventSlotBase {
-    Listener call;
-  };
-  struct List : detail::EventListBase {
-    std::shared_ptr<const std::vector<std::shared_ptr<Slot>>> slots =
-        std::make_shared<const std::vector<std::shared_ptr<Slot>>>();
-
-    void Append(std::shared_ptr<Slot> slot) {
-      auto next = *slots;
-      next.push_back(std::move(slot));
-      Replace(std::move(next));
-    }
-    void Replace(std::vector<std::shared_ptr<Slot>> next) {
-      slots = std::make_shared<const std::vector<std::shared_ptr<Slot>>>(std::move(next));
-    }
-    void Remove(const detail::EventSlotBase* slot) override {
-      auto next = *slots;
-      for (auto it = next.begin(); it != next.end(); ++it) {
-        if (it->get() == slot) {
-          next.erase(it);
-          Replace(std::move(next));
-          return;
-        }
-      }
-    }
-  };
-
-  std::shared_ptr<List> list;
+  Event<Args...> listeners;
   std::shared_ptr<const std::vector<PersistentCall>> persistent = std::make_shared<const std::vector<PersistentCall>>();
 };
 

@@ -1,0 +1,27 @@
+#pragma once
+// The engine systems every played level runs on, made together for one runtime. Destroying them
+// first shuts the runtime down, so no object outlives the systems it is registered with.
+#include "platform/core/Runtime.h"
+#include "platform/navigation/NavigationSystem.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/tween/TweenSystem.h"
+
+namespace Engine {
+
+class StandardSystems {
+ public:
+  explicit StandardSystems(Runtime& runtime) : runtime(runtime), physics(runtime), navigation(runtime), tweens(runtime) {}
+  ~StandardSystems() { runtime.Shutdown(); }
+  StandardSystems(const StandardSystems&) = delete;
+  StandardSystems& operator=(const StandardSystems&) = delete;
+
+ private:
+  Runtime& runtime;
+
+ public:
+  PhysicsWorld physics;
+  NavigationSystem navigation;
+  TweenSystem tweens;
+};
+
+}  // namespace Engine
