@@ -1,3 +1,4 @@
+#include <cmath>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -55,6 +56,24 @@ TEST_F(NavMeshObstacleTest, an_obstacle_that_does_not_carve_leaves_the_mesh_alon
   Step();
   EXPECT_FALSE(crate.IsCarved());
   EXPECT_EQ(Crossing(), NavMeshPathStatus::PathComplete);
+}
+
+TEST_F(NavMeshObstacleTest, agents_walk_around_an_obstacle_that_cuts_no_hole) {
+  NavMeshObstacle& crate = Crate({0.0f, 0.5f, 2.5f});
+  crate.SetCarving(false);
+  NavMeshAgent& agent = Agent({-3.0f, 0.0f, 2.5f});
+  agent.SetDestination({3.0f, 0.0f, 2.5f});
+  float closest = INFINITY;
+  const bool arrived = StepUntil(
+      [&] {
+        const glm::vec3 p = agent.transform().Position();
+        closest = std::min(closest, std::hypot(p.x, p.z - 2.5f));
+        return WalkUntilArrived(agent, 0);
+      },
+      1200);
+  EXPECT_TRUE(arrived);
+  // The crate's half width and the agent's radius, less what the disc cuts off the crate's corners.
+  EXPECT_GT(closest, 0.85f);
 }
 
 struct Reopening {

@@ -5,7 +5,8 @@
 // carveOnlyStationary it carves only once it has stayed within carvingMoveThreshold of one spot
 // for carvingTimeToStationary seconds (one never moved counts as resting) and stops carving as
 // soon as it moves; without it the hole follows each move beyond the threshold. Disabling or
-// removing it closes the hole on the next navigation update.
+// removing it closes the hole on the next navigation update. While it cuts no hole (not carving,
+// or moving) agents steer around it as around a disc as wide as its footprint.
 #include <DetourTileCache.h>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -74,6 +75,9 @@ class NavMeshObstacle final : public Component {
   float stillTime = 0.0f;
   glm::vec3 anchor{0.0f};       // where it settled (or was last carved)
   glm::quat anchorRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  int standIn = -1;  // the crowd member agents avoid while no hole is cut
+  glm::vec3 lastCenter{0.0f};
+  bool seen = false;
 };
 
 }  // namespace Engine

@@ -13,6 +13,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshBuilder.h"
 #include "platform/navigation/NavMeshObstacle.h"
@@ -160,7 +161,10 @@ void NavigationSystem::Clear() {
     agent->linkData = OffMeshLinkData{};
     agent->steps.clear();
   }
-  for (NavMeshObstacle* obstacle : obstacles) obstacle->carveRef = 0;
+  for (NavMeshObstacle* obstacle : obstacles) {
+    obstacle->carveRef = 0;
+    obstacle->standIn = -1;
+  }
   releasedHoles.clear();
 }
 
@@ -266,11 +270,14 @@ void NavigationSystem::Register(NavMeshObstacle& obstacle) {
   obstacle.stillTime = 0.0f;
   obstacle.anchor = obstacle.transform().Position();
   obstacle.anchorRotation = obstacle.transform().Rotation();
+  obstacle.standIn = -1;
+  obstacle.seen = false;
   obstacles.push_back(&obstacle);
 }
 
 void NavigationSystem::Unregister(NavMeshObstacle& obstacle) {
   if (obstacle.system != this) return;
+  RemoveStandIn(obstacle);
   if (obstacle.carveRef) releasedHoles.push_back(obstacle.carveRef);
   obstacle.carveRef = 0;
   obstacles.erase(std::remove(obstacles.begin(), obstacles.end(), &obstacle), obstacles.end());
@@ -907,6 +914,59 @@ void NavigationSystem::Carve(NavMeshObstacle& obstacle) {
     Debug::LogWarning(fmt::format("{}: the obstacle could not carve (too many obstacles)", obstacle.Name()));
 }
 
+void NavigationSystem::RemoveStandIn(NavMeshObstacle& obstacle) {
+  if (crowd && obstacle.standIn >= 0) crowd->removeAgent(obstacle.standIn);
+  obstacle.standIn = -1;
+  obstacle.seen = false;
+}
+
+// An obstacle without a hole is a crowd member that never steers: a disc as wide as its
+// footprint, put where the obstacle is every frame and moving as it moves, so that agents give
+// way to it (avoidance) and are pushed off it (collision).
+void NavigationSystem::UpdateStandIn(NavMeshObstacle& obstacle, float dt) {
+  if (!crowd || obstacle.carveRef) return RemoveStandIn(obstacle);
+  const Transform& t = obstacle.transform();
+  const glm::vec3 scale = glm::abs(t.LossyScale());
+  const glm::vec3 center = t.TransformPoint(obstacle.center);
+  float radius = 0.0f, height = 0.0f;
+  if (obstacle.shape == NavMeshObstacleShape::Capsule) {
+    radius = obstacle.radius * std::max(scale.x, scale.z);
+    height = std::max(obstacle.height * scale.y, 2.0f * radius);
+  } else {
+    const glm::vec3 size = glm::abs(obstacle.size * scale);
+    radius = 0.5f * std::max(size.x, size.z);
+    height = size.y;
+  }
+  const glm::vec3 feet = center - glm::vec3(0.0f, 0.5f * height, 0.0f);
+  glm::vec3 nearest;
+  const glm::vec3 reach = data->QueryExtents() + glm::vec3(radius, 0.5f * height, radius);
+  const dtPolyRef ref = data->FindNearest(feet, reach, *crowd->getFilter(FilterFor(NavMesh::AllAreas)), nearest);
+  if (!ref || radius <= 0.0f) return RemoveStandIn(obstacle);
+  glm::vec3 velocity(0.0f);
+  if (obstacle.seen && dt > 0.0f) velocity = (center - obstacle.lastCenter) / dt;
+  velocity.y = 0.0f;
+  obstacle.lastCenter = center;
+  obstacle.seen = true;
+  dtCrowdAgentParams p{};
+  p.radius = radius;
+  p.height = std::max(height, 0.1f);
+  p.collisionQueryRange = radius * 4.0f;
+  p.pathOptimizationRange = radius * 4.0f;
+  p.queryFilterType = static_cast<unsigned char>(FilterFor(NavMesh::AllAreas));
+  if (obstacle.standIn < 0) {
+    obstacle.standIn = crowd->addAgent(&nearest.x, &p);
+    if (obstacle.standIn < 0) return;
+  } else {
+    crowd->updateAgentParameters(obstacle.standIn, &p);
+  }
+  dtCrowdAgent* ca = crowd->getEditableAgent(obstacle.standIn);
+  ca->corridor.reset(ref, &nearest.x);
+  Copy(ca->npos, nearest);
+  Copy(ca->vel, velocity);
+  Copy(ca->dvel, velocity);
+  Copy(ca->nvel, velocity);
+}
+
 void NavigationSystem::UpdateObstacles(float dt) {
   for (dtObstacleRef ref : releasedHoles) data->RemoveObstacle(ref);
   releasedHoles.clear();
@@ -914,6 +974,8 @@ void NavigationSystem::UpdateObstacles(float dt) {
     if (!obstacle->carving) {
       if (obstacle->carveRef) data->RemoveObstacle(obstacle->carveRef);
       obstacle->carveRef = 0;
+      obstacle->anchor = obstacle->transform().Position();
+      obstacle->anchorRotation = obstacle->transform().Rotation();
       continue;
     }
     const Transform& t = obstacle->transform();
@@ -938,6 +1000,7 @@ void NavigationSystem::UpdateObstacles(float dt) {
     const bool allowed = !obstacle->carveOnlyStationary || obstacle->resting;
     if (allowed && (!obstacle->carveRef || obstacle->shapeDirty)) Carve(*obstacle);
   }
+  for (NavMeshObstacle* obstacle : obstacles) UpdateStandIn(*obstacle, dt);
   // Carving settles within the frame, so every run of a scene sees the same mesh.
   data->Update();
 }

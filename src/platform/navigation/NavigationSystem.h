@@ -118,6 +118,8 @@ class NavigationSystem final : public FrameSystem {
   void Turn(NavMeshAgent& agent, glm::vec3 velocity, float dt);
   void UpdateObstacles(float dt);
   void Carve(NavMeshObstacle& obstacle);
+  void UpdateStandIn(NavMeshObstacle& obstacle, float dt);
+  void RemoveStandIn(NavMeshObstacle& obstacle);
   NavMeshLinkRecord* FindLink(int id);
   const NavMeshLinkRecord* FindLink(int id) const;
   void ReadLink(const OffMeshLink& link, NavMeshLinkRecord& record);
