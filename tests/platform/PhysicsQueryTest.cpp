@@ -9,6 +9,7 @@
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/MeshFilter.h"
 
 namespace Engine::Testing {
 namespace {
@@ -143,6 +144,24 @@ TEST_F(PhysicsQueryTest, a_hit_on_a_body_names_the_child_collider_and_the_body) 
   EXPECT_NEAR(hit.distance, 8.5f, 1e-4f);
   // The child's own layer decides, not the body's.
   EXPECT_FALSE(Physics::Raycast({0, 10, 5}, {0, -1, 0}, 100.0f, kDefault));
+}
+
+TEST_F(PhysicsQueryTest, colliders_follow_their_objects_scale_from_the_next_step) {
+  wall.transform().SetLocalScale({3, 1, 1});  // now from 6.5 to 9.5
+  Tick();
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit, 100.0f, kDefault, QueryTriggerInteraction::Ignore));
+  EXPECT_NEAR(hit.distance, 6.5f, 1e-4f);
+}
+
+TEST_F(PhysicsQueryTest, a_mesh_collider_without_its_own_mesh_takes_the_mesh_filters) {
+  GameObject& ground = Object("Ground", {0, -5, 0});
+  ground.AddComponent<MeshFilter>().SetMesh(Mesh::Box({2, 2, 2}));
+  MeshCollider& collider = ground.AddComponent<MeshCollider>();
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, -1, 0}, hit));
+  EXPECT_EQ(hit.collider, &collider);
+  EXPECT_NEAR(hit.distance, 4.0f, 1e-4f);
 }
 
 TEST_F(PhysicsQueryTest, a_mesh_is_hit_on_the_side_its_triangles_face) {

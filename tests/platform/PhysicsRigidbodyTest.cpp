@@ -170,6 +170,24 @@ TEST_F(PhysicsRigidbodyTest, colliders_added_later_join_the_body) {
   EXPECT_EQ(hit.rigidbody, &body);
 }
 
+TEST_F(PhysicsRigidbodyTest, continuous_detection_stops_a_fast_ball_that_discrete_steps_jump_over) {
+  Box("Pane", {5, 0, 0}, {0.1f, 4, 4});
+  auto shoot = [&](CollisionDetectionMode mode, float z) -> Rigidbody& {
+    GameObject& go = Object("Shot", {0, 0, z});
+    go.AddComponent<SphereCollider>().SetRadius(0.05f);
+    Rigidbody& shot = go.AddComponent<Rigidbody>();
+    shot.SetUseGravity(false);
+    shot.SetCollisionDetectionMode(mode);
+    shot.SetVelocity({100, 0, 0});  // 2 m a step
+    return shot;
+  };
+  Rigidbody& discrete = shoot(CollisionDetectionMode::Discrete, -1.0f);
+  Rigidbody& continuous = shoot(CollisionDetectionMode::Continuous, 1.0f);
+  Tick(10);
+  EXPECT_GT(discrete.transform().Position().x, 10.0f);
+  EXPECT_LT(continuous.transform().Position().x, 5.0f);
+}
+
 TEST_F(PhysicsRigidbodyTest, unusable_values_are_reported_and_the_previous_ones_kept) {
   body.SetMass(0.0f);
   body.SetMass(-3.0f);

@@ -26,8 +26,7 @@ constexpr float kProbeHeight = 0.25f;      // surface probes start this far abov
 constexpr float kProbeInset = 0.06f;       // and this far past it, beyond Bullet's rounded box edges
 
 Collider* HitCollider(const btCollisionObject* object, const btCollisionWorld::LocalShapeInfo* info) {
-  const bool compound = (object->getUserIndex() & kRoleCompound) != 0;
-  return ColliderOf(object, compound && info ? info->m_triangleIndex : -1);
+  return ColliderOf(object, info ? info->m_triangleIndex : -1);
 }
 
 struct SweepCallback final : btCollisionWorld::ConvexResultCallback {
@@ -43,7 +42,7 @@ struct SweepCallback final : btCollisionWorld::ConvexResultCallback {
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     if (o == self || IsTriggerObject(o)) return false;
-    if (o->getUserIndex() & kRoleCompound) return PhysicsWorld::AnyChildInMask(o, layers);
+    if (o->getUserIndex() & kRoleBody) return PhysicsWorld::AnyChildInMask(o, layers);
     const auto* c = static_cast<const Collider*>(o->getUserPointer());
     return c && InMask(*c, layers);
   }
@@ -91,7 +90,7 @@ struct PenetrationCallback final : btCollisionWorld::ContactResultCallback {
     const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     // Dynamic bodies are pushed out by the simulation instead.
     if (o == self || IsTriggerObject(o) || (o->getUserIndex() & kRoleDynamic)) return false;
-    if (o->getUserIndex() & kRoleCompound) return PhysicsWorld::AnyChildInMask(o, layers);
+    if (o->getUserIndex() & kRoleBody) return PhysicsWorld::AnyChildInMask(o, layers);
     const auto* c = static_cast<const Collider*>(o->getUserPointer());
     return c && InMask(*c, layers);
   }
@@ -452,28 +451,40 @@ void CharacterController::Place(glm::vec3 position) {
 
 void CharacterController::DeliverHits() {
   if (hits.empty()) return;
-  // A handler may move this controller again, which starts a new list.
-  std::vector<ControllerColliderHit> delivering;
+  // A handler may move this controller again, which fills the lists anew: deliver from spares
+  // (fresh ones when nested) and keep their storage for the next move.
+  const bool nested = delivering;
+  std::vector<ControllerColliderHit> batch;
   std::vector<std::shared_ptr<Object>> keep;
-  delivering.swap(hits);
+  std::vector<Component*> receivers;
+  if (!nested) {
+    batch.swap(spareHits);
+    keep.swap(spareKeep);
+    receivers.swap(spareReceivers);
+  }
+  batch.clear();
+  keep.clear();
+  receivers.clear();
+  batch.swap(hits);
   keep.swap(hitKeep);
   GameObject& owner = gameObject();
   auto self = owner.shared_from_this();
-  std::vector<Component*> receivers;
-  receivers.reserve(owner.Components().size());
   for (const auto& c : owner.Components()) receivers.push_back(c.get());
-  for (const ControllerColliderHit& hit : delivering) {
+  delivering = true;
+  for (const ControllerColliderHit& hit : batch) {
+    if (!owner.ActiveInHierarchy()) break;
     for (Component* c : receivers) {
-      if (!owner.ActiveInHierarchy()) return;
+      if (!owner.ActiveInHierarchy()) break;
       if (!c->IsDestroyed()) c->OnControllerColliderHit(hit);
     }
   }
-  // Keep the lists' storage for the next move when nothing moved meanwhile.
-  if (hits.empty()) {
-    delivering.clear();
+  delivering = nested;
+  if (!nested) {
+    batch.clear();
     keep.clear();
-    hits.swap(delivering);
-    hitKeep.swap(keep);
+    spareHits.swap(batch);
+    spareKeep.swap(keep);
+    spareReceivers.swap(receivers);
   }
 }
 

@@ -108,7 +108,11 @@ class CharacterController final : public Collider {
   glm::vec3 velocity{0.0f};
   glm::vec3 fallVelocity{0.0f};  // SimpleMove's gravity
   std::vector<ControllerColliderHit> hits;
-  std::vector<std::shared_ptr<Object>> hitKeep;
+  std::vector<std::shared_ptr<Object>> hitKeep;  // the touched colliders' objects, until delivered
+  std::vector<ControllerColliderHit> spareHits;
+  std::vector<std::shared_ptr<Object>> spareKeep;
+  std::vector<Component*> spareReceivers;
+  bool delivering = false;
 };
 
 }  // namespace Engine

@@ -51,24 +51,25 @@ inline bool SameScale(glm::vec3 a, glm::vec3 b) {
 }
 
 // What a Bullet object stands for, kept in its user index; its user pointer is the Collider, or
-// the Rigidbody for a body's compound.
+// the Rigidbody for a body. Every collider's shape points back to its Collider.
 enum Role : int {
   kRoleStatic = 1,
   kRoleTrigger = 2,
   kRoleKinematic = 4,  // a kinematic body, or a part that follows a body
   kRoleDynamic = 8,
   kRoleController = 16,
-  kRoleCompound = 32,
+  kRoleBody = 32,  // a Rigidbody's object: a compound of its colliders, or its only collider's shape
 };
 
-// The collider behind a hit: a compound's child by index, or the object's own collider.
+// The collider behind a hit: a compound's child by index, or the object's one shape's.
 inline Collider* ColliderOf(const btCollisionObject* object, int childIndex) {
-  if (object->getUserIndex() & kRoleCompound) {
-    const auto* compound = static_cast<const btCompoundShape*>(object->getCollisionShape());
+  const btCollisionShape* shape = object->getCollisionShape();
+  if (shape->isCompound()) {
+    const auto* compound = static_cast<const btCompoundShape*>(shape);
     if (childIndex < 0 || childIndex >= compound->getNumChildShapes()) return nullptr;
     return static_cast<Collider*>(compound->getChildShape(childIndex)->getUserPointer());
   }
-  return static_cast<Collider*>(object->getUserPointer());
+  return static_cast<Collider*>(shape->getUserPointer());
 }
 
 inline bool IsTriggerObject(const btCollisionObject* object) {
@@ -79,9 +80,8 @@ inline bool IsTriggerObject(const btCollisionObject* object) {
 // shapes, so the object decides for them.
 inline Collider* ColliderOfWrapper(const btCollisionObjectWrapper* wrap) {
   if (auto* c = static_cast<Collider*>(wrap->getCollisionShape()->getUserPointer())) return c;
-  const btCollisionObject* object = wrap->getCollisionObject();
-  if (object->getUserIndex() & kRoleCompound) return nullptr;
-  return static_cast<Collider*>(object->getUserPointer());
+  const btCollisionShape* shape = wrap->getCollisionObject()->getCollisionShape();
+  return shape->isCompound() ? nullptr : static_cast<Collider*>(shape->getUserPointer());
 }
 
 // Fills a hit from the collider it names.

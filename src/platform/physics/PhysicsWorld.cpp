@@ -58,7 +58,7 @@ bool PhysicsWorld::Impl::PairFilter::needBroadphaseCollision(btBroadphaseProxy* 
 }
 
 Rigidbody* PhysicsWorld::BodyOf(const btCollisionObject* object) {
-  if (object->getUserIndex() & kRoleCompound) return static_cast<Rigidbody*>(object->getUserPointer());
+  if (object->getUserIndex() & kRoleBody) return static_cast<Rigidbody*>(object->getUserPointer());
   const auto* c = static_cast<const Collider*>(object->getUserPointer());
   return c ? c->body : nullptr;
 }
@@ -84,9 +84,9 @@ void PhysicsWorld::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& d
   auto* b = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
   // Trigger overlaps are tested after the step; they need no contact manifolds.
   if (IsTriggerObject(a) || IsTriggerObject(b)) return;
-  if (!(a->getUserIndex() & kRoleCompound) && !(b->getUserIndex() & kRoleCompound)) {
-    const auto* ca = static_cast<const Collider*>(a->getUserPointer());
-    const auto* cb = static_cast<const Collider*>(b->getUserPointer());
+  if (!a->getCollisionShape()->isCompound() && !b->getCollisionShape()->isCompound()) {
+    const auto* ca = static_cast<const Collider*>(a->getCollisionShape()->getUserPointer());
+    const auto* cb = static_cast<const Collider*>(b->getCollisionShape()->getUserPointer());
     PhysicsWorld* owner = static_cast<Impl::Dispatcher&>(dispatcher).owner;
     if (ca && cb && !owner->CollidersInteract(*ca, *cb)) {
       if (pair.m_algorithm) {
@@ -546,6 +546,8 @@ int PhysicsWorld::BodyGroup(const Rigidbody& b) const {
   return static_cast<int>(bits);
 }
 
+// A body's shape: its one collider's own when that sits on the body's origin (Bullet's
+// continuous detection only sweeps convex shapes), else a compound of them all.
 void PhysicsWorld::BuildCompound(Rigidbody& b) {
   auto compound = std::make_unique<btCompoundShape>(b.colliders.size() > 8, static_cast<int>(b.colliders.size()));
   const glm::vec3 bodyPosition = b.transform().Position();
@@ -559,9 +561,11 @@ void PhysicsWorld::BuildCompound(Rigidbody& b) {
     c->syncedPosition = position;
     c->syncedRotation = rotation;
   }
-  b.rb->setCollisionShape(compound.get());
+  const bool direct = b.colliders.size() == 1 && SamePosition(b.colliders[0]->syncedPosition, glm::vec3(0.0f)) &&
+                      SameRotation(b.colliders[0]->syncedRotation, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+  b.rb->setCollisionShape(direct ? b.colliders[0]->shape.get() : static_cast<btCollisionShape*>(compound.get()));
   b.compound = std::move(compound);
-  b.rb->setUserIndex(kRoleCompound | (b.isKinematic ? kRoleKinematic : kRoleDynamic));
+  b.rb->setUserIndex(kRoleBody | (b.isKinematic ? kRoleKinematic : kRoleDynamic));
 }
 
 void PhysicsWorld::RebuildBody(Rigidbody& b) {
@@ -719,6 +723,11 @@ void PhysicsWorld::PushCollider(Collider& c, bool force) {
     const glm::vec3 relative = toBody * (position - bt.Position());
     const glm::quat relativeRotation = glm::normalize(toBody * rotation);
     if (!force && SamePosition(relative, c.syncedPosition) && SameRotation(relativeRotation, c.syncedRotation)) return;
+    if (!c.body->rb->getCollisionShape()->isCompound()) {
+      // It no longer sits on the body's origin: the body needs its compound.
+      RebuildBody(*c.body);
+      return;
+    }
     c.syncedPosition = relative;
     c.syncedRotation = relativeRotation;
     c.body->compound->updateChildTransform(c.childIndex, ToBt(relative, relativeRotation), true);
@@ -798,7 +807,7 @@ void PhysicsWorld::DetectTriggers() {
         if (!c || (c->isTrigger && OrderOf(c) < OrderOf(t))) return;
         if (TriggerPairAllowed(*t, *c)) candidates.push_back(c);
       };
-      if (o->getUserIndex() & kRoleCompound) {
+      if (o->getUserIndex() & kRoleBody) {
         for (Collider* c : static_cast<Rigidbody*>(o->getUserPointer())->colliders) consider(c);
       } else {
         consider(static_cast<Collider*>(o->getUserPointer()));
@@ -1010,7 +1019,7 @@ struct QueryFilter {
   bool Accepts(const btBroadphaseProxy* proxy) const {
     const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     if (object == exclude || (!triggers && IsTriggerObject(object))) return false;
-    if (!(object->getUserIndex() & kRoleCompound)) {
+    if (!(object->getUserIndex() & kRoleBody)) {
       const auto* c = static_cast<const Collider*>(object->getUserPointer());
       return c && InMask(*c, mask);
     }
@@ -1018,7 +1027,7 @@ struct QueryFilter {
   }
   // A compound passes the broadphase when any child is in the mask; each child is checked here.
   Collider* Resolve(const btCollisionObject* object, const btCollisionWorld::LocalShapeInfo* info) const {
-    if (object->getUserIndex() & kRoleCompound) {
+    if (object->getUserIndex() & kRoleBody) {
       Collider* c = ColliderOf(object, info ? info->m_triangleIndex : -1);
       return c && InMask(*c, mask) ? c : nullptr;
     }
@@ -1040,7 +1049,7 @@ struct ClosestRay final : btCollisionWorld::RayResultCallback {
     m_collisionObject = r.m_collisionObject;
     normal = normalInWorldSpace ? r.m_hitNormalLocal : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
     collider = c;
-    triangle = !(r.m_collisionObject->getUserIndex() & kRoleCompound) && r.m_localShapeInfo
+    triangle = !(r.m_collisionObject->getUserIndex() & kRoleBody) && r.m_localShapeInfo
                    ? r.m_localShapeInfo->m_triangleIndex
                    : -1;
     return r.m_hitFraction;
@@ -1064,7 +1073,7 @@ struct AllRays final : btCollisionWorld::RayResultCallback {
     m_collisionObject = r.m_collisionObject;
     const btVector3 n =
         normalInWorldSpace ? r.m_hitNormalLocal : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-    const int triangle = !(r.m_collisionObject->getUserIndex() & kRoleCompound) && r.m_localShapeInfo
+    const int triangle = !(r.m_collisionObject->getUserIndex() & kRoleBody) && r.m_localShapeInfo
                              ? r.m_localShapeInfo->m_triangleIndex
                              : -1;
     // One hit per collider, its nearest (a mesh reports every triangle the ray crosses).

@@ -151,7 +151,7 @@ void Rigidbody::ApplySettings() {
     rb->forceActivationState(DISABLE_DEACTIVATION);
   } else {
     btVector3 inertia(0.1f * mass, 0.1f * mass, 0.1f * mass);  // a 0.5 m ball, for a body without shapes
-    if (compound && compound->getNumChildShapes() > 0) compound->calculateLocalInertia(mass, inertia);
+    if (!colliders.empty()) rb->getCollisionShape()->calculateLocalInertia(mass, inertia);
     rb->setMassProps(mass, inertia);
     rb->setCollisionFlags(flags);
     if (rb->getActivationState() == DISABLE_DEACTIVATION) rb->forceActivationState(ACTIVE_TAG);
@@ -177,10 +177,9 @@ void Rigidbody::ApplySettings() {
   rb->setAngularVelocity(rb->getAngularVelocity() * angular);
 
   float sweptRadius = 0.0f;
-  if (collisionDetectionMode != Engine::CollisionDetectionMode::Discrete && compound &&
-      compound->getNumChildShapes() > 0) {
+  if (collisionDetectionMode != Engine::CollisionDetectionMode::Discrete && !colliders.empty()) {
     btVector3 lo, hi;
-    compound->getAabb(btTransform::getIdentity(), lo, hi);
+    rb->getCollisionShape()->getAabb(btTransform::getIdentity(), lo, hi);
     const btVector3 size = hi - lo;
     sweptRadius = 0.5f * std::min({size.x(), size.y(), size.z()});
   }

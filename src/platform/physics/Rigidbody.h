@@ -29,7 +29,8 @@ class TypeBuilder;
 // Impulse: N·s at once, scaled by mass. VelocityChange: m/s at once, mass ignored.
 enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 
-// Discrete may let fast small bodies pass through thin walls; the continuous modes sweep them.
+// Discrete may let fast small bodies pass through thin walls; the continuous modes sweep them
+// (Bullet sweeps a body made of one collider centred on it; other bodies stay discrete).
 enum class CollisionDetectionMode { Discrete, Continuous, ContinuousDynamic, ContinuousSpeculative };
 
 // Freezes motion along world axes.
