@@ -4,7 +4,7 @@
 
 namespace Orvalis::Views {
 
-class GameView final : public View {
+class GameView : public View {
  public:
   static void Reflect(Engine::TypeBuilder<GameView>& t);
 };

@@ -11,7 +11,8 @@
 //
 // Subclasses override the Show and Hide forms they change (and say `using View::Show;` to keep the
 // others visible); Show (previous window) goes through Show (token), and Show (token) and
-// Hide (token) go through the forms with seconds, so one override serves them all.
+// Hide (token) go through the forms with seconds, so one override serves them all. Overrides of
+// Awake and Start call the base's first.
 #include <string>
 
 #include "core/views/IWindow.h"
