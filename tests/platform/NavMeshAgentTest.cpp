@@ -194,6 +194,7 @@ struct BadSetting {
   void (NavMeshAgent::*set)(float);
   float (NavMeshAgent::*get)() const;
   float value;
+  friend void PrintTo(const BadSetting& c, std::ostream* out) { *out << c.field << " = " << c.value; }
 };
 class NavMeshAgentSettingTest : public NavMeshAgentTest, public testing::WithParamInterface<BadSetting> {};
 

@@ -64,6 +64,7 @@ INSTANTIATE_TEST_SUITE_P(ApplyToChildren, NavMeshChildrenTest, testing::Bool());
 struct SlopeCase {
   float degrees;
   bool walkable;
+  friend void PrintTo(const SlopeCase& c, std::ostream* out) { *out << c.degrees << " degrees"; }
 };
 class NavMeshSlopeTest : public NavMeshBakeTest, public testing::WithParamInterface<SlopeCase> {};
 

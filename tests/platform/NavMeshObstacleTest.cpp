@@ -80,6 +80,7 @@ struct Reopening {
   const char* name;
   std::function<void(NavMeshObstacle&)> act;
   int frames = 1;  // a destroyed component goes at the end of its frame
+  friend void PrintTo(const Reopening& c, std::ostream* out) { *out << c.name; }
 };
 class NavMeshObstacleReopenTest : public NavMeshObstacleTest, public testing::WithParamInterface<Reopening> {};
 

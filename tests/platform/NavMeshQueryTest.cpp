@@ -59,6 +59,7 @@ TEST_F(NavMeshQueryTest, a_path_to_the_island_is_partial_and_ends_at_the_nearest
 struct OffMeshCase {
   const char* name;
   glm::vec3 source, target;
+  friend void PrintTo(const OffMeshCase& c, std::ostream* out) { *out << c.name; }
 };
 class NavMeshQueryOffMeshTest : public NavMeshQueryTest, public testing::WithParamInterface<OffMeshCase> {};
 
@@ -96,6 +97,7 @@ struct SampleCase {
   float maxDistance;
   bool found;
   glm::vec3 expected;
+  friend void PrintTo(const SampleCase& c, std::ostream* out) { *out << c.name; }
 };
 class NavMeshSampleTest : public NavMeshQueryTest, public testing::WithParamInterface<SampleCase> {};
 

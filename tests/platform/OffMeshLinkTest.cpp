@@ -123,6 +123,7 @@ struct SwitchCase {
   int area;
   int mask;
   bool usesLink;
+  friend void PrintTo(const SwitchCase& c, std::ostream* out) { *out << c.name; }
 };
 class OffMeshLinkSwitchTest : public OffMeshLinkTest, public testing::WithParamInterface<SwitchCase> {};
 
