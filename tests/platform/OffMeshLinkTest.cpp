@@ -184,11 +184,28 @@ TEST_F(OffMeshLinkTest, an_agent_bound_for_a_switched_off_link_takes_the_doorway
 TEST_F(OffMeshLinkTest, a_link_without_its_ends_is_reported_and_left_out) {
   Bake();
   GameObject& go = Create("Rope");
-  go.AddComponent<OffMeshLink>();
+  OffMeshLink& rope = go.AddComponent<OffMeshLink>();
+  Step();
   EXPECT_TRUE(log.Contains("Rope: 'startTransform' is not set"));
+  // Given its ends later it joins at once.
+  GameObject& a = Create("RopeStart");
+  GameObject& b = Create("RopeEnd");
+  a.transform().SetPosition({0.0f, 0.0f, 4.0f});
+  b.transform().SetPosition({0.0f, 0.0f, 12.0f});
+  rope.SetStartTransform(&a.transform());
+  rope.SetEndTransform(&b.transform());
   NavMeshPath path;
   NavMesh::CalculatePath({-3.0f, 0.0f, 3.0f}, {0.0f, 0.0f, 13.0f}, NavMesh::AllAreas, path);
-  EXPECT_EQ(path.Status(), NavMeshPathStatus::PathPartial);
+  EXPECT_EQ(path.Status(), NavMeshPathStatus::PathComplete);
+  Step();
+  EXPECT_EQ(log.Count("is not set"), 1u);
+}
+
+TEST_F(OffMeshLinkTest, a_link_given_its_ends_in_code_says_nothing) {
+  Bake();
+  Ladder();
+  Step();
+  EXPECT_TRUE(log.Lines().empty()) << log.Text();
 }
 
 }  // namespace

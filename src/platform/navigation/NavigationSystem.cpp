@@ -77,6 +77,7 @@ NavigationSystem::~NavigationSystem() {
       owner->system = nullptr;
       owner->linkId = 0;
     }
+  for (OffMeshLink* link : waitingLinks) link->system = nullptr;
   dtFreeCrowd(crowd);
   crowd = nullptr;
   data.reset();
@@ -106,7 +107,7 @@ void NavigationSystem::OnSceneUnloading(Scene& scene) {
   if (s && s->gameObject().GetScene() == &scene) Clear();
 }
 
-bool NavigationSystem::Build(const NavMeshSurface& source) {
+bool NavigationSystem::Build(NavMeshSurface& source) {
   std::vector<GameObject*> roots;
   if (source.Collect() == CollectObjects::Children) {
     roots.push_back(&source.gameObject());
@@ -117,7 +118,7 @@ bool NavigationSystem::Build(const NavMeshSurface& source) {
   std::vector<NavMeshBuildSource> sources;
   NavMeshBuilder::CollectSources(roots, sources);
   const bool built = Build(source.BuildSettings(), sources, source.Name());
-  surface = built ? const_cast<NavMeshSurface*>(&source) : nullptr;
+  surface = built ? &source : nullptr;
   return built;
 }
 
@@ -304,25 +305,42 @@ void NavigationSystem::ReadLink(const OffMeshLink& link, NavMeshLinkRecord& reco
 
 void NavigationSystem::Register(OffMeshLink& link) {
   if (link.system == this) return;
-  for (const char* field : {"startTransform", "endTransform"}) {
-    const bool set = field[0] == 's' ? link.startTransform.Get() != nullptr : link.endTransform.Get() != nullptr;
-    if (!set) {
-      Debug::LogWarning(fmt::format("{}: '{}' is not set; the link is left out", link.Name(), field));
-      return;
-    }
-  }
+  link.system = this;
+  link.linkId = 0;
+  link.warnedEnds = false;
+  // A link built in code gets its ends after it is enabled: it joins the mesh once it has both.
+  if (!Stamp(link)) waitingLinks.push_back(&link);
+}
+
+bool NavigationSystem::Stamp(OffMeshLink& link) {
+  if (link.linkId || !link.startTransform || !link.endTransform) return link.linkId != 0;
   NavMeshLinkRecord record;
   record.id = nextLinkId++;
   record.owner = &link;
   ReadLink(link, record);
   links.push_back(record);
-  link.system = this;
   link.linkId = record.id;
+  waitingLinks.erase(std::remove(waitingLinks.begin(), waitingLinks.end(), &link), waitingLinks.end());
   if (data) data->RebuildTilesAt(record.start);
+  return true;
+}
+
+void NavigationSystem::StampWaitingLinks() {
+  for (size_t i = 0; i < waitingLinks.size();) {
+    OffMeshLink& link = *waitingLinks[i];
+    if (Stamp(link)) continue;  // it left the list
+    if (!link.warnedEnds) {
+      link.warnedEnds = true;
+      Debug::LogWarning(fmt::format("{}: '{}' is not set; the link is left out", link.Name(),
+                                    link.startTransform ? "endTransform" : "startTransform"));
+    }
+    ++i;
+  }
 }
 
 void NavigationSystem::Unregister(OffMeshLink& link) {
   if (link.system != this) return;
+  waitingLinks.erase(std::remove(waitingLinks.begin(), waitingLinks.end(), &link), waitingLinks.end());
   for (auto it = links.begin(); it != links.end(); ++it) {
     if (it->id != link.linkId) continue;
     const glm::vec3 start = it->start;
@@ -358,6 +376,10 @@ void NavigationSystem::LinkStateChanged(OffMeshLink& link) {
 }
 
 void NavigationSystem::LinkShapeChanged(OffMeshLink& link) {
+  if (!link.linkId) {
+    Stamp(link);
+    return;
+  }
   NavMeshLinkRecord* record = FindLink(link.linkId);
   if (!record || !link.startTransform || !link.endTransform) return;
   const glm::vec3 oldStart = record->start;
@@ -1014,6 +1036,7 @@ void NavigationSystem::OnMeshChanged() {
 }
 
 void NavigationSystem::FrameUpdate() {
+  StampWaitingLinks();
   if (!data) return;
   const float dt = Time::DeltaTime();
   for (auto& link : links) {

@@ -54,7 +54,7 @@ class NavigationSystem final : public FrameSystem {
   void OnSceneUnloading(Scene& scene) override;
 
   // Bakes a surface's mesh and makes it the live one; agents are placed on it again.
-  bool Build(const NavMeshSurface& surface);
+  bool Build(NavMeshSurface& surface);
   // Bakes explicit geometry (tools and benchmarks).
   bool Build(const NavMeshBuildSettings& settings, const std::vector<NavMeshBuildSource>& sources,
              std::string_view owner);
@@ -120,6 +120,9 @@ class NavigationSystem final : public FrameSystem {
   void Carve(NavMeshObstacle& obstacle);
   void UpdateStandIn(NavMeshObstacle& obstacle, float dt);
   void RemoveStandIn(NavMeshObstacle& obstacle);
+  // Puts a link with both ends into the mesh; false while an end is missing.
+  bool Stamp(OffMeshLink& link);
+  void StampWaitingLinks();
   NavMeshLinkRecord* FindLink(int id);
   const NavMeshLinkRecord* FindLink(int id) const;
   void ReadLink(const OffMeshLink& link, NavMeshLinkRecord& record);
@@ -129,6 +132,7 @@ class NavigationSystem final : public FrameSystem {
   NavMeshAreas areas;
   Subscription sceneLoaded;
   std::vector<NavMeshLinkRecord> links;
+  std::vector<OffMeshLink*> waitingLinks;  // enabled, an end still missing
   int nextLinkId = 1;
   std::unique_ptr<NavMeshData> data;
   Ref<NavMeshSurface> surface;

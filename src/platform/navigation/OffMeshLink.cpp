@@ -72,14 +72,7 @@ void OffMeshLink::SetCostOverride(float value) {
 }
 
 void OffMeshLink::UpdatePositions() {
-  if (!IsActiveAndEnabled()) return;
-  if (!system) {
-    // A link left out for want of its ends joins once both are set.
-    if (NavigationSystem* current = NavigationSystem::Current(); current && startTransform && endTransform)
-      current->Register(*this);
-    return;
-  }
-  system->LinkShapeChanged(*this);
+  if (system) system->LinkShapeChanged(*this);
 }
 
 bool OffMeshLink::Occupied() const { return system && system->LinkOccupied(*this); }

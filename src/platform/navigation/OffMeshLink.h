@@ -4,7 +4,8 @@
 // may use it; agents stop at its start until someone completes the link. Switching its area,
 // cost or activation at run time takes effect on later paths at once; a link switched off stays
 // in the mesh but no search finds it. Its ends are read when it is enabled (and by
-// UpdatePositions, or every navigation update with autoUpdatePositions).
+// UpdatePositions, or every navigation update with autoUpdatePositions); a link still missing an
+// end at the next navigation update says so, and joins once it has both.
 #include <glm/glm.hpp>
 
 #include "platform/core/Component.h"
@@ -61,7 +62,8 @@ class OffMeshLink final : public Component {
   bool autoUpdatePositions = false;
 
   NavigationSystem* system = nullptr;
-  int linkId = 0;
+  int linkId = 0;  // 0 until both ends are set
+  bool warnedEnds = false;
 };
 
 }  // namespace Engine
