@@ -796,8 +796,11 @@ void NavigationSystem::Finish(NavMeshAgent& agent, float dt) {
   if (agent.crowdIndex < 0) return;
   const dtCrowdAgent* ca = crowd->getAgent(agent.crowdIndex);
   if (ca->state == DT_CROWDAGENT_STATE_INVALID) {
-    // The mesh went from under it: it waits to be placed again.
+    // The mesh went from under it: it waits to be placed again, then plans afresh.
     RemoveFromCrowd(agent);
+    agent.pathPending = agent.hasDestination && agent.hasPath;
+    agent.hasPath = false;
+    agent.approaching = false;
     return;
   }
   if (agent.onLink) {
