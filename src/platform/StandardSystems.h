@@ -1,16 +1,26 @@
 #pragma once
 // The engine systems every played level runs on, made together for one runtime. Destroying them
 // first shuts the runtime down, so no object outlives the systems it is registered with.
+#include "platform/animation/AnimatorSystem.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Runtime.h"
 #include "platform/navigation/NavigationSystem.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/sequencer/SequencerSystem.h"
 #include "platform/tween/TweenSystem.h"
 
 namespace Engine {
 
 class StandardSystems {
  public:
-  explicit StandardSystems(Runtime& runtime) : runtime(runtime), physics(runtime), navigation(runtime), tweens(runtime) {}
+  explicit StandardSystems(Runtime& runtime)
+      : runtime(runtime),
+        physics(runtime),
+        navigation(runtime),
+        tweens(runtime),
+        audio(runtime),
+        sequencer(runtime),
+        animators(runtime) {}
   ~StandardSystems() { runtime.Shutdown(); }
   StandardSystems(const StandardSystems&) = delete;
   StandardSystems& operator=(const StandardSystems&) = delete;
@@ -22,6 +32,9 @@ class StandardSystems {
   PhysicsWorld physics;
   NavigationSystem navigation;
   TweenSystem tweens;
+  AudioSystem audio;
+  SequencerSystem sequencer;
+  AnimatorSystem animators;
 };
 
 }  // namespace Engine
