@@ -183,9 +183,14 @@ TEST_F(PhysicsRigidbodyTest, continuous_detection_stops_a_fast_ball_that_discret
   };
   Rigidbody& discrete = shoot(CollisionDetectionMode::Discrete, -1.0f);
   Rigidbody& continuous = shoot(CollisionDetectionMode::Continuous, 1.0f);
+  // The sweep honours the layer matrix too.
+  Rigidbody& unseen = shoot(CollisionDetectionMode::Continuous, 0.0f);
+  unseen.gameObject().SetLayer(3);
+  physics.IgnoreLayerCollision(3, 0);
   Tick(10);
   EXPECT_GT(discrete.transform().Position().x, 10.0f);
   EXPECT_LT(continuous.transform().Position().x, 5.0f);
+  EXPECT_GT(unseen.transform().Position().x, 10.0f);
 }
 
 TEST_F(PhysicsRigidbodyTest, unusable_values_are_reported_and_the_previous_ones_kept) {

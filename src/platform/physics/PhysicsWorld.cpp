@@ -232,7 +232,9 @@ void PhysicsWorld::SetGravity(glm::vec3 value) {
 
 void PhysicsWorld::ResetLayerCollisions() {
   std::fill(std::begin(layerMasks), std::end(layerMasks), 0xFFFFFFFFu);
-  if (impl) RefreshAllPairs();
+  if (!impl) return;
+  RefreshFilterBits();
+  RefreshAllPairs();
 }
 
 void PhysicsWorld::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
@@ -248,6 +250,7 @@ void PhysicsWorld::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     layerMasks[a] |= LayerMask::Bit(layer2);
     layerMasks[b] |= LayerMask::Bit(layer1);
   }
+  RefreshFilterBits();
   RefreshAllPairs();
 }
 
@@ -449,8 +452,9 @@ void PhysicsWorld::AttachOwnObject(Collider& c) {
   object->setUserIndex(role);
   object->setFriction(kFriction);
   const int group = static_cast<int>(LayerMask::Bit(c.syncedLayer));
-  if (auto* rb = btRigidBody::upcast(object.get())) impl->world.addRigidBody(rb, group, -1);
-  else impl->world.addCollisionObject(object.get(), group, -1);
+  const int mask = static_cast<int>(LayerCollisionMask(c.syncedLayer));
+  if (auto* rb = btRigidBody::upcast(object.get())) impl->world.addRigidBody(rb, group, mask);
+  else impl->world.addCollisionObject(object.get(), group, mask);
   c.object = std::move(object);
 }
 
@@ -537,13 +541,32 @@ void PhysicsWorld::AddBody(Rigidbody& b) {
   b.rb->setAngularVelocity(ToBt(b.angularVelocity));
   // Flags first: Bullet files a body as static, kinematic or dynamic when it joins.
   b.ApplySettings();
-  impl->world.addRigidBody(b.rb.get(), BodyGroup(b), -1);
+  impl->world.addRigidBody(b.rb.get(), BodyGroup(b), BodyMask(b));
 }
 
+// Proxies carry their layers (group) and the layers those collide with (mask): Bullet's own
+// continuous-detection sweep filters by them.
 int PhysicsWorld::BodyGroup(const Rigidbody& b) const {
   uint32_t bits = 0;
   for (const Collider* c : b.colliders) bits |= LayerMask::Bit(c->syncedLayer);
   return static_cast<int>(bits);
+}
+
+int PhysicsWorld::BodyMask(const Rigidbody& b) const {
+  uint32_t bits = b.colliders.empty() ? 0xFFFFFFFFu : 0u;
+  for (const Collider* c : b.colliders) bits |= LayerCollisionMask(c->syncedLayer);
+  return static_cast<int>(bits);
+}
+
+void PhysicsWorld::RefreshFilterBits() {
+  for (Collider* c : colliders)
+    if (c->object && c->object->getBroadphaseHandle())
+      c->object->getBroadphaseHandle()->m_collisionFilterMask = static_cast<int>(LayerCollisionMask(c->syncedLayer));
+  for (Rigidbody* b : bodies)
+    if (b->rb->getBroadphaseHandle()) {
+      b->rb->getBroadphaseHandle()->m_collisionFilterGroup = BodyGroup(*b);
+      b->rb->getBroadphaseHandle()->m_collisionFilterMask = BodyMask(*b);
+    }
 }
 
 // A body's shape: its one collider's own when that sits on the body's origin (Bullet's
@@ -574,7 +597,7 @@ void PhysicsWorld::RebuildBody(Rigidbody& b) {
   if (inWorld) impl->world.removeRigidBody(b.rb.get());
   BuildCompound(b);
   b.ApplySettings();
-  impl->world.addRigidBody(b.rb.get(), BodyGroup(b), -1);
+  impl->world.addRigidBody(b.rb.get(), BodyGroup(b), BodyMask(b));
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody& b) {
@@ -700,8 +723,10 @@ void PhysicsWorld::PushCollider(Collider& c, bool force) {
     c.syncedLayer = layer;
     if (c.object) {
       c.object->getBroadphaseHandle()->m_collisionFilterGroup = static_cast<int>(LayerMask::Bit(layer));
+      c.object->getBroadphaseHandle()->m_collisionFilterMask = static_cast<int>(LayerCollisionMask(layer));
     } else if (c.body) {
       c.body->rb->getBroadphaseHandle()->m_collisionFilterGroup = BodyGroup(*c.body);
+      c.body->rb->getBroadphaseHandle()->m_collisionFilterMask = BodyMask(*c.body);
     }
     RefreshPairsOf(c);
   }

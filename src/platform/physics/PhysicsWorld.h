@@ -128,6 +128,8 @@ class PhysicsWorld final : public FrameSystem {
   void RebuildBody(Rigidbody& body);
   void BuildCompound(Rigidbody& body);
   int BodyGroup(const Rigidbody& body) const;
+  int BodyMask(const Rigidbody& body) const;
+  void RefreshFilterBits();
   Rigidbody* FindBodyFor(const Collider& collider, const Rigidbody* excluded) const;
   void EndPairsOf(Collider& collider);
   void RefreshPairsOf(Collider& collider);
