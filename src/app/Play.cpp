@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/PlayCommand.h"
+#include "app/ScriptPlayer.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
@@ -21,6 +22,15 @@ int Play(const PlayOptions& options, std::FILE* out, std::FILE* err) {
   if (!fs::is_directory(options.level)) {
     std::fprintf(err, "brask play: level folder '%s' does not exist\n", options.level.c_str());
     return 1;
+  }
+  std::optional<ScriptPlayer> script;
+  if (!options.script.empty()) {
+    std::string error;
+    script = ScriptPlayer::Load(options.script, Engine::RuntimeOptions{}.frameDelta, error);
+    if (!script) {
+      std::fprintf(err, "brask play: %s\n", error.c_str());
+      return 2;
+    }
   }
   if (options.seed) Engine::Random::InitState(*options.seed);
   const fs::path dataDir = options.dataDir.empty() ? Engine::UserDataFolder::Default() : fs::path(options.dataDir);
@@ -56,9 +66,12 @@ int Play(const PlayOptions& options, std::FILE* out, std::FILE* err) {
       return 1;
     }
     runtime.LoadScene(0);
+    // Without --frames a run with a script ends with the script.
     while (!runtime.QuitRequested() && (!options.frames || frame < *options.frames)) {
+      if (script && !script->BeforeFrame()) break;
       runtime.Step();
       ++frame;
+      if (script && script->Finished() && !options.frames) break;
     }
     seconds = Engine::Time::UnscaledTime();
     runtime.Shutdown();

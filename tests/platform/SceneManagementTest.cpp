@@ -1,7 +1,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Random.h"
 #include "platform/core/Transform.h"
+#include "platform/di/Resolver.h"
+#include "platform/reflection/TypeRegistry.h"
 #include "support/SceneTest.h"
 
 namespace Engine::Testing {
@@ -163,6 +166,51 @@ TEST_F(TransformTest, find_and_paths_follow_names) {
   root.transform().SetParent(&b.transform());  // a cycle is refused
   EXPECT_EQ(root.transform().Parent(), nullptr);
   EXPECT_TRUE(log.Contains("descendant"));
+}
+
+}  // namespace
+}  // namespace Engine::Testing
+
+namespace Engine::Testing {
+namespace {
+
+class Greeter final : public Component {
+ public:
+  std::string greeting = "hi";
+  std::string* heard = nullptr;
+  void Inject(Resolver& resolver) override { heard = &resolver.Resolve<std::string>(); }
+  static void Reflect(TypeBuilder<Greeter>& t) { t.Field("greeting", &Greeter::greeting); }
+
+ protected:
+  void Awake() override { Debug::Log(greeting + " " + *heard); }
+};
+BRASK_REGISTER_COMPONENT(Greeter);
+
+class SceneFixtureTest : public SceneTest {};
+
+TEST_F(SceneFixtureTest, a_scene_from_json_is_injected_with_the_test_services_before_it_awakes) {
+  services.Bind<std::string>().FromInstance(std::make_shared<std::string>("world"));
+  Scene& loaded = LoadSceneJson(R"({"objects": [{"name": "G", "components": [{"type": "Greeter", "greeting": "hello"}]}]})");
+  EXPECT_EQ(loaded.RootCount(), 1u);
+  EXPECT_TRUE(log.Contains("hello world")) << log.Text();
+}
+
+TEST(RandomTest, a_seed_gives_the_same_numbers_and_ranges_hold) {
+  Random::InitState(42);
+  std::vector<int> first;
+  for (int i = 0; i < 50; ++i) first.push_back(Random::Range(0, 10));
+  Random::InitState(42);
+  for (int i = 0; i < 50; ++i) EXPECT_EQ(Random::Range(0, 10), first[static_cast<size_t>(i)]);
+  for (int i = 0; i < 1000; ++i) {
+    const int n = Random::Range(-3, 3);
+    EXPECT_GE(n, -3);
+    EXPECT_LT(n, 3);
+    const float f = Random::Range(2.0f, 4.0f);
+    EXPECT_GE(f, 2.0f);
+    EXPECT_LE(f, 4.0f);
+    EXPECT_LE(glm::length(Random::InsideUnitSphere()), 1.0f);
+  }
+  EXPECT_EQ(Random::Range(5, 5), 5);
 }
 
 }  // namespace

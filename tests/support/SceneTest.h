@@ -1,7 +1,8 @@
 #pragma once
 // The scene fixture: a fresh runtime with an empty scene, the developer log captured, frames
-// stepped at the fixed delta. Members are declared so the log outlives the runtime and catches
-// what objects write while they are torn down.
+// stepped at the fixed delta, scenes loaded from JSON text or a level folder and injected.
+// Members are declared so the log outlives the runtime and catches what objects write while
+// they are torn down.
 #include <functional>
 #include <string>
 
@@ -10,6 +11,10 @@
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
+#include "platform/di/DiContainer.h"
+#include "platform/di/InjectionSystem.h"
+#include "platform/di/SceneContext.h"
+#include "platform/level/LevelLoader.h"
 
 namespace Engine::Testing {
 
@@ -18,6 +23,27 @@ class SceneTest : public ::testing::Test {
   LogCapture log;
   Runtime runtime;
   Scene& scene = runtime.CreateScene("Test");
+  InjectionSystem injection{runtime};
+  // Services for scenes without a scene context: bind test doubles here before loading.
+  DiContainer services{"Test"};
+  LevelLoader loader;
+
+  // Builds a new scene from a scene document, injects it (through its scene context, or with
+  // `services` when it has none), then lets it awake.
+  Scene& LoadSceneJson(std::string_view json, const std::string& name = "Loaded") {
+    Runtime::ConstructionScope scope(runtime);
+    Scene& loaded = runtime.CreateScene(name);
+    loader.BuildSceneFromString(loaded, json, name + ".json");
+    InjectLoaded(loaded);
+    return loaded;
+  }
+  // Opens a level folder and loads its first scene, as brask play does.
+  void LoadLevel(const std::filesystem::path& folder) {
+    loader = LevelLoader::Open(folder);
+    injection.SetLevel(loader);
+    runtime.LoadScene(0);
+    runtime.Step();
+  }
 
   // A new active object carrying one T, named after the object count.
   template <class T, class... A>
@@ -48,6 +74,18 @@ class SceneTest : public ::testing::Test {
   }
 
  private:
+  void InjectLoaded(Scene& loaded) {
+    bool hasContext = false;
+    for (GameObject* root : loaded.GetRootGameObjects())
+      if (root->GetComponentInChildren<SceneContext>(true)) hasContext = true;
+    if (hasContext) {
+      injection.InjectScene(loaded);
+      return;
+    }
+    if (!services.IsBuilt()) services.Build();
+    for (GameObject* root : loaded.GetRootGameObjects()) services.InjectGameObject(*root);
+  }
+
   int created = 0;
 };
 
