@@ -1,3 +1,4 @@
+#include <functional>
 #include "platform/async/FrameScheduler.h"
 
 #include <gtest/gtest.h>
@@ -84,17 +85,20 @@ Task<> NextFrameThenEndOfFrame(FrameSchedulerTest& t) {
 }
 
 Task<> Until(FrameSchedulerTest& t, const bool& flag) {
-  co_await WaitUntil([&flag] { return flag; });
+  std::function<bool()> raised = [&flag] { return flag; };
+  co_await WaitUntil(raised);
   t.log.push_back("until" + t.Now());
 }
 
 Task<> While(FrameSchedulerTest& t, const bool& flag) {
-  co_await WaitWhile([&flag] { return flag; });
+  std::function<bool()> raised = [&flag] { return flag; };
+  co_await WaitWhile(raised);
   t.log.push_back("while" + t.Now());
 }
 
 Task<> PredicateThrows() {
-  co_await WaitUntil([]() -> bool { throw std::runtime_error("predicate failed"); });
+  std::function<bool()> failing = []() -> bool { throw std::runtime_error("predicate failed"); };
+  co_await WaitUntil(failing);
 }
 
 Task<> ThrowAfterNextFrame() {

@@ -221,7 +221,10 @@ class Task {
     if (state) state->Forget();
   }
 
-  detail::TaskAwaiter<T> operator co_await() const noexcept { return detail::TaskAwaiter<T>(state); }
+  detail::TaskAwaiter<T> operator co_await() const noexcept
+  {
+    return detail::TaskAwaiter<T>(state);
+  }
 
   static Task CompletedTask()
     requires std::is_void_v<T>
