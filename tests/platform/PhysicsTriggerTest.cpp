@@ -152,7 +152,9 @@ TEST_P(PhysicsTriggerLeaveTest, the_other_party_hears_the_exit_at_the_next_step)
   GetParam().leave(*this);
   Tick();
   EXPECT_EQ(zoneLog.Take(), Events{"TriggerExit:Visitor"});
-  if (visitorSide) EXPECT_TRUE(visitorSide->Take().empty());
+  if (visitorSide) {
+    EXPECT_TRUE(visitorSide->Take().empty());
+  }
   Tick();
   EXPECT_TRUE(zoneLog.Take().empty());
   EXPECT_TRUE(log.Lines().empty()) << log.Text();
