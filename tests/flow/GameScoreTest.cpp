@@ -1,5 +1,6 @@
 // A puzzle's score: totals, the objects that show it, the target-score win condition and the
 // reactions to a win.
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,7 @@ struct ShownCase {
   int total;
   std::vector<bool> lamps;  // Show0, Show1, Hide0, Hide1
 };
+std::ostream& operator<<(std::ostream& out, const ShownCase& c) { return out << "total " << c.total; }
 class ScoreShowerTest : public GameScoreTest, public testing::WithParamInterface<ShownCase> {};
 
 TEST_P(ScoreShowerTest, objects_show_the_total) {
