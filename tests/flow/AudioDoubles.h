@@ -19,3 +19,25 @@ class FakeAdsService final : public Monetization::Ads::IAdsService {
 };
 
 }  // namespace Orvalis::Testing
+
+#include "ai/zones/IZoneDetector.h"
+#include "flow/IGameRestarter.h"
+
+namespace Orvalis::Testing {
+
+// Raises its events and does nothing else, as the real one does.
+class FakeGameRestarter final : public Game::IGameRestarter {
+ public:
+  void EndGame() override { OnEndGame.Raise(); }
+  void StartGame() override { OnStartGame.Raise(); }
+  void StartLevel() override { OnStartLevel.Raise(); }
+  void EndLevel() override { OnEndLevel.Raise(); }
+};
+
+// A zone detector whose entries the test raises.
+class FakeZoneDetector final : public Game::IA::IZoneDetector {
+ public:
+  void Enter(Game::Audio::IAudioZone* zone) { OnEnterAudioZone.Raise(zone, Engine::CancellationToken()); }
+};
+
+}  // namespace Orvalis::Testing
