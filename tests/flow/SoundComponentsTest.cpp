@@ -22,6 +22,7 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/reflection/Reflection.h"
+#include "platform/sequencer/SignalReactions.h"
 #include "responses/IModificableString.h"
 
 namespace Orvalis::Testing {
@@ -85,11 +86,16 @@ TEST_F(SoundComponentsTest, the_events_receiver_plays_animation_sounds_only_when
   EXPECT_EQ(Playing("Voice")[0]->GetPlacement(), Placement::TwoD);
 }
 
-TEST_F(SoundComponentsTest, the_sound_player_plays_the_event_name_at_its_object) {
+TEST_F(SoundComponentsTest, the_sound_player_plays_the_named_sound_at_its_object_for_animations_and_signals) {
   auto& player = Make<Audio::SoundPlayer>("Lever", R"({"type": "SoundPlayer"})");
   Send(player.gameObject(), "PlaySound", "Door");
+  Engine::OperationArgument signal;
+  signal.text = "Step";
+  EXPECT_TRUE(Engine::SignalReactions::Table().Invoke(player, "PlaySound", signal));
   ASSERT_EQ(Playing("Door").size(), 1u);
   EXPECT_EQ(Playing("Door")[0]->AttachedTransform(), &player.transform());
+  ASSERT_EQ(Playing("Step").size(), 1u);
+  EXPECT_EQ(Playing("Step")[0]->AttachedTransform(), &player.transform());
 }
 
 TEST_F(SoundComponentsTest, random_lines_come_half_prevalent_three_tenths_medium_a_fifth_rare) {

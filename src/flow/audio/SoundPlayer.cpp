@@ -4,6 +4,7 @@
 #include "platform/animation/AnimationEvents.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
+#include "platform/sequencer/SignalReactions.h"
 
 namespace Orvalis::Game::Audio {
 
@@ -18,6 +19,8 @@ BRASK_REGISTER_COMPONENT(SoundPlayer);
 namespace {
 const bool registered = [] {
   Engine::AnimationEvents::Register<SoundPlayer>("PlaySound", &SoundPlayer::PlaySound);
+  // Level callbacks reach it through a sequence's signal reactions.
+  Engine::SignalReactions::Register<SoundPlayer>("PlaySound", &SoundPlayer::PlaySound);
   return true;
 }();
 }  // namespace
