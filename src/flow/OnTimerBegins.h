@@ -1,5 +1,5 @@
 #pragma once
-// Base of the reactions to a run's begin of `gameTimer`: DoOnTimerBegins runs from the
+// Base of the reactions to the beginning of a run of `gameTimer`: DoOnTimerBegins runs from the
 // reaction's start until it is destroyed, so a run begun before it starts is not seen.
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"

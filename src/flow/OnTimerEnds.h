@@ -1,6 +1,6 @@
 #pragma once
-// Base of the reactions to a run's end of `gameTimer`: DoOnTimerEnds runs from the
-// reaction's start until it is destroyed, so a run begun before it starts is not seen.
+// Base of the reactions to the end of a run of `gameTimer`, by its time or stopped: DoOnTimerEnds
+// runs for every end from the reaction's start until it is destroyed.
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
