@@ -1,0 +1,191 @@
+// A cutscene sequence drives the subtitles through its signals; the subtitle view keeps each line
+// up for its display time, counted on unscaled time as the HUD's lanes do. The same cutscene plays
+// on unscaled time while the game is paused and on game time while it runs.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "FlowSceneTest.h"
+#include "core/ServiceDoubles.h"
+#include "core/views/ICanvasRoot.h"
+#include "core/views/View.h"
+#include "flow/services/CutsceneSubtitles.h"
+#include "flow/services/ILocalizationService.h"
+#include "platform/core/Time.h"
+#include "platform/sequencer/PlayableDirector.h"
+#include "platform/sequencer/SequencerSystem.h"
+#include "platform/sequencer/SignalReceiver.h"
+#include "platform/sequencer/TimelineAsset.h"
+#include "screens/ISubtitleView.h"
+
+namespace Orvalis::Game {
+namespace {
+
+using Engine::CancellationToken;
+using Engine::Color;
+using Engine::Task;
+
+// A subtitle view whose main line shows a text until its seconds of unscaled time have passed or
+// the subtitles are hidden. A new text replaces the old one and restarts its time.
+class TimedSubtitleView final : public Views::View, public Views::ISubtitleView {
+ public:
+  int hides = 0;
+  std::vector<std::string> sent;
+
+  Task<> ShowMainSubtitle(std::string text, float seconds, CancellationToken, Color) override {
+    sent.push_back(text);
+    mainText = std::move(text);
+    shownAt = Engine::Time::UnscaledTime();
+    mainSeconds = seconds;
+    return {};
+  }
+  Task<> ShowSecondarySubtitle(std::string, float, CancellationToken, Color) override { return {}; }
+  Task<> ShowTopSubtitle(std::string, float, CancellationToken, Color) override { return {}; }
+  Task<> HideSubtitles(CancellationToken) override {
+    ++hides;
+    mainText.clear();
+    return {};
+  }
+
+  // What the main line shows now ("" when nothing).
+  std::string MainLine() const {
+    if (mainText.empty() || Engine::Time::UnscaledTime() - shownAt >= mainSeconds) return "";
+    return mainText;
+  }
+
+ private:
+  std::string mainText;
+  double shownAt = 0.0;
+  float mainSeconds = 0.0f;
+};
+
+class FakeCanvasRoot final : public Views::ICanvasRoot {
+ public:
+  std::vector<Engine::Ref<Views::View>> views;
+  const std::vector<Engine::Ref<Views::View>>& GameViews() const override { return views; }
+  Engine::RectTransform* CenterPoint() const override { return nullptr; }
+  Engine::Image* HoldingInteractionImage() const override { return nullptr; }
+  Engine::Image* HudsImage() const override { return nullptr; }
+  Engine::Canvas* Canvas() const override { return nullptr; }
+  void HideCenterPoint() override {}
+  void ShowCenterPoint() override {}
+};
+
+class FakeLocalization final : public ILocalizationService {
+ public:
+  std::map<std::string, std::string> texts;
+  std::string GetLocalizedText(const std::string& key) override {
+    auto it = texts.find(key);
+    return it == texts.end() ? key + " - NT -" : it->second;
+  }
+  std::string CurrentLanguage() const override { return "English"; }
+  bool ExistsTranslation(const std::string& key) const override { return texts.count(key) > 0; }
+  void SetLanguage(std::int32_t) override {}
+  std::int32_t GetLanguageID(const std::string&) const override { return 0; }
+};
+
+// "Who goes there?": 15 UTF-16 units, 2.25 s. "Run! 😀": R u n ! space and a surrogate pair,
+// 7 units, 1.05 s.
+const std::string FirstLine = "Who goes there?";
+const std::string SecondLine = "Run! \xF0\x9F\x98\x80";
+
+class SubtitleSceneTest : public Testing::FlowSceneTest {
+ public:
+  std::shared_ptr<FakeCanvasRoot> canvas = std::make_shared<FakeCanvasRoot>();
+  std::shared_ptr<FakeLocalization> localization = std::make_shared<FakeLocalization>();
+  std::shared_ptr<Testing::FakePauseController> pause = std::make_shared<Testing::FakePauseController>();
+  TimedSubtitleView& view = Add<TimedSubtitleView>();
+  Engine::SequencerSystem sequencer{runtime};
+  Engine::PlayableDirector* director = nullptr;
+
+  SubtitleSceneTest() {
+    canvas->views.push_back(&view);
+    localization->texts = {{"guard_line", FirstLine}, {"run_line", SecondLine}};
+    container.Bind<Views::ICanvasRoot>().FromInstance(std::shared_ptr<Views::ICanvasRoot>(canvas));
+    container.Bind<IPauseController>().FromInstance(std::shared_ptr<IPauseController>(pause));
+    container.Bind<ILocalizationService>().FromInstance(std::shared_ptr<ILocalizationService>(localization));
+    settings->SetSubtitles(true);
+  }
+
+  // The cutscene: start at 0.1 s, lines at 0.5 s and 3.0 s, end at 5.0 s, 5.5 s long.
+  void BuildCutscene(Engine::DirectorUpdateMode mode) {
+    Build(R"({"objects": [{"name": "Cutscene", "components": [{"type": "CutsceneSubtitles",
+          "subtitles": [{"subtitleKey": "guard_line"}, {"subtitleKey": "run_line"}]}]}]})");
+    Engine::GameObject& cutscene = Find("Cutscene");
+    auto start = Engine::SignalAsset::Make("StartSubtitlesSignal");
+    auto show = Engine::SignalAsset::Make("ShowSubtitleSignal");
+    auto end = Engine::SignalAsset::Make("EndSubtitlesSignal");
+    auto& receiver = cutscene.AddComponent<Engine::SignalReceiver>();
+    receiver.AddReaction(start, {nullptr, "StartSubtitles"});
+    receiver.AddReaction(show, {nullptr, "ShowSubtitle"});
+    receiver.AddReaction(end, {nullptr, "EndSubtitles"});
+    auto marker = [](float time, std::shared_ptr<Engine::SignalAsset> asset) {
+      Engine::SignalEmitter e;
+      e.time = time;
+      e.asset = std::move(asset);
+      return e;
+    };
+    Engine::SignalTrack track;
+    track.name = "Subtitles";
+    track.markers = {marker(0.1f, start), marker(0.5f, show), marker(3.0f, show), marker(5.0f, end)};
+    director = &cutscene.AddComponent<Engine::PlayableDirector>();
+    director->SetTimeUpdateMode(mode);
+    director->SetPlayableAsset(Engine::TimelineAsset::Make(5.5f, {track}));
+  }
+
+  // Steps from the Play to `seconds` after it and answers what the main line shows then.
+  std::string ShownAt(double seconds) {
+    StepSeconds(seconds - elapsed);
+    elapsed = seconds;
+    return view.MainLine();
+  }
+
+  // Plays the cutscene and checks the main line at frames around each line's start and end.
+  void ExpectEachLineShownForItsTime() {
+    director->Play();
+    EXPECT_EQ(ShownAt(0.4), "");
+    EXPECT_EQ(ShownAt(0.6), FirstLine);
+    EXPECT_EQ(ShownAt(2.6), FirstLine);   // 0.5 + 2.25 = 2.75
+    EXPECT_EQ(ShownAt(2.9), "");          // gone before the next signal at 3.0
+    EXPECT_EQ(ShownAt(3.1), SecondLine);
+    EXPECT_EQ(ShownAt(3.95), SecondLine);  // 3.0 + 1.05 = 4.05
+    EXPECT_EQ(ShownAt(4.2), "");
+    EXPECT_EQ(view.hides, 0);
+    EXPECT_EQ(ShownAt(5.2), "");
+    EXPECT_EQ(view.hides, 1);
+    EXPECT_EQ(view.sent, (std::vector<std::string>{FirstLine, SecondLine}));
+    EXPECT_TRUE(log.Contains("End subtitles!"));
+  }
+
+ private:
+  double elapsed = 0.0;
+};
+
+TEST_F(SubtitleSceneTest, an_unscaled_cutscene_shows_each_line_for_its_time_while_the_game_is_paused) {
+  BuildCutscene(Engine::DirectorUpdateMode::UnscaledGameTime);
+  Engine::Time::SetTimeScale(0.0f);
+  const double gameTimeAtPlay = Engine::Time::GameTime();
+  ExpectEachLineShownForItsTime();
+  EXPECT_DOUBLE_EQ(Engine::Time::GameTime(), gameTimeAtPlay);  // the game stayed paused throughout
+}
+
+TEST_F(SubtitleSceneTest, a_game_time_cutscene_shows_each_line_for_its_time_while_the_game_runs) {
+  BuildCutscene(Engine::DirectorUpdateMode::GameTime);
+  ExpectEachLineShownForItsTime();
+}
+
+TEST_F(SubtitleSceneTest, a_game_time_cutscene_shows_nothing_while_the_game_is_paused) {
+  BuildCutscene(Engine::DirectorUpdateMode::GameTime);
+  Engine::Time::SetTimeScale(0.0f);
+  director->Play();
+  StepSeconds(6.0);
+  EXPECT_EQ(view.MainLine(), "");
+  EXPECT_TRUE(view.sent.empty());
+  EXPECT_DOUBLE_EQ(director->time(), 0.0);
+}
+
+}  // namespace
+}  // namespace Orvalis::Game
