@@ -143,8 +143,9 @@ class FakeItemsGrabber final : public Game::Player::IItemsGrabber {
   Game::Interaction::IGrabbable* current = nullptr;
 };
 
-// Only the hands are real.
-class FakePlayer final : public Game::Player::IPlayer {
+// Only the hands are real. `Bases` lets the stand-in also be a component of a scene object.
+template <class... Bases>
+class BasicFakePlayer final : public Bases..., public Game::Player::IPlayer {
  public:
   FakeItemsGrabber hands;
 
@@ -187,5 +188,7 @@ class FakePlayer final : public Game::Player::IPlayer {
   bool CanBeCatched() const override { return false; }
   void SetCanBeCatched(bool) override {}
 };
+
+using FakePlayer = BasicFakePlayer<>;
 
 }  // namespace Orvalis::Testing

@@ -1,13 +1,19 @@
 #pragma once
 // Stand-ins for the services the game-flow components use, until their subsystems exist: a
-// locations manager that answers one location and records what it was asked, and a player body
-// component (the real player is a component too, found on or above a collider).
+// locations manager that answers one location and records what it was asked, a player body
+// component (the real player is a component too, found on or above a collider), a canvas root
+// and a localization table.
+#include <cstdint>
+#include <map>
+#include <string>
 #include <vector>
 
 #include <glm/vec3.hpp>
 
 #include "ai/zones/ILocationsManager.h"
 #include "core/ServiceDoubles.h"
+#include "core/views/ICanvasRoot.h"
+#include "flow/services/ILocalizationService.h"
 #include "platform/core/Component.h"
 
 namespace Orvalis::Testing {
@@ -22,48 +28,33 @@ class FakeLocationsManager final : public Game::IA::ILocationsManager {
   }
 };
 
-class PlayerBody final : public Engine::Component, public Game::Player::IPlayer {
+using PlayerBody = BasicFakePlayer<Engine::Component>;
+
+// A canvas root holding whatever views a test puts in it.
+class FakeCanvasRoot final : public Views::ICanvasRoot {
  public:
-  FakeItemsGrabber hands;
+  std::vector<Engine::Ref<Views::View>> views;
+  const std::vector<Engine::Ref<Views::View>>& GameViews() const override { return views; }
+  Engine::RectTransform* CenterPoint() const override { return nullptr; }
+  Engine::Image* HoldingInteractionImage() const override { return nullptr; }
+  Engine::Image* HudsImage() const override { return nullptr; }
+  Engine::Canvas* Canvas() const override { return nullptr; }
+  void HideCenterPoint() override {}
+  void ShowCenterPoint() override {}
+};
 
-  Game::Player::IItemsGrabber* ItemsGrabber() const override { return const_cast<FakeItemsGrabber*>(&hands); }
-
-  Game::Player::IPlayerCamera* PlayerCamera() const override { return nullptr; }
-  Game::Player::IPlayerMovement* PlayerMovement() const override { return nullptr; }
-  Game::Player::IPlayerAnimator* playerAnimator() const override { return nullptr; }
-  Game::Player::IItemsSelector* ItemsSelector() const override { return nullptr; }
-  Game::Player::IItemsInteractor* ItemsInteractor() const override { return nullptr; }
-  Game::Player::IItemsCrafter* ItemsCrafter() const override { return nullptr; }
-  Game::Player::IWeaponsRecharger* WeaponsRecharger() const override { return nullptr; }
-  bool CanMove() const override { return false; }
-  void SetCanMove(bool) override {}
-  bool CanLook() const override { return false; }
-  void SetCanLook(bool) override {}
-  bool IsStanding() const override { return true; }
-  bool Alive() const override { return true; }
-  float Speed() const override { return 0.0f; }
-  void SetHeightModifier(float) override {}
-  Game::IA::IZoneDetector* ZoneDetector() const override { return nullptr; }
-  Game::IA::ITarget* TargetBehaviour() const override { return nullptr; }
-  Engine::Transform* PlayerTransform() const override { return nullptr; }
-  Engine::Task<> Spawn(Engine::Transform*, bool, Engine::CancellationToken) override { return {}; }
-  Engine::Task<> StandUp(Engine::CancellationToken) override { return {}; }
-  Engine::Task<> BendDown(Engine::CancellationToken) override { return {}; }
-  bool CanStandup() const override { return true; }
-  Engine::Task<> MoveTo(std::vector<Engine::Transform*>, Engine::CancellationToken) override { return {}; }
-  Engine::Task<> MoveTo(glm::vec3, float, Engine::AnimationCurve, Engine::CancellationToken) override { return {}; }
-  void Teleport(Engine::Transform*) override {}
-  Engine::Task<> LookAt(glm::vec3, Engine::CancellationToken) override { return {}; }
-  Engine::Task<> JumpScare(glm::vec3, Engine::CancellationToken) override { return {}; }
-  void GetHit() override {}
-  void Reset() override {}
-  void Catch(Engine::Transform*, glm::vec3) override {}
-  void Free() override {}
-  void RestoreFall() override {}
-  void ForceDeath() override {}
-  void Stun() override {}
-  bool CanBeCatched() const override { return false; }
-  void SetCanBeCatched(bool) override {}
+// Translates the keys a test lists; any other key comes back marked untranslated.
+class FakeLocalization final : public Game::ILocalizationService {
+ public:
+  std::map<std::string, std::string> texts;
+  std::string GetLocalizedText(const std::string& key) override {
+    auto it = texts.find(key);
+    return it == texts.end() ? key + " - NT -" : it->second;
+  }
+  std::string CurrentLanguage() const override { return "English"; }
+  bool ExistsTranslation(const std::string& key) const override { return texts.count(key) > 0; }
+  void SetLanguage(std::int32_t) override {}
+  std::int32_t GetLanguageID(const std::string&) const override { return 0; }
 };
 
 }  // namespace Orvalis::Testing

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "FlowDoubles.h"
 #include "FlowSceneTest.h"
 #include "core/ServiceDoubles.h"
 #include "core/views/ICanvasRoot.h"
@@ -62,30 +63,8 @@ class TimedSubtitleView final : public Views::View, public Views::ISubtitleView 
   float mainSeconds = 0.0f;
 };
 
-class FakeCanvasRoot final : public Views::ICanvasRoot {
- public:
-  std::vector<Engine::Ref<Views::View>> views;
-  const std::vector<Engine::Ref<Views::View>>& GameViews() const override { return views; }
-  Engine::RectTransform* CenterPoint() const override { return nullptr; }
-  Engine::Image* HoldingInteractionImage() const override { return nullptr; }
-  Engine::Image* HudsImage() const override { return nullptr; }
-  Engine::Canvas* Canvas() const override { return nullptr; }
-  void HideCenterPoint() override {}
-  void ShowCenterPoint() override {}
-};
-
-class FakeLocalization final : public ILocalizationService {
- public:
-  std::map<std::string, std::string> texts;
-  std::string GetLocalizedText(const std::string& key) override {
-    auto it = texts.find(key);
-    return it == texts.end() ? key + " - NT -" : it->second;
-  }
-  std::string CurrentLanguage() const override { return "English"; }
-  bool ExistsTranslation(const std::string& key) const override { return texts.count(key) > 0; }
-  void SetLanguage(std::int32_t) override {}
-  std::int32_t GetLanguageID(const std::string&) const override { return 0; }
-};
+using Testing::FakeCanvasRoot;
+using Testing::FakeLocalization;
 
 // "Who goes there?": 15 UTF-16 units, 2.25 s. "Run! 😀": R u n ! space and a surrogate pair,
 // 7 units, 1.05 s.
