@@ -12,6 +12,8 @@
 #include "platform/di/InjectionSystem.h"
 #include "platform/level/LevelDataError.h"
 #include "platform/level/LevelLoader.h"
+#include "platform/analytics/AnalyticsSink.h"
+#include "platform/localization/LocalizationTables.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/UserDataFolder.h"
 
@@ -54,6 +56,11 @@ int Play(const PlayOptions& options, std::FILE* out, std::FILE* err) {
   // Declared before the runtime so that preferences outlive every object that may write them.
   Engine::PreferenceStore prefs(dataDir);
   Engine::PlayerPrefs::Scope prefsScope(prefs);
+  Engine::AnalyticsSink analytics(dataDir / "analytics.jsonl");
+  Engine::Analytics::Scope analyticsScope(analytics);
+  // Filled once the level is open; declared here so texts that listen to it die first.
+  Engine::LocalizationTables localization;
+  Engine::Localization::Scope localizationScope(localization);
   double seconds = 0.0;
   Engine::Runtime runtime;
   Engine::InjectionSystem injection(runtime);
@@ -61,6 +68,7 @@ int Play(const PlayOptions& options, std::FILE* out, std::FILE* err) {
   try {
     Engine::LevelLoader level = Engine::LevelLoader::Open(options.level);
     injection.SetLevel(level);
+    localization.LoadFolder(options.level);
     if (level.Manifest().Scenes().empty()) {
       std::fprintf(err, "brask play: level '%s' lists no scenes\n", options.level.c_str());
       return 1;
