@@ -1,4 +1,6 @@
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -76,6 +78,22 @@ TEST(PlayCommand, the_demo_level_runs_and_shows_what_its_objects_do) {
   EXPECT_NE(out.find("NorthBeacon/Lamp finished turn 1"), std::string::npos) << out;
   EXPECT_NE(out.find("the application quit"), std::string::npos) << out;
   EXPECT_EQ(o.Err(), "");
+}
+
+TEST(PlayCommand, loads_the_levels_localization_tables_and_reports_bad_ones_without_stopping) {
+  Engine::Testing::TempFolder data;
+  Engine::Testing::TempFolder level;
+  std::filesystem::create_directories(level / "scenes");
+  std::filesystem::create_directories(level / "localization");
+  std::ofstream(level / "level.json") << R"({"scenes": [{"file": "scenes/Start.json"}]})";
+  std::ofstream(level / "scenes/Start.json") << R"({"objects": []})";
+  std::ofstream(level / "localization/languages.json") << R"({"languages": [{"name": "English", "code": "en"}]})";
+  std::ofstream(level / "localization/en.json") << R"({"menu_play": )";
+  Output o;
+  ASSERT_EQ(Main({"play", "--level", level.Path().string(), "--frames", "1", "--data-dir", data.Path().string()},
+                 o.out, o.err),
+            0);
+  EXPECT_NE(o.Err().find("error: localization/en.json:1:"), std::string::npos) << o.Err();
 }
 
 }  // namespace
