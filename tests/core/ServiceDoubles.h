@@ -1,7 +1,8 @@
 #pragma once
 // Stand-ins for the services that views and button components use, until their own subsystems
 // exist: a pause controller that only flips the flag and the time scale, an audio provider that
-// records what it is asked, and a player whose hands carry what the test gives them.
+// records what it is asked (and how often the effects were paused and resumed), and a player whose
+// hands carry what the test gives them.
 #include <memory>
 #include <string>
 #include <utility>
@@ -35,9 +36,13 @@ class FakePauseController final : public Game::IPauseController {
   bool paused = false;
 };
 
-class FakeAudioProvider final : public Game::Audio::IAudioProvider {
+// `Bases` lets the stand-in also be a component of a service template.
+template <class... Bases>
+class BasicFakeAudioProvider final : public Bases..., public Game::Audio::IAudioProvider {
  public:
   std::vector<std::string> played;
+  int soundPauses = 0;
+  int soundUnpauses = 0;
   std::vector<std::pair<std::string, float>> stoppedWithFade;
 
   std::shared_ptr<Game::Audio::IAudioResult> PlaySound(const std::string& name, float, float, float) override {
@@ -77,9 +82,9 @@ class FakeAudioProvider final : public Game::Audio::IAudioProvider {
   }
   std::shared_ptr<Game::Audio::IGetMixer> GetSfxMixer() override { return nullptr; }
   std::shared_ptr<Game::Audio::IGetMixer> GetMusicMixer() override { return nullptr; }
-  void PauseSound() override {}
+  void PauseSound() override { ++soundPauses; }
   void PauseMusic() override {}
-  void UnPauseSound() override {}
+  void UnPauseSound() override { ++soundUnpauses; }
   void UnPauseMusic() override {}
   void PauseEverything() override {}
   void UnpauseEverything() override {}
@@ -97,6 +102,8 @@ class FakeAudioProvider final : public Game::Audio::IAudioProvider {
   void SetMusicVolume(float) override {}
   void SetSoundVolume(float) override {}
 };
+
+using FakeAudioProvider = BasicFakeAudioProvider<>;
 
 class FakeGrabbable final : public Game::Interaction::IGrabbable {
  public:

@@ -1,5 +1,6 @@
 #pragma once
-// Stand-ins for the audio parts' services: an advertising service whose events the test raises.
+// Stand-ins for the audio parts' services: an advertising service whose events the test raises,
+// a restarter, a zone detector and a music controller that writes down its calls.
 #include "flow/services/IAdsService.h"
 
 namespace Orvalis::Testing {
@@ -20,8 +21,14 @@ class FakeAdsService final : public Monetization::Ads::IAdsService {
 
 }  // namespace Orvalis::Testing
 
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
 #include "ai/zones/IZoneDetector.h"
 #include "flow/IGameRestarter.h"
+#include "flow/audio/IMusicController.h"
 
 namespace Orvalis::Testing {
 
@@ -39,5 +46,24 @@ class FakeZoneDetector final : public Game::IA::IZoneDetector {
  public:
   void Enter(Game::Audio::IAudioZone* zone) { OnEnterAudioZone.Raise(zone, Engine::CancellationToken()); }
 };
+
+// Writes every call as a line ("Fade 0.3 2", "Filter 0.01", "Play Menu"...). `Bases` lets the
+// stand-in also be a component of a service template.
+template <class... Bases>
+class BasicFakeMusicController final : public Bases..., public Game::Audio::IMusicController {
+ public:
+  std::vector<std::string> calls;
+
+  void StartPlaylist(const std::string& name) override { calls.push_back("Play " + name); }
+  void ChangeMusic(const std::string& name) override { calls.push_back("Change " + name); }
+  void FadeCurrentMusic(float volume, float seconds) override {
+    calls.push_back(fmt::format("Fade {} {}", volume, seconds));
+  }
+  void StopMusic() override { calls.push_back("Stop"); }
+  void FilterCurrentMusic(float seconds) override { calls.push_back(fmt::format("Filter {}", seconds)); }
+  void UnFilterCurrentMusic(float seconds) override { calls.push_back(fmt::format("UnFilter {}", seconds)); }
+};
+
+using FakeMusicController = BasicFakeMusicController<>;
 
 }  // namespace Orvalis::Testing
