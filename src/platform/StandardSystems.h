@@ -8,6 +8,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/sequencer/SequencerSystem.h"
 #include "platform/tween/TweenSystem.h"
+#include "platform/video/VideoSystem.h"
 
 namespace Engine {
 
@@ -20,7 +21,8 @@ class StandardSystems {
         tweens(runtime),
         audio(runtime),
         sequencer(runtime),
-        animators(runtime) {}
+        animators(runtime),
+        video(runtime) {}
   ~StandardSystems() { runtime.Shutdown(); }
   StandardSystems(const StandardSystems&) = delete;
   StandardSystems& operator=(const StandardSystems&) = delete;
@@ -35,6 +37,7 @@ class StandardSystems {
   AudioSystem audio;
   SequencerSystem sequencer;
   AnimatorSystem animators;
+  VideoSystem video;
 };
 
 }  // namespace Engine

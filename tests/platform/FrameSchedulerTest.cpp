@@ -192,6 +192,20 @@ TEST_F(FrameSchedulerTest, a_realtime_wait_ignores_the_time_scale) {
   EXPECT_EQ(log, (Log{"end of frame 1", "realtime at frame 2", "end of frame 2"}));
 }
 
+TEST_F(FrameSchedulerTest, a_realtime_ms_delay_runs_through_time_scale_0_and_ends_as_canceled_on_its_token) {
+  time.timeScale = 0;
+  Task<> delay = RealtimeDelayMs(1000, CancellationToken());
+  CancellationTokenSource source;
+  Task<> canceled = RealtimeDelayMs(1000, source.Token());
+  Steps(3);  // 0.75 s of real time, no game time
+  EXPECT_FALSE(delay.IsCompleted());
+  source.Cancel();
+  Step();  // 1.0 s: the cancelled one ends as canceled even though its time is up too
+  EXPECT_TRUE(delay.IsCompletedSuccessfully());
+  EXPECT_TRUE(canceled.IsCanceled());
+  EXPECT_EQ(time.time, 0.0);
+}
+
 TEST_F(FrameSchedulerTest, NextFrame_waits_for_a_later_frame_and_end_of_frame_waits_for_the_end_pass) {
   NextFrameThenEndOfFrame(*this);
   scheduler.RunFrameWaits();  // same frame count: not yet

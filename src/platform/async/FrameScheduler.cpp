@@ -159,6 +159,12 @@ Task<> DelayMs(int milliseconds, CancellationToken token) {
   if (canceled) throw OperationCanceled();
 }
 
+Task<> RealtimeDelayMs(int milliseconds, CancellationToken token) {
+  SecondsWait wait(milliseconds / 1000.0, token, SecondsWait::On::RealTime);
+  const bool canceled = co_await wait;
+  if (canceled) throw OperationCanceled();
+}
+
 Task<> DelaySpan(double seconds, CancellationToken token) {
   SecondsWait wait(seconds, token, SecondsWait::On::GameTime);
   co_await wait;

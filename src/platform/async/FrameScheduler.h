@@ -170,5 +170,8 @@ EndOfFrameWait WaitForEndOfFrame();
 // normally either way.
 Task<> DelayMs(int milliseconds, CancellationToken token = {});
 Task<> DelaySpan(double seconds, CancellationToken token = {});
+// DelayMs on the unscaled clock: real time, which neither the time scale nor a pause holds.
+// Headless runs step that clock by the fixed delta too, so it stays deterministic.
+Task<> RealtimeDelayMs(int milliseconds, CancellationToken token = {});
 
 }  // namespace Engine
