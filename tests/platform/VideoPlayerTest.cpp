@@ -1,5 +1,6 @@
 // The video player: preparing a clip of the level, playing it on real time to its end, the
 // errors for a missing clip or file, and the clip's file path in level data.
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,7 @@ struct ErrorCase {
   bool writeFile;         // whether videos/Intro.mp4 exists
   const char* message;
 };
+std::ostream& operator<<(std::ostream& out, const ErrorCase& c) { return out << c.message; }
 class VideoPlayerErrorTest : public VideoPlayerTest, public testing::WithParamInterface<ErrorCase> {};
 
 TEST_P(VideoPlayerErrorTest, an_unplayable_clip_reports_why_on_the_next_frame_and_never_plays) {
