@@ -9,6 +9,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
 #include "platform/StandardSystems.h"
+#include "platform/ads/AdMediation.h"
 #include "platform/di/InjectionSystem.h"
 #include "platform/level/LevelDataError.h"
 #include "platform/level/LevelLoader.h"
@@ -16,6 +17,7 @@
 #include "platform/localization/LocalizationTables.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/UserDataFolder.h"
+#include "platform/review/StoreReview.h"
 
 namespace brask::app {
 
@@ -61,6 +63,12 @@ int Play(const PlayOptions& options, std::FILE* out, std::FILE* err) {
   // Filled once the level is open; declared here so texts that listen to it die first.
   Engine::LocalizationTables localization;
   Engine::Localization::Scope localizationScope(localization);
+  // The simulated advertising and store review outlive the runtime too; the level's own files
+  // configure them when it opens, and the command line has the last word.
+  Engine::AdMediation ads;
+  Engine::AdMediation::Scope adsScope(ads);
+  Engine::StoreReview review;
+  Engine::StoreReview::Scope reviewScope(review);
   double seconds = 0.0;
   Engine::Runtime runtime;
   Engine::InjectionSystem injection(runtime);
@@ -69,6 +77,8 @@ int Play(const PlayOptions& options, std::FILE* out, std::FILE* err) {
     Engine::LevelLoader level = Engine::LevelLoader::Open(options.level);
     injection.SetLevel(level);
     localization.LoadFolder(options.level);
+    if (!options.ads.empty()) ads.SetFill(*Engine::AdFillFromName(options.ads));
+    if (!options.review.empty()) review.Configure(*Engine::StoreReviewPreset(options.review));
     if (level.Manifest().Scenes().empty()) {
       std::fprintf(err, "brask play: level '%s' lists no scenes\n", options.level.c_str());
       return 1;

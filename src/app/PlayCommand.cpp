@@ -5,15 +5,18 @@
 
 #include <fmt/format.h>
 
+#include "platform/ads/AdMediation.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
+#include "platform/review/StoreReview.h"
 
 namespace brask::app {
 namespace {
 
 constexpr const char* kUsage =
     "usage: brask play --level DIR [--frames N] [--seed S] [--script FILE] [--data-dir DIR]\n"
+    "                  [--ads MODE] [--review MODE]\n"
     "\n"
     "Plays a level headless at a fixed step of 1/60 s, from the first scene of its build list,\n"
     "until N frames have run or the application quits.\n"
@@ -22,7 +25,11 @@ constexpr const char* kUsage =
     "  --frames N       number of frames to run (positive integer)\n"
     "  --seed S         seed of the random numbers (non-negative integer)\n"
     "  --script FILE    recorded input to feed the game\n"
-    "  --data-dir DIR   folder for saved preferences and analytics (default: $XDG_DATA_HOME/brask)\n";
+    "  --data-dir DIR   folder for saved preferences and analytics (default: $XDG_DATA_HOME/brask)\n"
+    "  --ads MODE       simulated advertising: fill, no-fill, error, closed-early or offline\n"
+    "                   (default: the level's ads.json, else fill)\n"
+    "  --review MODE    simulated store review: ok, request-error or launch-error\n"
+    "                   (default: the level's review.json, else ok)\n";
 
 template <class T>
 bool ParseNumber(const std::string& text, T& value) {
@@ -74,6 +81,22 @@ std::optional<PlayOptions> ParsePlay(const std::vector<std::string>& args, std::
       const std::string* v = value("--data-dir");
       if (!v) return std::nullopt;
       options.dataDir = *v;
+    } else if (arg == "--ads") {
+      const std::string* v = value("--ads");
+      if (!v) return std::nullopt;
+      if (!Engine::AdFillFromName(*v)) {
+        error = fmt::format("--ads wants fill, no-fill, error, closed-early or offline, not '{}'", *v);
+        return std::nullopt;
+      }
+      options.ads = *v;
+    } else if (arg == "--review") {
+      const std::string* v = value("--review");
+      if (!v) return std::nullopt;
+      if (!Engine::StoreReviewPreset(*v)) {
+        error = fmt::format("--review wants ok, request-error or launch-error, not '{}'", *v);
+        return std::nullopt;
+      }
+      options.review = *v;
     } else {
       error = fmt::format("unknown argument '{}'", arg);
       return std::nullopt;

@@ -13,6 +13,8 @@ struct PlayOptions {
   std::optional<unsigned long long> seed;
   std::string script;
   std::string dataDir;
+  std::string ads;     // an advertising fill (AdFill name); empty: the level's ads.json
+  std::string review;  // a store review preset; empty: the level's review.json
 };
 
 // Parses `play` arguments; on failure fills `error` and answers nothing.

@@ -1,11 +1,13 @@
 #pragma once
 // The engine systems every played level runs on, made together for one runtime. Destroying them
 // first shuts the runtime down, so no object outlives the systems it is registered with.
+#include "platform/ads/AdMediationSystem.h"
 #include "platform/animation/AnimatorSystem.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Runtime.h"
 #include "platform/navigation/NavigationSystem.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/review/ReviewSystem.h"
 #include "platform/sequencer/SequencerSystem.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/video/VideoSystem.h"
@@ -38,6 +40,8 @@ class StandardSystems {
   SequencerSystem sequencer;
   AnimatorSystem animators;
   VideoSystem video;
+  AdMediationSystem ads{runtime};
+  ReviewSystem review{runtime};
 };
 
 }  // namespace Engine
