@@ -20,14 +20,19 @@ namespace Orvalis::Testing {
 
 class FakePauseController final : public Game::IPauseController {
  public:
+  // What it was asked, in order: "Pause" or "PauseWithMenu", "Unpause" or "Continue".
+  std::vector<std::string> calls;
+
   bool IsPaused() const override { return paused; }
   Engine::Task<bool> PauseGame(bool showMenu, Engine::CancellationToken token) override {
+    calls.push_back(showMenu ? "PauseWithMenu" : "Pause");
     paused = true;
     OnPauseGame.Raise();
     Engine::Time::SetTimeScale(0.0f);
     return Engine::Task<bool>::FromResult(true);
   }
   void UnpauseGame(bool continueGame) override {
+    calls.push_back(continueGame ? "Continue" : "Unpause");
     Engine::Time::SetTimeScale(1.0f);
     paused = false;
   }

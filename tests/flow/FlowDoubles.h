@@ -1,8 +1,8 @@
 #pragma once
 // Stand-ins for the services the game-flow components use, until their subsystems exist: a
 // locations manager that answers one location and records what it was asked, a player body
-// component (the real player is a component too, found on or above a collider), a canvas root
-// and a localization table.
+// component (the real player is a component too, found on or above a collider), a canvas root,
+// a localization table and an analytics service that records what it is sent.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -13,6 +13,7 @@
 #include "ai/zones/ILocationsManager.h"
 #include "core/ServiceDoubles.h"
 #include "core/views/ICanvasRoot.h"
+#include "flow/services/IAnalyticsService.h"
 #include "flow/services/ILocalizationService.h"
 #include "platform/core/Component.h"
 
@@ -55,6 +56,26 @@ class FakeLocalization final : public Game::ILocalizationService {
   bool ExistsTranslation(const std::string& key) const override { return texts.count(key) > 0; }
   void SetLanguage(std::int32_t) override {}
   std::int32_t GetLanguageID(const std::string&) const override { return 0; }
+};
+
+// Keeps every event it is sent, in order; Names() lists their names.
+class FakeAnalyticsService final : public Analytics::IAnalyticsService {
+ public:
+  struct Sent {
+    std::string eventName;
+    Analytics::AnalyticsParameters parameters;
+  };
+  std::vector<Sent> sent;
+
+  void CustomEvent(const std::string& eventName, const Analytics::AnalyticsParameters& parameters) override {
+    sent.push_back({eventName, parameters});
+  }
+  void SimpleEvent(const std::string& eventName) override { sent.push_back({eventName, {}}); }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& s : sent) names.push_back(s.eventName);
+    return names;
+  }
 };
 
 }  // namespace Orvalis::Testing
