@@ -79,6 +79,7 @@ TEST_F(AdMediationTest, a_rewarded_video_stays_up_for_its_real_time_while_the_ga
   EXPECT_TRUE(heard.empty());  // delivered by the frame loop, never inside the call
   runtime.Step();
   EXPECT_EQ(heard, std::vector<std::string>{"Rewarded Opened Bonus"});
+  EXPECT_TRUE(log.Contains("Ad shown: rewarded video 'Bonus'")) << log.Text();
   StepSeconds(1.9);
   EXPECT_EQ(heard.size(), 1u);
   EXPECT_TRUE(mediation.ShownAd());
@@ -86,6 +87,7 @@ TEST_F(AdMediationTest, a_rewarded_video_stays_up_for_its_real_time_while_the_ga
   EXPECT_EQ(heard, (std::vector<std::string>{"Rewarded Opened Bonus", "Rewarded RewardEarned Bonus",
                                              "Rewarded Closed Bonus"}));
   EXPECT_FALSE(mediation.ShownAd());
+  EXPECT_TRUE(log.Contains("Ad closed: rewarded video 'Bonus'")) << log.Text();
   EXPECT_TRUE(mediation.IsRewardedAdReady());  // the next one was loaded meanwhile
   EXPECT_EQ(mediation.RequestedPlacements(), std::vector<std::string>{"Bonus"});
 }

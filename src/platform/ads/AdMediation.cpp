@@ -177,7 +177,14 @@ void AdMediation::Step(float unscaledDelta) {
   }
   std::stable_sort(due.begin(), due.end(), [](const Pending& a, const Pending& b) { return a.due < b.due; });
   for (const Pending& p : due) {
-    if (p.notification.kind == AdEventKind::Closed) shown.reset();
+    // What a player would see of the ad, for headless runs.
+    const char* format = p.format == AdFormat::Rewarded ? "rewarded video" : "interstitial";
+    if (p.notification.kind == AdEventKind::Opened)
+      Debug::Log(fmt::format("Ad shown: {} '{}'", format, p.notification.placement));
+    if (p.notification.kind == AdEventKind::Closed) {
+      shown.reset();
+      Debug::Log(fmt::format("Ad closed: {} '{}'", format, p.notification.placement));
+    }
     auto& event = p.format == AdFormat::Rewarded ? OnRewardedAdEvent : OnInterstitialAdEvent;
     event.Raise(p.notification);
   }

@@ -2,7 +2,8 @@
 // The local advertising mediation: a simulated SDK with consent flags, an initialization that
 // reports through a callback, interstitial and rewarded videos with readiness flags, and the
 // device's network reachability. Nothing leaves the machine: a shown ad is a headless view that
-// stays up for `adSeconds` of real time and then closes.
+// stays up for `adSeconds` of real time and then closes; its opening and closing are written to the
+// developer log, as what a player would see of it.
 //
 // Reached statically as the SDK it stands for: the application (or a test) makes one and installs
 // it with a Scope for as long as it runs. Notifications are queued and delivered on the main

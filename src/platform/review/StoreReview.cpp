@@ -141,7 +141,10 @@ void StoreReview::Step() {
   for (auto& launch : launchesNow) {
     if (--launch.operation->framesLeft <= 0) {
       launch.operation->done = true;
-      if (launch.operation->error == ReviewErrorCode::NoError) ++dialogs;
+      if (launch.operation->error == ReviewErrorCode::NoError) {
+        ++dialogs;
+        Debug::Log("Store review: the rating dialog was shown");
+      }
     } else {
       pendingLaunches.push_back(std::move(launch));
     }

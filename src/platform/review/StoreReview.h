@@ -1,6 +1,6 @@
 #pragma once
 // The local store review service: a simulated store that answers review requests and launches
-// some frames later, as the platform's own does, and counts the rating dialogs it showed.
+// some frames later, as the platform's own does, and counts (and logs) the rating dialogs it showed.
 //
 // Reached statically as the store it stands for: the application (or a test) makes one and
 // installs it with a Scope. ReviewSystem steps it once per frame. What it answers comes from the
