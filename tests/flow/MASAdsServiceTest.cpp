@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "platform/ads/AdMediation.h"
 #include "platform/ads/AdMediationSystem.h"
 #include "platform/core/Time.h"
+#include "support/TempFolder.h"
 
 namespace Orvalis::Testing {
 namespace {
@@ -288,6 +290,17 @@ TEST_F(AdsServiceTest, an_interstitial_that_fails_logs_its_error_and_closes) {
   EXPECT_EQ(raised, Lines{"OnAdClosed"});
   EXPECT_EQ(ads.DisplayedInterstitialAmountLastGame(), 0);
   EXPECT_FALSE(pause->IsPaused());
+}
+
+TEST_F(AdsServiceTest, the_level_file_decides_what_the_networks_answer) {
+  Engine::Testing::TempFolder folder;
+  std::ofstream(folder / "level.json") << R"({"name": "Ads", "scenes": []})";
+  std::ofstream(folder / "ads.json") << R"({"fill": "offline"})";
+  level = Engine::LevelLoader::Open(folder.Path());
+  auto& ads = Service();
+  EXPECT_FALSE(ads.RewardedVideoReady());
+  ads.TryShowRewarded("ActionButton");
+  EXPECT_EQ(Sent(), Lines{"Fail_ShowRewarded_ActionButton Mode=Normal Reason=NotConnection"});
 }
 
 TEST_F(AdsServiceTest, a_destroyed_service_hears_nothing_more) {

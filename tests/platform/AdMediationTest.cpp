@@ -211,7 +211,7 @@ TEST(AdMediationLevel, the_level_file_sets_the_fill_and_bad_values_keep_the_sett
   EXPECT_FLOAT_EQ(mediation.Settings().adSeconds, 4.5f);
   EXPECT_TRUE(log.Contains("'fill' must be one of fill, no-fill, error, closed-early, offline; keeping closed-early"))
       << log.Text();
-  EXPECT_TRUE(log.Contains("'adSeconds' must be a number of 0 or more")) << log.Text();
+  EXPECT_TRUE(log.Contains("'adSeconds' must be a number from 0 to 3600; keeping 4.5")) << log.Text();
   EXPECT_TRUE(log.Contains("'colour' is not an advertising setting; skipped")) << log.Text();
 
   std::ofstream(level / "ads.json") << R"({"fill": )";

@@ -31,6 +31,7 @@ constexpr FillName kFillNames[] = {{AdFill::Fill, "fill"},
 
 // Rounding of the summed frame deltas must not hold an ad up one frame longer.
 constexpr double kDueSlack = 1e-6;
+constexpr float kMaxAdSeconds = 3600.0f;
 
 }  // namespace
 
@@ -72,6 +73,7 @@ AdMediation::AdMediation(AdMediationSettings settings) { Configure(settings); }
 
 void AdMediation::Configure(AdMediationSettings value) {
   if (!(value.adSeconds >= 0.0f)) value.adSeconds = 0.0f;
+  if (value.adSeconds > kMaxAdSeconds) value.adSeconds = kMaxAdSeconds;
   settings = value;
 }
 
@@ -106,8 +108,12 @@ void AdMediation::Configure(const nlohmann::json& document, std::string_view lab
             "{}: 'fill' must be one of fill, no-fill, error, closed-early, offline; keeping {}", label,
             NameOf(next.fill)));
     } else if (key == "adSeconds") {
-      if (value.is_number() && value.get<double>() >= 0.0) next.adSeconds = value.get<float>();
-      else Debug::LogWarning(fmt::format("{}: 'adSeconds' must be a number of 0 or more; keeping {}", label, next.adSeconds));
+      // Bounded, so no value holds an ad up for good.
+      if (value.is_number() && value.get<double>() >= 0.0 && value.get<double>() <= kMaxAdSeconds)
+        next.adSeconds = value.get<float>();
+      else
+        Debug::LogWarning(fmt::format("{}: 'adSeconds' must be a number from 0 to {}; keeping {}", label,
+                                      kMaxAdSeconds, next.adSeconds));
     } else {
       Debug::LogWarning(fmt::format("{}: '{}' is not an advertising setting; skipped", label, key));
     }
