@@ -17,6 +17,7 @@
 #include "flow/audio/IAudioProvider.h"
 #include "flow/audio/IMusicController.h"
 #include "flow/audio/INoiseManager.h"
+#include "flow/rate/IInAppReviewManager.h"
 #include "flow/services/IAdsService.h"
 #include "flow/services/IAnalyticsService.h"
 #include "flow/services/ILocalizationService.h"
@@ -61,6 +62,7 @@ void GameModule::InstallBindings(Engine::DiContainer& c) {
   BindFromTemplate<Audio::INoiseManager>(c, self, "noiseManager", noiseManager, lazy);
   BindFromTemplate<IGameRestarter>(c, self, "gameRestarter", gameRestarter, lazy);
   BindFromTemplate<Hints::IHintsService>(c, self, "hintsService", hintsService, lazy);
+  BindFromTemplate<Rate::IInAppReviewManager>(c, self, "inAppReviewManager", inAppReviewManager, lazy);
   BindFromTemplate<Utils::ITimeAdapter>(c, self, "timeAdapter", timeAdapter, lazy);
   BindFromTemplate<Analytics::IAnalyticsService>(c, self, "analyticsService", analyticsService, lazy);
   BindFromTemplate<Player::IPlayerChaseDetector>(c, self, "chaseAudioBehaviour", chaseAudioBehaviour, lazy);
