@@ -236,8 +236,10 @@ TEST_F(CompositionTest, a_template_missing_from_the_level_is_reported_by_install
 
   EXPECT_TRUE(log.Contains("GameModule: 'player' has no object template")) << log.Text();
   EXPECT_TRUE(log.Contains("GameModule: 'cutsceneManager' has no object template")) << log.Text();
-  for (const auto& line : log.Lines())
+  for (const auto& line : log.Lines()) {
     EXPECT_NE(line.text.find("has no object template"), std::string::npos) << line.text;
+    EXPECT_EQ(line.level, Engine::LogLevel::Warning) << line.text;  // made on first use: nobody asked yet
+  }
   EXPECT_FALSE(SceneContainer().HasBinding<Player::IPlayer>());
   EXPECT_NE(User("Cutscenes").restarter, nullptr);
 }
