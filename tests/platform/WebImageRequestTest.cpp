@@ -15,6 +15,7 @@
 #include "platform/async/CancellationToken.h"
 #include "platform/async/Task.h"
 #include "platform/render/Texture2D.h"
+#include "platform/web/ImageDecoder.h"
 #include "platform/web/WebImageRequest.h"
 #include "support/LocalHttpServer.h"
 #include "support/PngImage.h"
@@ -144,6 +145,50 @@ TEST(WebImageRequestTest, a_step_never_waits_for_the_transfer) {
   for (int i = 0; i < 3; ++i) EXPECT_FALSE(request->Step());
   StepToEnd(*request);
   EXPECT_EQ(request->GetResult(), Result::ConnectionError);
+}
+
+// A PNG made by hand: one IHDR, one IDAT holding the given filtered scanlines as a stored
+// (uncompressed) deflate block, IEND. The decoder does not read the checksums, left at 0.
+std::string HandMadePng(std::uint32_t width, std::uint32_t height, std::uint8_t colorType, bool interlaced,
+                        const std::string& scanlines) {
+  const auto be32 = [](std::uint32_t v) {
+    return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8), static_cast<char>(v)};
+  };
+  const auto chunk = [&](const char* type, const std::string& body) { return be32(static_cast<std::uint32_t>(body.size())) + type + body + be32(0); };
+  const auto length = static_cast<std::uint16_t>(scanlines.size());
+  std::string zlib = "\x78\x01\x01";
+  zlib += {static_cast<char>(length & 0xFF), static_cast<char>(length >> 8), static_cast<char>(~length & 0xFF),
+           static_cast<char>((~length >> 8) & 0xFF)};
+  zlib += scanlines + be32(0);
+  const std::string header = be32(width) + be32(height) + std::string{8, static_cast<char>(colorType), 0, 0, static_cast<char>(interlaced)};
+  return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", zlib) + chunk("IEND", "");
+}
+
+DecodedImage Decode(const std::string& bytes) {
+  return DecodeImage(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+}
+
+TEST(ImageDecoderTest, png_data_that_claims_or_expands_to_more_than_the_picture_is_refused_before_decoding) {
+  // One RGBA pixel: a filter byte and four channels. Adam7 for 3 x 3 RGBA: 5 + 5 + 9 + 10 + 13 bytes.
+  const std::string pixel("\0\x10\x20\x30\x40", 5);
+  DecodedImage fits = Decode(HandMadePng(1, 1, 6, false, pixel));
+  ASSERT_TRUE(fits.texture) << fits.error;
+  EXPECT_EQ(fits.texture->GetPixels32(), (std::vector<Color32>{{0x10, 0x20, 0x30, 0x40}}));
+  DecodedImage interlaced = Decode(HandMadePng(3, 3, 6, true, std::string(42, '\0')));
+  ASSERT_TRUE(interlaced.texture) << interlaced.error;
+  EXPECT_EQ(interlaced.texture->Width(), 3);
+
+  for (const std::string& tooMuch : {HandMadePng(1, 1, 6, false, pixel + '\0'), HandMadePng(3, 3, 6, true, std::string(43, '\0'))}) {
+    DecodedImage refused = Decode(tooMuch);
+    EXPECT_FALSE(refused.texture);
+    EXPECT_EQ(refused.error, "Image could not be decoded (PNG image data is corrupt or larger than the picture)");
+  }
+  // A second IDAT that claims 1.6 GB (found by fuzzing): the decoder would allocate 2 GiB for it.
+  std::string claims = HandMadePng(54, 1, 4, false, std::string(109, '\0'));
+  claims.insert(claims.size() - 12, std::string("\x61\x10\x00\x00IDAT\x78\x9c", 10));
+  DecodedImage bogus = Decode(claims);
+  EXPECT_FALSE(bogus.texture);
+  EXPECT_EQ(bogus.error, "Image could not be decoded (a PNG chunk is longer than the data)");
 }
 
 Task<> Download(std::shared_ptr<WebImageRequest> request, CancellationToken token, bool& canceled, bool& ended) {
