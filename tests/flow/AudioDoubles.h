@@ -1,6 +1,6 @@
 #pragma once
 // Stand-ins for the audio parts' services: an advertising service whose events the test raises,
-// a restarter, a zone detector and a music controller that writes down its calls.
+// a zone detector and a music controller that writes down its calls. The restarter is the core's.
 #include "flow/services/IAdsService.h"
 
 namespace Orvalis::Testing {
@@ -27,19 +27,10 @@ class FakeAdsService final : public Monetization::Ads::IAdsService {
 #include <fmt/format.h>
 
 #include "ai/zones/IZoneDetector.h"
-#include "flow/IGameRestarter.h"
+#include "core/ServiceDoubles.h"
 #include "flow/audio/IMusicController.h"
 
 namespace Orvalis::Testing {
-
-// Raises its events and does nothing else, as the real one does.
-class FakeGameRestarter final : public Game::IGameRestarter {
- public:
-  void EndGame() override { OnEndGame.Raise(); }
-  void StartGame() override { OnStartGame.Raise(); }
-  void StartLevel() override { OnStartLevel.Raise(); }
-  void EndLevel() override { OnEndLevel.Raise(); }
-};
 
 // A zone detector whose entries the test raises.
 class FakeZoneDetector final : public Game::IA::IZoneDetector {
