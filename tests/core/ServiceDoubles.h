@@ -26,6 +26,7 @@
 #include "interaction/items/IGrabbable.h"
 #include "interaction/items/IItemData.h"
 #include "platform/level/DataAsset.h"
+#include "platform/reflection/TypeBuilder.h"
 #include "platform/core/AnimationCurve.h"
 #include "platform/core/Time.h"
 #include "player/IItemsGrabber.h"
@@ -345,6 +346,8 @@ class FakeItemAsset final : public Engine::DataAsset, public Scriptables::Items:
   void Initialize() override {}
   void AddLocation() override {}
   void RemoveLocation(Scriptables::Spawn::IItemSpawnLocationData*) override {}
+  // Level files that use it register it in their own test.
+  static void Reflect(Engine::TypeBuilder<FakeItemAsset>& t) { t.Field("itemName", &FakeItemAsset::itemName); }
 
  private:
   std::string none;
