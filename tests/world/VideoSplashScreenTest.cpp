@@ -130,7 +130,9 @@ TEST_P(SplashLaunchTest, the_launcher_starts_the_game_when_the_video_ends_or_aft
   EXPECT_EQ(finished, 1);
   EXPECT_FALSE(Find("Splash").ActiveSelf());
   EXPECT_EQ(game.runs, 1);
-  if (c.timeScale == 0.0f) EXPECT_EQ(Engine::Time::GameTime(), 0.0);
+  if (c.timeScale == 0.0f) {
+    EXPECT_EQ(Engine::Time::GameTime(), 0.0);
+  }
   EXPECT_TRUE(NothingButInfo(log.Lines())) << log.Text();
 }
 INSTANTIATE_TEST_SUITE_P(Clips, SplashLaunchTest,
