@@ -3,7 +3,7 @@
 // exist: a pause controller that only flips the flag and the time scale, an audio provider that
 // records what it is asked (and how often the effects were paused and resumed), a player whose
 // hands carry what the test gives them, a canvas root and a localization table, a game restarter
-// and a control-scheme manager with one scheme; item and puzzle assets and a hints screen with two
+// and a control-scheme manager with one scheme, a weapons recharger that counts; item and puzzle assets and a hints screen with two
 // detail panes for the hint catalogue and its users.
 #include <cstdint>
 #include <map>
@@ -31,6 +31,7 @@
 #include "platform/core/Time.h"
 #include "player/IItemsGrabber.h"
 #include "player/IPlayer.h"
+#include "player/IWeaponsRecharger.h"
 
 namespace Orvalis::Testing {
 
@@ -128,13 +129,17 @@ class BasicFakeAudioProvider final : public Bases..., public Game::Audio::IAudio
 
 using FakeAudioProvider = BasicFakeAudioProvider<>;
 
-class FakeGrabbable final : public Game::Interaction::IGrabbable {
+// `Bases` lets the stand-in also be a component of a scene object; its root is then set by the test.
+template <class... Bases>
+class BasicFakeGrabbable final : public Bases..., public Game::Interaction::IGrabbable {
  public:
-  explicit FakeGrabbable(std::string identifier) : identifier(std::move(identifier)) {}
+  explicit BasicFakeGrabbable(std::string identifier = "unnamed") : identifier(std::move(identifier)) {}
+  Engine::Transform* root = nullptr;
+
   Scriptables::Items::IItemData* ItemData() const override { return nullptr; }
   const std::string& ItemIdentifier() const override { return identifier; }
-  Engine::Transform* ItemTransform() const override { return nullptr; }
-  void SetItemTransform(Engine::Transform*) override {}
+  Engine::Transform* ItemTransform() const override { return root; }
+  void SetItemTransform(Engine::Transform* value) override { root = value; }
   Engine::Transform* OffsetOnGrab() const override { return nullptr; }
   void SetOffsetOnGrab(Engine::Transform*) override {}
   Engine::AnimatorOverrideController* ItemAnimator() const override { return nullptr; }
@@ -148,9 +153,13 @@ class FakeGrabbable final : public Game::Interaction::IGrabbable {
   std::string identifier;
 };
 
-// Hands that carry whatever Carry gives them.
+using FakeGrabbable = BasicFakeGrabbable<>;
+
+// Hands that carry whatever Carry gives them. `calls` lists "Grab <identifier>", "Drop" (animated)
+// and "DropAtOnce".
 class FakeItemsGrabber final : public Game::Player::IItemsGrabber {
  public:
+  std::vector<std::string> calls;
   void Carry(Game::Interaction::IGrabbable* item) { current = item; }
 
   bool CarryingItem() const override { return current != nullptr; }
@@ -159,11 +168,17 @@ class FakeItemsGrabber final : public Game::Player::IItemsGrabber {
   bool CanGrab() const override { return true; }
   void SetCanGrab(bool) override {}
   Engine::Task<> GrabItem(Game::Interaction::IGrabbable* item, Engine::CancellationToken) override {
+    calls.push_back("Grab " + (item ? item->ItemIdentifier() : std::string("nothing")));
     current = item;
     return {};
   }
-  Engine::Task<> DropItem(Engine::CancellationToken) override { return DropItem(); }
+  Engine::Task<> DropItem(Engine::CancellationToken) override {
+    calls.push_back("Drop");
+    current = nullptr;
+    return {};
+  }
   Engine::Task<> DropItem() override {
+    calls.push_back("DropAtOnce");
     current = nullptr;
     return {};
   }
@@ -173,11 +188,23 @@ class FakeItemsGrabber final : public Game::Player::IItemsGrabber {
   Game::Interaction::IGrabbable* current = nullptr;
 };
 
-// Only the hands are real. `Bases` lets the stand-in also be a component of a scene object.
+// Counts the recharges of the current weapon.
+class FakeWeaponsRecharger final : public Game::Player::IWeaponsRecharger {
+ public:
+  int recharges = 0;
+  Game::Interaction::Weapons::IRechargable* CurrentWeapon() const override { return nullptr; }
+  void SetCurrentWeapon(Game::Interaction::Weapons::IRechargable*) override {}
+  void RechargeCurrentWeapon(Engine::ObjectTemplate*, std::int32_t) override { ++recharges; }
+  void RechargeCurrentWeapon() override { ++recharges; }
+};
+
+// Only the hands (and the weapons recharger, which counts) are real. `Bases` lets the stand-in
+// also be a component of a scene object.
 template <class... Bases>
 class BasicFakePlayer final : public Bases..., public Game::Player::IPlayer {
  public:
   FakeItemsGrabber hands;
+  FakeWeaponsRecharger recharger;
 
   Game::Player::IItemsGrabber* ItemsGrabber() const override { return const_cast<FakeItemsGrabber*>(&hands); }
 
@@ -187,7 +214,9 @@ class BasicFakePlayer final : public Bases..., public Game::Player::IPlayer {
   Game::Player::IItemsSelector* ItemsSelector() const override { return nullptr; }
   Game::Player::IItemsInteractor* ItemsInteractor() const override { return nullptr; }
   Game::Player::IItemsCrafter* ItemsCrafter() const override { return nullptr; }
-  Game::Player::IWeaponsRecharger* WeaponsRecharger() const override { return nullptr; }
+  Game::Player::IWeaponsRecharger* WeaponsRecharger() const override {
+    return const_cast<FakeWeaponsRecharger*>(&recharger);
+  }
   bool CanMove() const override { return false; }
   void SetCanMove(bool) override {}
   bool CanLook() const override { return false; }
@@ -265,17 +294,19 @@ class FakeGameRestarter final : public Game::IGameRestarter {
   void EndLevel() override { OnEndLevel.Raise(); }
 };
 
-// A control scheme that lists the views a test gives it and has none of the named controls.
+// A control scheme that lists the views a test gives it and has none of the named controls but
+// the drop button a test may give it.
 class FakeGameInputController final : public Game::Input::IGameInputController {
  public:
   std::vector<Views::View*> views;
+  Game::Input::IGameInputView* dropItemInputView = nullptr;
   const std::vector<Views::View*>& InputViews() const override { return views; }
 
   Views::IWindow* ControllerView() const override { return nullptr; }
   Game::Input::IGameMovementInputView* MovementInput() const override { return nullptr; }
   Game::Input::IGameLookInputView* LookInput() const override { return nullptr; }
   Game::Input::IGameInputView* InteractInputView() const override { return nullptr; }
-  Game::Input::IGameInputView* DropItemInputView() const override { return nullptr; }
+  Game::Input::IGameInputView* DropItemInputView() const override { return dropItemInputView; }
   Game::Input::IGameInputView* ShootWeaponInputView() const override { return nullptr; }
   Game::Input::IGameInputView* RewardedVideoAdView() const override { return nullptr; }
   Game::Input::IGameInputView* ActionButtonInputView() const override { return nullptr; }
@@ -291,10 +322,12 @@ class FakeGameInputController final : public Game::Input::IGameInputController {
   Views::IItemInfoView* ItemInfoView() const override { return nullptr; }
 };
 
-// A control-scheme manager whose current scheme is `scheme`; its shows and hides do nothing.
+// A control-scheme manager whose current scheme is `scheme` and whose input overlays are
+// `overlays`; its shows and hides do nothing.
 class FakeGameInputControllerManager final : public Game::Input::IGameInputControllerManager {
  public:
   FakeGameInputController scheme;
+  std::vector<Views::View*> overlays;
 
   const std::vector<Views::View*>& GameInputViews() const override { return overlays; }
   Game::Input::IGameInputController* GameInputController() const override {
@@ -320,7 +353,6 @@ class FakeGameInputControllerManager final : public Game::Input::IGameInputContr
   Engine::Task<> ChangeControls(std::int32_t) override { return {}; }
 
  private:
-  std::vector<Views::View*> overlays;
   std::vector<Game::Input::InputAction*> actions;
 };
 
