@@ -15,6 +15,7 @@
 #include "ai/zones/ILocationsManager.h"
 #include "core/ServiceDoubles.h"
 #include "core/views/View.h"
+#include "flow/IGameProgressService.h"
 #include "flow/services/IAnalyticsService.h"
 #include "input/IGameInputSkipEventView.h"
 #include "input/IGameInputView.h"
@@ -147,6 +148,15 @@ class MessageViewBody final : public Views::View, public Views::IGameMessageView
     messages.push_back(std::move(text));
     return {};
   }
+};
+
+// A progress service whose every new day is a new life, as the one-mission form.
+class FakeGameProgressService final : public Game::IGameProgressService {
+ public:
+  Game::IGameProgressItem* CurrentGame() const override { return nullptr; }
+  void InitializeGame(Engine::CancellationToken) override {}
+  Engine::Task<> OnStartLocation(Game::IA::Location, Engine::CancellationToken) override { return {}; }
+  void OnStartNewDay() override { OnNewLifeStarts.Raise(); }
 };
 
 }  // namespace Orvalis::Testing
