@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "FlowDoubles.h"
 #include "FlowSceneTest.h"
 #include "flow/GameScore.h"
 #include "flow/MaxScoreWinCondition.h"
@@ -26,6 +27,7 @@ class GameScoreTest : public Testing::FlowSceneTest {
             "gameObjectsToShowScore": [{"path": "Show0"}, {"path": "Show1"}],
             "gameObjectsToHideScore": [{"path": "Hide0"}, {"path": "Hide1"}]}]},
         {"name": "Door", "components": [{"type": "BoxCollider"}, {"type": "Rigidbody", "isKinematic": true}]},
+        {"name": "Lever", "components": [{"type": "InteractableBody"}]},
         {"name": "Goal", "components": [{"type": "MaxScoreWinCondition", "gameScore": {"path": "Score"},
             "maxScore": 3})" + reactions + "]}]}");
     Step();
@@ -118,6 +120,18 @@ TEST_F(GameScoreTest, a_delayed_push_waits_game_time_and_makes_a_kinematic_body_
   EXPECT_TRUE(body.IsKinematic());
   StepSeconds(0.2);
   EXPECT_FALSE(body.IsKinematic());
+}
+
+TEST_F(GameScoreTest, a_delayed_disable_switches_the_interactable_off_after_its_delay) {
+  BuildPuzzle(R"(, {"type": "DisableInteractableOnWinCondition", "delaySeconds": 0.5,
+                   "interactable": {"path": "Lever"}})");
+  auto& lever = At<Orvalis::Testing::InteractableBody>("Lever");
+  score().AddScore(3);
+  StepSeconds(0.4);
+  EXPECT_TRUE(lever.Enabled());
+  StepSeconds(0.2);
+  EXPECT_FALSE(lever.Enabled());
+  EXPECT_TRUE(lever.Component::Enabled());  // the interactable's flag, not the component's
 }
 
 TEST_F(GameScoreTest, a_cancelled_application_token_ends_the_delay_early_and_the_reaction_still_acts) {

@@ -4,6 +4,7 @@
 // run ("Initialized" 0 or missing) it first writes the current defaults, and one second of game
 // time later takes the localization package's language as the player's. "Tutorial" is written
 // but never read back: the option is off at every start.
+#include "flow/IGameSettingsLoader.h"
 #include "platform/async/Task.h"
 #include "platform/core/Component.h"
 
@@ -30,10 +31,10 @@ class ITimeAdapter;
 
 namespace Pellion::Game::Data {
 
-class PellionGameSettingsLoader final : public Engine::Component {
+class PellionGameSettingsLoader final : public Engine::Component, public Orvalis::Game::IGameSettingsLoader {
  public:
   // Returns with everything applied except the first run's language, which follows a second later.
-  void LoadSettings();
+  void LoadSettings() override;
   // The first run's language pick; started by LoadSettings without being awaited.
   Engine::Task<> TakeLanguage();
 
