@@ -1,0 +1,13 @@
+#pragma once
+// Catches the player within reach. BeginAbility lets it catch again (never in Ghost mode).
+#include "ai/IAbility.h"
+
+namespace Orvalis::Game::IA {
+
+class IEnemyPlayerCatcher : public virtual IAbility {
+ public:
+  // Limits its clear-line test to the "Default" layer, so it no longer catches the player.
+  virtual void DisableAbility() = 0;
+};
+
+}  // namespace Orvalis::Game::IA

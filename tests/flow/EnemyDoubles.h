@@ -1,0 +1,80 @@
+#pragma once
+// Stand-ins for an enemy's parts as the game flow sees them: a controller that is also its
+// behaviour and killable part, and a killer that is also the catcher. Both write what they are
+// asked into a shared journal as "<object> <call>".
+#include <string>
+#include <vector>
+
+#include "ai/IAI.h"
+#include "ai/IEnemyBehaviour.h"
+#include "ai/IEnemyPlayerCatcher.h"
+#include "ai/IEnemyPlayerKiller.h"
+#include "ai/IEnemyStatePosition.h"
+#include "ai/IKillable.h"
+#include "platform/async/TaskCompletionSource.h"
+#include "platform/core/Component.h"
+
+namespace Orvalis::Testing {
+
+class FakeEnemyAI final : public Engine::Component,
+                          public Game::IA::IAI,
+                          public Game::IA::IEnemyBehaviour,
+                          public Game::IA::IKillable {
+ public:
+
+  std::vector<std::string>* journal = nullptr;
+  bool holdStarts = false;  // a start then ends when the test completes `pendingStart`
+  Engine::TaskCompletionSource<> pendingStart;
+  bool alive = true;
+  Game::IA::State state = Game::IA::State::Patrol;
+  Game::IA::State startedInState = Game::IA::State::Patrol;
+  Engine::Transform* startedAt = nullptr;
+  Engine::CancellationToken token;
+
+  Engine::Task<> StartAI(Engine::CancellationToken t) override {
+    Write("StartAI");
+    alive = true;
+    return Started(t);
+  }
+  Engine::Task<> StartAI(Game::IA::IEnemyStatePosition& entry, Engine::CancellationToken t) override {
+    Write("StartAI entry");
+    startedInState = entry.State();
+    startedAt = entry.BeginInTransform();
+    alive = true;
+    return Started(t);
+  }
+  void StopAI() override { Write("StopAI"); }
+  Game::IA::IEnemyBehaviour* EnemyBehaviour() const override { return const_cast<FakeEnemyAI*>(this); }
+  Game::IA::State MyState() const override { return state; }
+  bool IsAlive() const override { return alive; }
+
+ private:
+  Engine::Task<> Started(Engine::CancellationToken t) {
+    token = t;
+    if (!holdStarts) return {};
+    pendingStart = {};
+    return pendingStart.Task();
+  }
+  void Write(const std::string& call) {
+    if (journal) journal->push_back(Name() + " " + call);
+  }
+};
+
+class FakeEnemyKiller final : public Engine::Component,
+                              public Game::IA::IEnemyPlayerKiller,
+                              public Game::IA::IEnemyPlayerCatcher {
+ public:
+
+  std::vector<std::string>* journal = nullptr;
+
+  void DisableAbility() override { Write("DisableAbility"); }
+  void BeginAbility() override { Write("BeginAbility"); }
+  void StopAbility() override { Write("StopAbility"); }
+
+ private:
+  void Write(const std::string& call) {
+    if (journal) journal->push_back(Name() + " " + call);
+  }
+};
+
+}  // namespace Orvalis::Testing
