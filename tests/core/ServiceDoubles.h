@@ -93,7 +93,8 @@ class BasicFakeAudioProvider final : public Bases..., public Game::Audio::IAudio
   void UnPauseMusic() override {}
   void PauseEverything() override {}
   void UnpauseEverything() override {}
-  void StopAll() override {}
+  void StopAll() override { ++stopAlls; }
+  int stopAlls = 0;
   void StopSound(const std::string&) override {}
   void StopAll3DSoundOfTransform(Engine::Transform*) override {}
   void SetNormalPostEffects() override {}
@@ -160,6 +161,10 @@ template <class... Bases>
 class BasicFakePlayer final : public Bases..., public Game::Player::IPlayer {
  public:
   FakeItemsGrabber hands;
+  Engine::Transform* playerTransform = nullptr;  // the object the game flow activates between lives
+  bool canMove = false;
+  bool canLook = false;
+  int resets = 0;
 
   Game::Player::IItemsGrabber* ItemsGrabber() const override { return const_cast<FakeItemsGrabber*>(&hands); }
 
@@ -170,17 +175,17 @@ class BasicFakePlayer final : public Bases..., public Game::Player::IPlayer {
   Game::Player::IItemsInteractor* ItemsInteractor() const override { return nullptr; }
   Game::Player::IItemsCrafter* ItemsCrafter() const override { return nullptr; }
   Game::Player::IWeaponsRecharger* WeaponsRecharger() const override { return nullptr; }
-  bool CanMove() const override { return false; }
-  void SetCanMove(bool) override {}
-  bool CanLook() const override { return false; }
-  void SetCanLook(bool) override {}
+  bool CanMove() const override { return canMove; }
+  void SetCanMove(bool value) override { canMove = value; }
+  bool CanLook() const override { return canLook; }
+  void SetCanLook(bool value) override { canLook = value; }
   bool IsStanding() const override { return true; }
   bool Alive() const override { return true; }
   float Speed() const override { return 0.0f; }
   void SetHeightModifier(float) override {}
   Game::IA::IZoneDetector* ZoneDetector() const override { return nullptr; }
   Game::IA::ITarget* TargetBehaviour() const override { return nullptr; }
-  Engine::Transform* PlayerTransform() const override { return nullptr; }
+  Engine::Transform* PlayerTransform() const override { return playerTransform; }
   Engine::Task<> Spawn(Engine::Transform*, bool, Engine::CancellationToken) override { return {}; }
   Engine::Task<> StandUp(Engine::CancellationToken) override { return {}; }
   Engine::Task<> BendDown(Engine::CancellationToken) override { return {}; }
@@ -191,7 +196,7 @@ class BasicFakePlayer final : public Bases..., public Game::Player::IPlayer {
   Engine::Task<> LookAt(glm::vec3, Engine::CancellationToken) override { return {}; }
   Engine::Task<> JumpScare(glm::vec3, Engine::CancellationToken) override { return {}; }
   void GetHit() override {}
-  void Reset() override {}
+  void Reset() override { ++resets; }
   void Catch(Engine::Transform*, glm::vec3) override {}
   void Free() override {}
   void RestoreFall() override {}
