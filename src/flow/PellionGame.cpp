@@ -141,6 +141,10 @@ void PellionGame::OnSceneLoaded(std::int32_t buildIndex) {
 
 Engine::Task<bool> PellionGame::PlayGameSequence(Engine::CancellationToken token) {
   playerInputController = GetComponent<Input::IPlayerInputController>();
+  if (!playerInputController) {
+    Engine::Debug::LogError("PellionGame: its object has no player input controller");
+    throw std::runtime_error("PellionGame: its object has no player input controller");
+  }
   if (!sceneLoader) {
     Engine::Debug::Log("Scene loader es NULL!!");
     throw std::runtime_error("Scene loader es NULL!!");

@@ -22,7 +22,9 @@
 #include "flow/PellionGame.h"
 #include "flow/SceneLoaderService.h"
 #include "flow/services/IAdsService.h"
+#include "platform/core/Application.h"
 #include "platform/core/Transform.h"
+#include "screens/OptionSelectionWidget.h"
 #include "platform/render/RenderSettings.h"
 #include "support/SceneTest.h"
 
@@ -68,6 +70,9 @@ class PellionGameTest : public Engine::Testing::SceneTest {
   Engine::GameObject& main = Create("Main");
   FakePlayerInputController& input = main.AddComponent<FakePlayerInputController>();
   FakeGameOverCutscenes& gameOverCutscenes = main.AddComponent<FakeGameOverCutscenes>();
+  FakePasswordGenerator& codes = Create("Codes", &main.transform()).AddComponent<FakePasswordGenerator>();
+  FakeTrapMaker& traps = Create("Traps", &playerObject.transform()).AddComponent<FakeTrapMaker>();
+  UI::Widgets::OptionSelectionWidget& hintsWidget = Create("Hints").AddComponent<UI::Widgets::OptionSelectionWidget>();
   PellionGame* game = nullptr;
   EnemiesStarter* starter = nullptr;  // of the game scene loaded last
   int gameScenesBuilt = 0;
@@ -87,6 +92,9 @@ class PellionGameTest : public Engine::Testing::SceneTest {
       firstPuzzle.journal = &journal;
       firstPuzzle.who = "Puzzles";
       Engine::GameObject::CreateInScene(built, "Door").AddComponent<FakeDoor>();
+      auto& doorTrigger = Engine::GameObject::CreateInScene(built, "DoorTrigger").AddComponent<FakeDoorTrigger>();
+      doorTrigger.journal = &journal;
+      doorTrigger.who = "DoorTrigger";
     });
     player.playerTransform = &playerObject.transform();
     playerObject.SetActive(false);
@@ -94,7 +102,11 @@ class PellionGameTest : public Engine::Testing::SceneTest {
     transition.lifeProgress = &lifeProgress;
     canvas->views = {Engine::Ref<Views::View>(pause), Engine::Ref<Views::View>(complete),
                      Engine::Ref<Views::View>(gameOverView)};
-    for (Journaling* j : std::vector<Journaling*>{&input, cutscenes.get(), gameServices.get()}) j->journal = &journal;
+    for (Journaling* j : std::vector<Journaling*>{&input, cutscenes.get(), gameServices.get(), &codes, &traps})
+      j->journal = &journal;
+    codes.who = "Codes";
+    traps.who = "Traps";
+    pause.widget = &hintsWidget;
     input.who = "Input";
     cutscenes->who = "Cutscenes";
     gameServices->who = "Services";
@@ -374,6 +386,50 @@ TEST_F(PellionGameTest, two_games_in_one_run_start_fresh_and_count_the_plays) {
   EXPECT_EQ(Count("Restarter StartLevel"), 2u);
   EXPECT_EQ(Count("Restarter EndGame"), 2u);
   EXPECT_EQ(Count("Menu StartGame"), 3u);
+  EXPECT_EQ(Count("Codes GeneratePassword"), 3u) << "a new code before every menu";
+  EXPECT_EQ(Count("Traps OnStartGame 1 1"), 2u);
+  EXPECT_EQ(Count("DoorTrigger Init"), 2u);
+}
+
+TEST_F(PellionGameTest, the_main_object_survives_scene_loads_and_asks_for_sixty_frames_without_vsync_or_sleep) {
+  Engine::QualitySettings::SetVSyncCount(1);
+  Run({false});
+  EXPECT_EQ(main.GetScene(), &runtime.DontDestroyOnLoadScene());
+  EXPECT_EQ(Engine::Application::TargetFrameRate(), 60);
+  EXPECT_EQ(Engine::QualitySettings::VSyncCount(), 0);
+  EXPECT_EQ(Engine::Screen::SleepTimeout(), Engine::Screen::NeverSleep);
+}
+
+TEST_F(PellionGameTest, a_game_starts_with_the_options_applied_to_fog_and_the_controls_hints_widget) {
+  settings->SetDarker(true);
+  settings->SetControlHints(true);
+  hintsWidget.selected = 0;
+  int updates = 0;
+  auto updated = hintsWidget.OnUpdateValue.Add([&] { ++updates; });
+  Run({true, false});
+  UntilLife(1);
+  EXPECT_TRUE(Engine::RenderSettings::Fog());
+  EXPECT_EQ(hintsWidget.selected, 1);
+  EXPECT_EQ(updates, 1);
+}
+
+TEST_F(PellionGameTest, a_life_that_begins_while_a_cutscene_plays_uncovers_after_200_ms_over_half_a_second) {
+  cutscenes->playing = true;
+  Run({true, false});
+  UntilLife(1);
+  EXPECT_EQ(Count("Transition Hide 0.5"), 0u);
+  StepSeconds(0.25);
+  EXPECT_EQ(Count("Transition Hide 0.5"), 1u);
+  EXPECT_EQ(Count("Transition Hide 1.25"), 0u);
+}
+
+TEST_F(PellionGameTest, a_game_without_a_pause_view_ends_the_sequence_with_an_error) {
+  canvas->views = {Engine::Ref<Views::View>(complete), Engine::Ref<Views::View>(gameOverView)};
+  Run({true, false});
+  StepUntil([&] { return sequence.IsCompleted(); }, 600);
+  ASSERT_TRUE(sequence.IsCompleted());
+  EXPECT_FALSE(sequence.IsCompletedSuccessfully());
+  EXPECT_TRUE(log.Contains("no pause view")) << log.Text();
 }
 
 TEST_F(PellionGameTest, closing_from_the_main_menu_fades_the_menu_music_out_and_never_loads_the_game) {

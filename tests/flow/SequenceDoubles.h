@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "ai/IEnemyDoorTrigger.h"
 #include "ai/zones/IZonesDataProvider.h"
 #include "core/views/View.h"
 #include "flow/IGameProgressService.h"
@@ -15,12 +16,14 @@
 #include "input/IPlayerInputController.h"
 #include "interaction/IInteractable.h"
 #include "interaction/IOpenClose.h"
+#include "interaction/codes/IPasswordGenerator.h"
 #include "interaction/items/IItemsFacade.h"
 #include "platform/async/FrameScheduler.h"
 #include "platform/async/TaskCompletionSource.h"
 #include "platform/core/Component.h"
 #include "player/IItemsInteractorPreview.h"
 #include "player/IPlayerChaseDetector.h"
+#include "player/IPlayerTrapMaker.h"
 #include "screens/ICompleteGameUIView.h"
 #include "screens/IGameOverUIView.h"
 #include "screens/ILifeProgressView.h"
@@ -213,6 +216,25 @@ class FakePlayerInputController final : public Engine::Component,
     Write("StopPlayerInput");
     return {};
   }
+};
+
+class FakePasswordGenerator final : public Engine::Component,
+                                    public Game::Interaction::IPasswordGenerator,
+                                    public Journaling {
+ public:
+  void GeneratePassword() override { Write("GeneratePassword"); }
+};
+
+class FakeTrapMaker final : public Engine::Component, public Game::Player::IPlayerTrapMaker, public Journaling {
+ public:
+  void OnStartGame(std::int32_t characterId, std::int32_t startAmount) override {
+    Write(fmt::format("OnStartGame {} {}", characterId, startAmount));
+  }
+};
+
+class FakeDoorTrigger final : public Engine::Component, public Game::IA::IEnemyDoorTrigger, public Journaling {
+ public:
+  void Init() override { Write("Init"); }
 };
 
 class FakeDoor final : public Engine::Component,
