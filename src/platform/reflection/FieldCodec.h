@@ -60,7 +60,11 @@ nlohmann::json WriteAsset(const std::shared_ptr<DataAsset>& asset, WriteContext&
 
 template <class T>
 bool Accepts(const Component& component) {
-  return dynamic_cast<const T*>(&component) != nullptr;
+  if constexpr (std::is_same_v<T, Component>) {
+    return true;  // any component (a field that takes whichever contract the object implements)
+  } else {
+    return dynamic_cast<const T*>(&component) != nullptr;
+  }
 }
 }  // namespace detail
 
