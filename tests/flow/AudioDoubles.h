@@ -11,8 +11,10 @@ class FakeAdsService final : public Monetization::Ads::IAdsService {
   bool InterstitialReady() const override { return false; }
   int DisplayedInterstitialAmount() const override { return 0; }
   int DisplayedRVAmount() const override { return 0; }
-  int DisplayedInterstitialAmountLastGame() const override { return 0; }
-  int DisplayedRVAmountLastGame() const override { return 0; }
+  int DisplayedInterstitialAmountLastGame() const override { return interstitialsLastGame; }
+  int DisplayedRVAmountLastGame() const override { return rewardedLastGame; }
+  int interstitialsLastGame = 0;
+  int rewardedLastGame = 0;
   void ShowRewardedAd(const std::string&) override {}
   void ShowInterstitialAd(const std::string&, bool) override {}
   void TryShowInterstitial(const std::string&) override {}

@@ -318,6 +318,8 @@ TEST_F(PellionGameTest, the_game_over_screen_stays_nine_seconds_of_game_time) {
 }
 
 TEST_F(PellionGameTest, leaving_through_the_pause_screen_covers_the_screen_and_sends_game_closed) {
+  ads->interstitialsLastGame = 2;
+  ads->rewardedLastGame = 1;
   Run({true, false});
   UntilLife(1);
   input.OnBackToMainMenu.Raise();
@@ -327,7 +329,12 @@ TEST_F(PellionGameTest, leaving_through_the_pause_screen_covers_the_screen_and_s
                        "Transition Show 2", "Restarter EndGame", "Cutscenes StopAll", "Menu StartGame"}));
   EXPECT_EQ(Count("LifeProgress ShowLifeProgress"), 0u);
   EXPECT_EQ(analytics->Names(), (Lines{"StartSession", "ClickStartGame", "StartGame", "GameClosed"}));
-  EXPECT_EQ(Param(Sent("GameClosed"), "Lifes"), Analytics::AnalyticsValue(std::int32_t{3}));
+  ASSERT_NE(Sent("GameClosed"), nullptr);
+  EXPECT_EQ(Sent("GameClosed")->parameters, (Analytics::AnalyticsParameters{{"GameMode", std::string("Easy")},
+                                                                            {"Lifes", std::int32_t{3}},
+                                                                            {"InterstitialAds", std::int32_t{2}},
+                                                                            {"RewardedAds", std::int32_t{1}},
+                                                                            {"Plays", std::int32_t{0}}}));
 }
 
 // The leaving handler covers the screen for a second before the life ends; a death meanwhile must
