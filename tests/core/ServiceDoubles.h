@@ -85,7 +85,8 @@ class BasicFakeAudioProvider final : public Bases..., public Game::Audio::IAudio
   std::shared_ptr<Game::Audio::IAudioResult> Play3DSoundAtPosition(const std::string&, glm::vec3) override {
     return nullptr;
   }
-  std::shared_ptr<Game::Audio::IGetMixer> GetSfxMixer() override { return nullptr; }
+  std::shared_ptr<Game::Audio::IGetMixer> sfxMixer;  // none unless a test sets one
+  std::shared_ptr<Game::Audio::IGetMixer> GetSfxMixer() override { return sfxMixer; }
   std::shared_ptr<Game::Audio::IGetMixer> GetMusicMixer() override { return nullptr; }
   void PauseSound() override { ++soundPauses; }
   void PauseMusic() override {}

@@ -21,6 +21,8 @@
 #include "flow/EnemiesStarter.h"
 #include "flow/PellionGame.h"
 #include "flow/SceneLoaderService.h"
+#include "flow/audio/GetMixerResult.h"
+#include "platform/audio/AudioMixer.h"
 #include "flow/services/IAdsService.h"
 #include "platform/core/Application.h"
 #include "platform/core/Transform.h"
@@ -451,16 +453,29 @@ TEST_F(PellionGameTest, closing_from_the_main_menu_fades_the_menu_music_out_and_
 
 TEST_F(PellionGameTest, without_skip_intro_the_introduction_plays_with_the_reverb_held_and_then_stops) {
   settings->SetSkipIntro(false);
+  auto mixer = Engine::AudioMixer::Create("SFX", {{"SFXReverbVolume", 5.0f}});
+  audio->sfxMixer = std::make_shared<Audio::GetMixerResult>(mixer.get());
+  float reverbDuringIntroduction = 1.0f;
+  cutscenes->onPlay = [&](const std::string&) { mixer->GetFloat("SFXReverbVolume", reverbDuringIntroduction); };
   Run({true, false});
   UntilLife(1);
+  EXPECT_EQ(reverbDuringIntroduction, -80.0f);
+  float reverbAfter = 1.0f;
+  mixer->GetFloat("SFXReverbVolume", reverbAfter);
+  EXPECT_EQ(reverbAfter, 0.0f);
   EXPECT_TRUE(InOrder({"Restarter StartGame", "Cutscenes Play Introduction 2 true true", "Transition Hide 0.5",
                        "Transition Show 1", "Cutscenes Stop Introduction", "Puzzles ShowTutorialPuzzle"}));
   EXPECT_EQ(Param(Sent("StartGame"), "SkipIntro"), Analytics::AnalyticsValue(false));
 }
 
-TEST_F(PellionGameTest, with_skip_intro_no_introduction_plays) {
+TEST_F(PellionGameTest, with_skip_intro_no_introduction_plays_and_the_reverb_is_never_touched) {
+  auto mixer = Engine::AudioMixer::Create("SFX", {{"SFXReverbVolume", 5.0f}});
+  audio->sfxMixer = std::make_shared<Audio::GetMixerResult>(mixer.get());
   Run({true, false});
   UntilLife(1);
+  float reverb = 0.0f;
+  mixer->GetFloat("SFXReverbVolume", reverb);
+  EXPECT_EQ(reverb, 5.0f);
   EXPECT_EQ(Count("Cutscenes Play Introduction 2 true true"), 0u);
   EXPECT_EQ(Param(Sent("ClickStartGame"), "SkipIntro"), Analytics::AnalyticsValue(true));
 }

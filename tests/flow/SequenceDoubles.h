@@ -3,6 +3,7 @@
 // the player's input, and the game-wide services of the later subsystems. Each writes its calls
 // into one shared journal, in order, as "<who> <call>"; fades complete at once.
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -161,12 +162,14 @@ class FakeCutsceneManager final : public Game::Cutscenes::ICutsceneManager, publ
   std::vector<Game::Cutscenes::ICutscene*> cutscenes;
   std::string lastPlayed;
   bool playing = false;
+  std::function<void(const std::string&)> onPlay;
 
   const std::vector<Game::Cutscenes::ICutscene*>& Cutscenes() const override { return cutscenes; }
   Engine::Task<> PlayCutscene(std::string name, float fadeOutTime, bool keepActiveOnEnd, bool showGameOnEnd,
                               Engine::CancellationToken) override {
     Write(fmt::format("Play {} {} {} {}", name, fadeOutTime, keepActiveOnEnd, showGameOnEnd));
     lastPlayed = name;
+    if (onPlay) onPlay(name);
     return {};
   }
   bool IsPlaying() const override { return playing; }
