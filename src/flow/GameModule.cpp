@@ -3,6 +3,7 @@
 #include "ai/zones/ILocationsManager.h"
 #include "ai/zones/IZonesDataProvider.h"
 #include "core/checkable_events/CheckableEventsProvider.h"
+#include "core/data/IHintsMediator.h"
 #include "core/data/ISaveLoadService.h"
 #include "core/data/Settings.h"
 #include "core/scriptables/IAssetData.h"
@@ -55,6 +56,7 @@ void GameModule::InstallBindings(Engine::DiContainer& c) {
   BindFromTemplate<Monetization::Ads::IAdsService>(c, self, "adsService", adsService, lazy);
   BindFromTemplate<Audio::IMusicController>(c, self, "musicController", musicController, lazy);
   BindFromTemplate<Scene::Spawn::IItemsFacade>(c, self, "itemsService", itemsService, lazy);
+  BindFromTemplate<Data::IHintsMediator>(c, self, "hintsMediator", hintsMediator, lazy);
   BindFromTemplate<Input::IGameInputControllerManager>(c, self, "gameInputControllerManager",
                                                        gameInputControllerManager, lazy);
   BindFromTemplate<IA::IZonesDataProvider>(c, self, "zonesDataProvider", zonesDataProvider, lazy);

@@ -1,12 +1,24 @@
 #pragma once
-// An object's interactable, as far as the game flow uses it: whether it may be used.
+// An object's interactable: the hands use it, the minigame and the mission switches write
+// Enabled. A disabled one answers false to Interact.
+#include "platform/async/CancellationToken.h"
+#include "platform/async/Task.h"
+#include "platform/core/Event.h"
+
 namespace Orvalis::Game::Interaction {
 
 class IInteractable {
  public:
   virtual ~IInteractable() = default;
+
+  Engine::Event<> OnInteractionBegin;
+  Engine::Event<> OnInteract;
   virtual bool Enabled() const = 0;
   virtual void SetEnabled(bool value) = 0;
+  // False at once when disabled or when an interaction condition is unmet (after its feedback).
+  virtual Engine::Task<bool> Interact(Engine::CancellationToken token) = 0;
+  // Harmless when nothing is in progress.
+  virtual void StopInteraction() = 0;
 };
 
 }  // namespace Orvalis::Game::Interaction

@@ -1,6 +1,7 @@
 #pragma once
 // Stand-ins for the audio parts' services: an advertising service whose events the test raises,
-// a restarter, a zone detector and a music controller that writes down its calls.
+// a zone detector, a music controller that writes down its calls and a chase detector whose
+// chases the test begins and ends. The restarter is the core's.
 #include "flow/services/IAdsService.h"
 
 namespace Orvalis::Testing {
@@ -29,19 +30,11 @@ class FakeAdsService final : public Monetization::Ads::IAdsService {
 #include <fmt/format.h>
 
 #include "ai/zones/IZoneDetector.h"
-#include "flow/IGameRestarter.h"
+#include "core/ServiceDoubles.h"
 #include "flow/audio/IMusicController.h"
+#include "player/IPlayerChaseDetector.h"
 
 namespace Orvalis::Testing {
-
-// Raises its events and does nothing else, as the real one does.
-class FakeGameRestarter final : public Game::IGameRestarter {
- public:
-  void EndGame() override { OnEndGame.Raise(); }
-  void StartGame() override { OnStartGame.Raise(); }
-  void StartLevel() override { OnStartLevel.Raise(); }
-  void EndLevel() override { OnEndLevel.Raise(); }
-};
 
 // A zone detector whose entries the test raises.
 class FakeZoneDetector final : public Game::IA::IZoneDetector {
@@ -67,5 +60,18 @@ class BasicFakeMusicController final : public Bases..., public Game::Audio::IMus
 };
 
 using FakeMusicController = BasicFakeMusicController<>;
+
+// A chase detector whose chases the test begins and ends; StopChase ends one as the real one does.
+class FakeChaseDetector final : public Game::Player::IPlayerChaseDetector {
+ public:
+  int stops = 0;
+  void Begin() { OnStartChase.Raise(); }
+  void End() { OnEndChase.Raise(); }
+  void Initialize(std::vector<Engine::GameObject*>, Engine::CancellationToken) override {}
+  void StopChase() override {
+    ++stops;
+    OnEndChase.Raise();
+  }
+};
 
 }  // namespace Orvalis::Testing

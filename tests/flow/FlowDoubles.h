@@ -1,8 +1,10 @@
 #pragma once
 // Stand-ins for the services the game-flow components use, until their subsystems exist: a
 // locations manager that answers one location and records what it was asked, a player body
-// component (the real player is a component too, found on or above a collider), a canvas root,
-// a localization table and an analytics service that records what it is sent.
+// component (the real player is a component too, found on or above a collider), an analytics
+// service that records what it is sent; for the missions and minigames, a scene transition view,
+// a control button, interactables, a board, a skip overlay and a message view that write down
+// their calls. The canvas root and localization stand-ins are the core's.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -12,10 +14,17 @@
 
 #include "ai/zones/ILocationsManager.h"
 #include "core/ServiceDoubles.h"
-#include "core/views/ICanvasRoot.h"
+#include "core/views/View.h"
+#include "flow/IGameProgressService.h"
 #include "flow/services/IAnalyticsService.h"
-#include "flow/services/ILocalizationService.h"
+#include "input/IGameInputSkipEventView.h"
+#include "input/IGameInputView.h"
+#include "interaction/IInteractable.h"
 #include "platform/core/Component.h"
+#include "platform/reflection/Reflection.h"
+#include "screens/IGameMessageView.h"
+#include "screens/ISceneTransitionView.h"
+#include "world/puzzles/IBoard.h"
 
 namespace Orvalis::Testing {
 
@@ -30,33 +39,6 @@ class FakeLocationsManager final : public Game::IA::ILocationsManager {
 };
 
 using PlayerBody = BasicFakePlayer<Engine::Component>;
-
-// A canvas root holding whatever views a test puts in it.
-class FakeCanvasRoot final : public Views::ICanvasRoot {
- public:
-  std::vector<Engine::Ref<Views::View>> views;
-  const std::vector<Engine::Ref<Views::View>>& GameViews() const override { return views; }
-  Engine::RectTransform* CenterPoint() const override { return nullptr; }
-  Engine::Image* HoldingInteractionImage() const override { return nullptr; }
-  Engine::Image* HudsImage() const override { return nullptr; }
-  Engine::Canvas* Canvas() const override { return nullptr; }
-  void HideCenterPoint() override {}
-  void ShowCenterPoint() override {}
-};
-
-// Translates the keys a test lists; any other key comes back marked untranslated.
-class FakeLocalization final : public Game::ILocalizationService {
- public:
-  std::map<std::string, std::string> texts;
-  std::string GetLocalizedText(const std::string& key) override {
-    auto it = texts.find(key);
-    return it == texts.end() ? key + " - NT -" : it->second;
-  }
-  std::string CurrentLanguage() const override { return "English"; }
-  bool ExistsTranslation(const std::string& key) const override { return texts.count(key) > 0; }
-  void SetLanguage(std::int32_t) override {}
-  std::int32_t GetLanguageID(const std::string&) const override { return 0; }
-};
 
 // Keeps every event it is sent, in order; Names() lists their names.
 class FakeAnalyticsService final : public Analytics::IAnalyticsService {
@@ -76,6 +58,105 @@ class FakeAnalyticsService final : public Analytics::IAnalyticsService {
     for (const auto& s : sent) names.push_back(s.eventName);
     return names;
   }
+};
+
+// A window that writes "Show" and "Hide" into `calls` and completes at once.
+template <class Interface>
+class RecordingWindow : public Interface {
+ public:
+  std::vector<std::string> calls;
+  void SetHighLight(bool) override {}
+  Engine::Task<> Show(Engine::CancellationToken) override { return Record("Show"); }
+  Engine::Task<> Show(float, Engine::CancellationToken) override { return Record("Show"); }
+  Engine::Task<> Show(Views::IWindow*, Engine::CancellationToken) override { return Record("Show"); }
+  Engine::Task<> Hide(Engine::CancellationToken) override { return Record("Hide"); }
+  Engine::Task<> Hide(float, Engine::CancellationToken) override { return Record("Hide"); }
+
+ protected:
+  Engine::Task<> Record(std::string call) {
+    calls.push_back(std::move(call));
+    return {};
+  }
+};
+
+// Also writes "Title <title>|<subtitle>".
+class FakeSceneTransitionView final : public RecordingWindow<Views::ISceneTransitionView> {
+ public:
+  Engine::Task<> ShowTitle(std::string title, std::string subtitle, Engine::CancellationToken) override {
+    return Record("Title " + title + "|" + subtitle);
+  }
+  Views::ILifeProgressView* LifeProgressView() const override { return nullptr; }
+};
+
+// A control button of a scheme.
+class FakeInputView final : public RecordingWindow<Game::Input::IGameInputView> {
+ public:
+  Engine::Transform* Transform() const override { return nullptr; }
+  bool Visible() const override { return true; }
+  Utils::BidimensionalInput Input() const override { return {}; }
+  void SetInput(Utils::BidimensionalInput) override {}
+  void ChangeIcon(const std::string&) override {}
+  void ChangeText(const std::string&) override {}
+  void ForceAction() override { OnActionBegin.Raise(); }
+  void CanInteract(bool) override {}
+};
+
+// The components below are named by level data: register them once per test executable
+// (BRASK_REGISTER_COMPONENT).
+
+class InteractableBody final : public Engine::Component, public Game::Interaction::IInteractable {
+ public:
+  static void Reflect(Engine::TypeBuilder<InteractableBody>& t) { t.Field("enabled", &InteractableBody::enabled); }
+  bool enabled = true;
+  bool Enabled() const override { return enabled; }
+  void SetEnabled(bool value) override { enabled = value; }
+  Engine::Task<bool> Interact(Engine::CancellationToken) override { return Engine::Task<bool>::FromResult(enabled); }
+  void StopInteraction() override {}
+};
+
+class BoardBody final : public Engine::Component, public Game::Puzzles::IBoard {
+ public:
+  static void Reflect(Engine::TypeBuilder<BoardBody>&) {}
+  int resets = 0;
+  void ResetBoard() override { ++resets; }
+};
+
+// Show and Hide only write themselves down.
+class SkipEventViewBody final : public Views::View, public Game::Input::IGameInputSkipEventView {
+ public:
+  static void Reflect(Engine::TypeBuilder<SkipEventViewBody>& t) { t.Base<Views::View>(); }
+  std::vector<std::string> calls;
+  using View::Hide;
+  using View::Show;
+  Engine::Task<> Show(Engine::CancellationToken) override { return Record("Show"); }
+  Engine::Task<> Hide(Engine::CancellationToken) override { return Record("Hide"); }
+  void Skip() override { OnSkip.Raise(); }
+
+ private:
+  Engine::Task<> Record(std::string call) {
+    calls.push_back(std::move(call));
+    return {};
+  }
+};
+
+// Keeps the messages it is asked to show.
+class MessageViewBody final : public Views::View, public Views::IGameMessageView {
+ public:
+  static void Reflect(Engine::TypeBuilder<MessageViewBody>& t) { t.Base<Views::View>(); }
+  std::vector<std::string> messages;
+  Engine::Task<> ShowMessage(std::string text, Engine::CancellationToken, Engine::Color) override {
+    messages.push_back(std::move(text));
+    return {};
+  }
+};
+
+// A progress service whose every new day is a new life, as the one-mission form.
+class FakeGameProgressService final : public Game::IGameProgressService {
+ public:
+  Game::IGameProgressItem* CurrentGame() const override { return nullptr; }
+  void InitializeGame(Engine::CancellationToken) override {}
+  Engine::Task<> OnStartLocation(Game::IA::Location, Engine::CancellationToken) override { return {}; }
+  void OnStartNewDay() override { OnNewLifeStarts.Raise(); }
 };
 
 }  // namespace Orvalis::Testing

@@ -9,11 +9,22 @@
 #include "FlowSceneTest.h"
 #include "flow/GameScore.h"
 #include "flow/GameTimer.h"
+#include "interaction/resetables/IResetable.h"
+#include "platform/reflection/Reflection.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Text.h"
 
 namespace Orvalis::Game {
 namespace {
+
+// Counts the resets asked of it.
+class CountingResetable final : public Engine::Component, public Interaction::Resetables::IResetable {
+ public:
+  int resets = 0;
+  void Reset() override { ++resets; }
+  static void Reflect(Engine::TypeBuilder<CountingResetable>&) {}
+};
+BRASK_REGISTER_COMPONENT(CountingResetable);
 
 class GameTimerTest : public Testing::FlowSceneTest {
  public:
@@ -31,6 +42,7 @@ class GameTimerTest : public Testing::FlowSceneTest {
         {"name": "Timer", "components": [{"type": "GameTimer"}]},
         {"name": "Score", "components": [{"type": "GameScore"}]},
         {"name": "Gate"}, {"name": "Alarm", "active": false},
+        {"name": "Crate", "components": [{"type": "CountingResetable"}]},
         {"name": "Digit0", "components": [{"type": "RectTransform"}, {"type": "Text"}]},
         {"name": "Digit1", "components": [{"type": "RectTransform"}, {"type": "Text"}]},
         {"name": "Digit2", "components": [{"type": "RectTransform"}, {"type": "Text"}]},
@@ -39,6 +51,7 @@ class GameTimerTest : public Testing::FlowSceneTest {
              "objects": [{"path": "Gate"}]},
             {"type": "SetObjectsActiveOnTimerEnds", "gameTimer": {"path": "Timer"}, "objects": [{"path": "Alarm"}]},
             {"type": "ResetGameScoreOnTimerEnds", "gameTimer": {"path": "Timer"}, "gameScore": {"path": "Score"}},
+            {"type": "ResetOnTimerEnds", "gameTimer": {"path": "Timer"}, "resetable": {"path": "Crate"}},
             {"type": "DoShowTextNumbersAlongTimer", "gameTimer": {"path": "Timer"},
              "codeLabels": [{"path": "Digit0"}, {"path": "Digit1"}, {"path": "Digit2"}]}]}
     ]})");
@@ -72,6 +85,7 @@ TEST_F(GameTimerTest, a_run_ticks_the_rising_elapsed_time_every_frame_and_ends_a
   EXPECT_LE(ticks.back(), 3.0f);
   EXPECT_GT(timer.CurrentTime(), 3.0f);  // kept until the next run
   EXPECT_TRUE(Find("Alarm").ActiveSelf());
+  EXPECT_EQ(At<CountingResetable>("Crate").resets, 1);
 }
 
 TEST_F(GameTimerTest, a_stopped_run_ticks_once_more_on_the_next_frame_and_then_ends_like_a_finished_one) {
@@ -88,6 +102,7 @@ TEST_F(GameTimerTest, a_stopped_run_ticks_once_more_on_the_next_frame_and_then_e
   EXPECT_NEAR(ticks.back(), 61.0f / 60.0f, 1e-3f);
   EXPECT_EQ(record, (std::vector<std::string>{"begin 10.000000", "canceled", "end"}));
   EXPECT_EQ(At<GameScore>("Score").Score(), 0);
+  EXPECT_EQ(At<CountingResetable>("Crate").resets, 1);
   EXPECT_TRUE(Find("Alarm").ActiveSelf());
   EXPECT_EQ(Digits(), "|||");
 

@@ -249,6 +249,8 @@ class FakeDoor final : public Engine::Component,
   int animatedCloses = 0;
   bool Enabled() const override { return enabled; }
   void SetEnabled(bool value) override { enabled = value; }
+  Engine::Task<bool> Interact(Engine::CancellationToken) override { return Engine::Task<bool>::FromResult(enabled); }
+  void StopInteraction() override {}
   bool IsOpen() const override { return open; }
   Engine::Task<> SetClosed(bool, bool animate) override {
     if (animate) ++animatedCloses;

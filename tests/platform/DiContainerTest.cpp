@@ -43,15 +43,18 @@ struct IB {
   virtual ~IB() = default;
 };
 struct A : IA, Injectable {
-  void Inject(Resolver& resolver) override { resolver.Resolve<IB>(); }
+  IB* b = nullptr;
+  void Inject(Resolver& resolver) override { b = &resolver.Resolve<IB>(); }
 };
 struct B : IB, Injectable {
-  void Inject(Resolver& resolver) override { resolver.Resolve<IA>(); }
+  IA* a = nullptr;
+  void Inject(Resolver& resolver) override { a = &resolver.Resolve<IA>(); }
 };
 
 class LoudSpeaker : public Probe, public IAudio {};
 struct AudioUser : IB, Injectable {
-  void Inject(Resolver& resolver) override { resolver.Resolve<IAudio>(); }
+  IAudio* audio = nullptr;
+  void Inject(Resolver& resolver) override { audio = &resolver.Resolve<IAudio>(); }
 };
 
 template <class F>
@@ -147,11 +150,13 @@ TEST_F(DiContainerTest, a_missing_binding_is_an_error_naming_the_contract_the_co
             "No binding for IPlayer in context 'Game' (needed to make IFollower)");
 }
 
-TEST_F(DiContainerTest, a_dependency_cycle_is_an_error_naming_the_chain_from_where_it_was_entered) {
+TEST_F(DiContainerTest, services_whose_injections_need_each_other_receive_the_instances_being_made) {
   container.Bind<IA>().To<A>().AsSingle();
   container.Bind<IB>().To<B>().AsSingle();
-  EXPECT_EQ(ErrorOf([&] { container.Resolve<IA>(); }), "Dependency cycle: IA -> IB -> IA");
-  EXPECT_EQ(ErrorOf([&] { container.Resolve<IB>(); }), "Dependency cycle: IB -> IA -> IB");
+  auto& a = static_cast<A&>(container.Resolve<IA>());
+  auto& b = static_cast<B&>(container.Resolve<IB>());
+  EXPECT_EQ(a.b, &b);
+  EXPECT_EQ(b.a, &a);
 }
 
 TEST_F(DiContainerTest, bindings_that_cannot_make_an_instance_are_errors_naming_the_contract) {
@@ -235,16 +240,31 @@ TEST_F(DiContainerTest, a_template_without_the_contract_is_an_error_naming_both_
   EXPECT_EQ(ErrorOf([&] { container.Resolve<IAudio>(); }),
             "Template 'Empty' has no IAudio component for the binding of IAudio in context 'Game'");
   EXPECT_EQ(scene.RootCount(), 0u);
-  EXPECT_EQ(TakeJournal(), Lines{"Empty.Inject"});
+  EXPECT_EQ(TakeJournal(), Lines{});  // found wanting before it was injected
 }
 
-TEST_F(DiContainerTest, a_cycle_through_a_template_copy_names_the_chain_and_leaves_no_copy) {
-  container.Bind<IAudio>().FromComponentInNewPrefab(MakeTemplate("Audio", [](GameObject& root) {
-    root.AddComponent<Speaker>().onInject = [](Resolver& resolver) { resolver.Resolve<IB>(); };
+TEST_F(DiContainerTest, a_template_copy_whose_injection_needs_it_back_receives_itself) {
+  IB* received = nullptr;
+  container.Bind<IAudio>().FromComponentInNewPrefab(MakeTemplate("Audio", [&](GameObject& root) {
+    root.AddComponent<LoudSpeaker>().onInject = [&](Resolver& resolver) { received = &resolver.Resolve<IB>(); };
   }));
   container.Bind<IB>().To<AudioUser>();
-  EXPECT_EQ(ErrorOf([&] { container.Resolve<IAudio>(); }), "Dependency cycle: IAudio -> IB -> IAudio");
+  IAudio& audio = container.Resolve<IAudio>();
+  ASSERT_NE(received, nullptr);
+  EXPECT_EQ(static_cast<AudioUser*>(received)->audio, &audio);
+  EXPECT_EQ(scene.RootCount(), 1u);
+}
+
+TEST_F(DiContainerTest, an_injection_that_fails_leaves_no_instance_and_no_copy) {
+  container.Bind<IAudio>().FromComponentInNewPrefab(MakeTemplate("Audio", [](GameObject& root) {
+    root.AddComponent<LoudSpeaker>().onInject = [](Resolver& resolver) { resolver.Resolve<IClock>(); };
+  }));
+  EXPECT_EQ(ErrorOf([&] { container.Resolve<IAudio>(); }),
+            "No binding for IClock in context 'Game' (needed to make IAudio)");
   EXPECT_EQ(scene.RootCount(), 0u);
+  container.Bind<IClock>().To<AppClock>().AsSingle();
+  EXPECT_NO_THROW(container.Resolve<IAudio>());  // tried again, made afresh
+  EXPECT_EQ(scene.RootCount(), 1u);
 }
 
 TEST_F(DiContainerTest, copies_made_by_the_factory_are_injected_everywhere_before_anything_of_them_awakes) {

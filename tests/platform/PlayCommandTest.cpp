@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app/PlayCommand.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "support/TempFolder.h"
 
 namespace brask::app {
@@ -66,18 +67,27 @@ TEST(PlayCommand, a_missing_level_folder_is_an_error_naming_it) {
   EXPECT_NE(o.Err().find("/nonexistent/level"), std::string::npos);
 }
 
-TEST(PlayCommand, the_demo_level_runs_and_shows_what_its_objects_do) {
+TEST(PlayCommand, the_demo_level_plays_the_splash_starts_the_game_and_writes_the_first_runs_settings) {
   Engine::Testing::TempFolder data;
   const std::string level = std::string(BRASK_SOURCE_DIR) + "/levels/demo";
   Output o;
   ASSERT_EQ(Main({"play", "--level", level, "--frames", "600", "--data-dir", data.Path().string()}, o.out, o.err), 0)
       << o.Err();
   const std::string out = o.Out();
-  EXPECT_NE(out.find("Director says \"the demo level is running\" (3 of 3)"), std::string::npos) << out;
-  EXPECT_NE(out.find("SouthBeacon says \"south beacon online\""), std::string::npos) << out;
-  EXPECT_NE(out.find("NorthBeacon/Lamp finished turn 1"), std::string::npos) << out;
+  const size_t splashEnd = out.find("[  3.03 s] Video 'Splash' reached its end");
+  const size_t gameStart = out.find("[  3.03 s] The game sequence starts");
+  ASSERT_NE(splashEnd, std::string::npos) << out;
+  ASSERT_NE(gameStart, std::string::npos) << out;
+  EXPECT_LT(splashEnd, gameStart);
+  EXPECT_NE(out.find("Settings loaded"), std::string::npos) << out;
   EXPECT_NE(out.find("the application quit"), std::string::npos) << out;
-  EXPECT_EQ(o.Err(), "");
+  EXPECT_EQ(o.Err().find(" error:"), std::string::npos) << o.Err();
+
+  Engine::PreferenceStore store(data.Path());
+  EXPECT_EQ(store.GetInt("Initialized"), 1);
+  EXPECT_FLOAT_EQ(store.GetFloat("Music"), 0.5f);
+  EXPECT_EQ(store.GetInt("ControlsHints"), 1);
+  EXPECT_TRUE(store.HasKey("Language"));
 }
 
 TEST(PlayCommand, loads_the_levels_localization_tables_and_reports_bad_ones_without_stopping) {

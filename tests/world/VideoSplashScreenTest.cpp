@@ -22,6 +22,14 @@ BRASK_REGISTER_COMPONENT(FakeGame);
 
 namespace {
 
+// The player says on the log what a viewer would see; anything above that is a fault here.
+template <class Lines>
+bool NothingButInfo(const Lines& lines) {
+  for (const auto& line : lines)
+    if (line.level != Engine::LogLevel::Info) return false;
+  return true;
+}
+
 class SplashSceneTest : public FlowSceneTest {
  public:
   Engine::VideoSystem videos{runtime};
@@ -67,7 +75,7 @@ TEST_F(SplashSceneTest, a_clip_played_to_its_end_finishes_the_splash_once_and_hi
   player().Play();
   StepSeconds(3.0);
   EXPECT_EQ(finished, 1);
-  EXPECT_TRUE(log.Lines().empty()) << log.Text();
+  EXPECT_TRUE(NothingButInfo(log.Lines())) << log.Text();
 }
 
 TEST_F(SplashSceneTest, a_clip_that_fails_finishes_the_splash_once_after_one_warning) {
@@ -122,8 +130,10 @@ TEST_P(SplashLaunchTest, the_launcher_starts_the_game_when_the_video_ends_or_aft
   EXPECT_EQ(finished, 1);
   EXPECT_FALSE(Find("Splash").ActiveSelf());
   EXPECT_EQ(game.runs, 1);
-  if (c.timeScale == 0.0f) EXPECT_EQ(Engine::Time::GameTime(), 0.0);
-  EXPECT_TRUE(log.Lines().empty()) << log.Text();
+  if (c.timeScale == 0.0f) {
+    EXPECT_EQ(Engine::Time::GameTime(), 0.0);
+  }
+  EXPECT_TRUE(NothingButInfo(log.Lines())) << log.Text();
 }
 INSTANTIATE_TEST_SUITE_P(Clips, SplashLaunchTest,
                          testing::Values(LaunchCase{1.0, 1.0f, 1.0, false}, LaunchCase{8.0, 1.0f, 5.0, true},

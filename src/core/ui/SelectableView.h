@@ -11,7 +11,7 @@ class TypeBuilder;
 
 namespace Orvalis::UI {
 
-class SelectableView : public Engine::Component, public ISelectableView {
+class SelectableView : public Engine::Component, public virtual ISelectableView {
  public:
   // Looked up on the object at every call.
   Engine::RectTransform* RectTransform() const override;

@@ -61,8 +61,14 @@ struct Binding {
   std::type_index contract;
   std::string contractName;
   std::string concreteName;  // To's type, or the contract itself
-  // Makes a plain instance; empty when the concrete type cannot be made (see cannotConstruct).
-  std::function<BoundInstance(Resolver&)> construct;
+  // Makes a plain instance and says how to inject it; empty when the concrete type cannot be made
+  // (see cannotConstruct). The instance is recorded before it is injected, so a cycle of
+  // injected services resolves to the instances being made.
+  struct Made {
+    BoundInstance instance;
+    std::function<void(Resolver&)> inject;
+  };
+  std::function<Made()> construct;
   const char* cannotConstruct = nullptr;
   // The contract's pointer into a component of the wanted type, or null.
   void* (*match)(Component&) = nullptr;
@@ -93,10 +99,13 @@ void SetConcrete(Binding& binding) {
   } else if constexpr (!std::is_default_constructible_v<Impl>) {
     binding.cannotConstruct = "has no default constructor";
   } else {
-    binding.construct = [](Resolver& resolver) {
+    binding.construct = [] {
       auto impl = std::make_shared<Impl>();
-      if constexpr (std::is_base_of_v<Injectable, Impl>) static_cast<Injectable&>(*impl).Inject(resolver);
-      return BoundInstance::Owned<C>(std::move(impl));
+      Impl* raw = impl.get();
+      Binding::Made made{BoundInstance::Owned<C>(std::move(impl)), nullptr};
+      if constexpr (std::is_base_of_v<Injectable, Impl>)
+        made.inject = [raw](Resolver& resolver) { static_cast<Injectable&>(*raw).Inject(resolver); };
+      return made;
     };
   }
 }

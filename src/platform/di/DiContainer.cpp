@@ -149,8 +149,7 @@ void* DiContainer::Provide(Binding& binding, const ResolutionLink* chain) {
   if (!binding.prefab && !binding.construct) throw InjectionError(CannotMake(binding));
 
   const ResolutionLink link{binding.contract, chain};
-  // A template's copy awakes once it has been checked and recorded as the instance, when this
-  // scope ends after the creation guard below.
+  // A template's copy awakes once it has been injected, when this scope ends.
   std::optional<Runtime::ConstructionScope> construction;
   if (binding.prefab) construction.emplace(Runtime::Current());
   binding.creating = true;
@@ -158,16 +157,30 @@ void* DiContainer::Provide(Binding& binding, const ResolutionLink* chain) {
     Binding& binding;
     ~Creating() { binding.creating = false; }
   } creating{binding};
-  BoundInstance instance;
+  // Made, recorded as the instance, then injected: a service whose injection reaches back to it
+  // (the pause controller needing the audio provider needing the ads service needing the pause
+  // controller) receives the instance being made, as field injection allows.
+  GameObject* copy = nullptr;
+  Binding::Made made;
   if (binding.prefab) {
-    instance = CreateFromPrefab(binding, &link);
+    made.instance = CreateFromPrefab(binding, copy);
   } else {
-    Resolver resolver(*this, &link);
     auto construct = binding.construct;  // the binding may be replaced while it runs
-    instance = construct(resolver);
+    made = construct();
   }
-  binding.instance = std::move(instance);
+  binding.instance = made.instance;
   binding.created = true;
+  binding.creating = false;
+  try {
+    Resolver resolver(*this, &link);
+    if (copy) InjectHierarchy(*copy, &link);
+    else if (made.inject) made.inject(resolver);
+  } catch (...) {
+    binding.created = false;
+    binding.instance = {};
+    if (copy) Runtime::Current().DestroyImmediate(*copy);
+    throw;
+  }
   return Use(binding);
 }
 
@@ -184,16 +197,17 @@ std::string DiContainer::CannotMake(const Binding& binding) const {
                      binding.cannotConstruct ? binding.cannotConstruct : "has no source");
 }
 
-BoundInstance DiContainer::CreateFromPrefab(Binding& binding, const ResolutionLink* chain) {
+BoundInstance DiContainer::CreateFromPrefab(Binding& binding, GameObject*& copyOut) {
   const std::shared_ptr<ObjectTemplate> prefab = binding.prefab;  // kept while a Rebind may drop it
   auto* match = binding.match;
-  GameObject& copy = Copy(*prefab, nullptr, nullptr, nullptr, chain);
+  GameObject& copy = BuildCopy(*prefab, nullptr);
   for (Component* component : copy.GetComponentsInChildren<Component>(true)) {
     if (void* pointer = match(*component)) {
       BoundInstance instance;
       instance.pointer = pointer;
       instance.object = component;
       instance.objectOwner = component->weak_from_this();
+      copyOut = &copy;
       return instance;
     }
   }
@@ -225,10 +239,9 @@ GameObject& DiContainer::Copy(const ObjectTemplate& prefab, Transform* parentTra
   if (parentTransform && (parentTransform->IsDestroyed() || !parentTransform->gameObject().GetScene()))
     throw InjectionError(fmt::format("Cannot copy template '{}' in context '{}': its parent has been destroyed",
                                      prefab.TemplateName(), name));
-  Scene& target = parentTransform ? *parentTransform->gameObject().GetScene() : SceneForCopies(prefab);
   // Nothing of the copy awakes before this scope ends, so injection comes first.
   Runtime::ConstructionScope scope(runtime);
-  GameObject& copy = prefab.Build(target, parentTransform);
+  GameObject& copy = BuildCopy(prefab, parentTransform);
   if (position) copy.transform().SetPositionAndRotation(*position, *rotation);
   try {
     InjectHierarchy(copy, chain);
@@ -237,6 +250,11 @@ GameObject& DiContainer::Copy(const ObjectTemplate& prefab, Transform* parentTra
     throw;
   }
   return copy;
+}
+
+GameObject& DiContainer::BuildCopy(const ObjectTemplate& prefab, Transform* parentTransform) {
+  Scene& target = parentTransform ? *parentTransform->gameObject().GetScene() : SceneForCopies(prefab);
+  return prefab.Build(target, parentTransform);
 }
 
 Scene& DiContainer::SceneForCopies(const ObjectTemplate& prefab) const {

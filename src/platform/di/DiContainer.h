@@ -141,7 +141,9 @@ class DiContainer {
   void* ResolvePointer(std::type_index contract, const detail::ResolutionLink* chain, bool required);
   void* Provide(detail::Binding& binding, const detail::ResolutionLink* chain);
   void* Use(const detail::Binding& binding) const;
-  detail::BoundInstance CreateFromPrefab(detail::Binding& binding, const detail::ResolutionLink* chain);
+  // Builds the template's copy, not yet injected, and finds the binding's component on it.
+  detail::BoundInstance CreateFromPrefab(detail::Binding& binding, GameObject*& copy);
+  GameObject& BuildCopy(const ObjectTemplate& prefab, Transform* parent);
   std::string CannotMake(const detail::Binding& binding) const;
   GameObject& Copy(const ObjectTemplate& prefab, Transform* parent, const glm::vec3* position,
                    const glm::quat* rotation, const detail::ResolutionLink* chain);

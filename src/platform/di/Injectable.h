@@ -1,7 +1,8 @@
 #pragma once
 // A plain class (not a component) that the container constructs and then injects: bound with
 // To<T>() or made by DiContainer::Instantiate<T>(). Its services arrive in Inject, right after
-// construction and before anyone else receives it.
+// construction and before anyone else receives it, except the services its own injection makes:
+// those that need it in turn receive it while it is being injected.
 namespace Engine {
 
 class Resolver;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/Color.h"
 #include "platform/level/DataAsset.h"
 
 namespace Engine {
@@ -13,16 +14,26 @@ namespace Engine {
 template <class T>
 class TypeBuilder;
 
-class Texture final : public DataAsset {
+class Texture : public DataAsset {
  public:
   static std::shared_ptr<Texture> Create(std::string name, std::int32_t width = 0, std::int32_t height = 0);
 
   std::int32_t Width() const { return width; }
   std::int32_t Height() const { return height; }
 
+  // What a renderer reads at a texel inside the size. A texture known only by its size has no
+  // pixel data in the headless model and reads as opaque white.
+  virtual Color RenderedTexel(std::int32_t x, std::int32_t y) const { return Color::White(); }
+
   static void Reflect(TypeBuilder<Texture>& t);
   // A negative dimension is reported and read as 0.
   void OnLoaded() override;
+
+ protected:
+  void SetSize(std::int32_t w, std::int32_t h) {
+    width = w;
+    height = h;
+  }
 
  private:
   std::int32_t width = 0;

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/Debug.h"
 #include "platform/reflection/Reflection.h"
 #include "platform/video/VideoSystem.h"
 
@@ -52,7 +53,7 @@ void VideoPlayer::Play() {
     case State::Preparing: playWhenPrepared = true; break;
     case State::Prepared:
       if (clipValue && playhead + EndTolerance >= clipValue->Duration()) playhead = 0.0;
-      state = State::Playing;
+      StartPlaying();
       break;
     case State::Playing: break;
   }
@@ -89,7 +90,13 @@ void VideoPlayer::FinishPreparing() {
   state = State::Prepared;
   playhead = 0.0;
   prepareCompleted.Raise(*this);
-  if (play && state == State::Prepared) state = State::Playing;
+  if (play && state == State::Prepared) StartPlaying();
+}
+
+// Headless runs show on the developer log what a player would see on the screen.
+void VideoPlayer::StartPlaying() {
+  state = State::Playing;
+  Debug::Log(fmt::format("Video '{}' plays ({:g} s)", clipValue->Name(), clipValue->Duration()));
 }
 
 void VideoPlayer::Advance(double unscaledDelta) {
@@ -103,6 +110,7 @@ void VideoPlayer::Advance(double unscaledDelta) {
   if (playhead + EndTolerance < duration) return;
   playhead = duration;
   state = State::Prepared;
+  Debug::Log(fmt::format("Video '{}' reached its end", clipValue ? clipValue->Name() : std::string()));
   loopPointReached.Raise(*this);
 }
 

@@ -59,6 +59,7 @@ class VideoPlayer final : public Component {
   // Empty when the clip can be played, else why not.
   std::string CheckClip() const;
   void FinishPreparing();
+  void StartPlaying();
 
   std::shared_ptr<VideoClip> clipValue;  // authored as "clip"
   State state = State::Idle;

@@ -1,0 +1,42 @@
+#include "app/demo/DemoViews.h"
+
+#include "app/demo/DemoInputControllerManager.h"
+
+#include <fmt/format.h>
+
+#include "platform/core/Debug.h"
+#include "platform/reflection/Reflection.h"
+
+namespace brask::demo {
+
+Engine::Task<bool> DemoMainMenu::StartGame(Engine::CancellationToken) {
+  Engine::Debug::Log("Main menu: waiting for the player");
+  answer = Engine::TaskCompletionSource<bool>();
+  Engine::Task<bool> chosen = answer.Task();
+  const bool start = co_await chosen;
+  Engine::Task<> hide = Hide(Engine::CancellationToken());
+  hide.Forget();
+  co_return start;
+}
+
+void DemoMainMenu::CloseGame() {
+  Engine::Debug::Log("Main menu: the game is closed");
+  answer.TrySetResult(false);
+}
+
+Engine::Task<> DemoTransitionView::ShowTitle(std::string title, std::string subtitle, Engine::CancellationToken) {
+  if (!title.empty()) Engine::Debug::Log(fmt::format("Transition title: {}", title));
+  if (!subtitle.empty()) Engine::Debug::Log(fmt::format("Transition subtitle: {}", subtitle));
+  return Engine::Task<>::CompletedTask();
+}
+
+void DemoMainMenu::Reflect(Engine::TypeBuilder<DemoMainMenu>& t) { t.Base<View>(); }
+void DemoPlayMenu::Reflect(Engine::TypeBuilder<DemoPlayMenu>& t) { t.Base<View>(); }
+void DemoTransitionView::Reflect(Engine::TypeBuilder<DemoTransitionView>& t) { t.Base<View>(); }
+
+BRASK_REGISTER_COMPONENT(DemoMainMenu);
+BRASK_REGISTER_COMPONENT(DemoPlayMenu);
+BRASK_REGISTER_COMPONENT(DemoTransitionView);
+BRASK_REGISTER_COMPONENT(DemoInputControllerManager);
+
+}  // namespace brask::demo
