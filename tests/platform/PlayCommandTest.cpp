@@ -67,7 +67,8 @@ TEST(PlayCommand, a_missing_level_folder_is_an_error_naming_it) {
   EXPECT_NE(o.Err().find("/nonexistent/level"), std::string::npos);
 }
 
-TEST(PlayCommand, the_demo_level_plays_the_splash_starts_the_game_and_writes_the_first_runs_settings) {
+// The real game sequence runs up to the main menu's wait, then the level's QuitAfter ends the run.
+TEST(PlayCommand, the_demo_level_plays_the_splash_then_the_game_sequence_up_to_the_main_menus_wait) {
   Engine::Testing::TempFolder data;
   const std::string level = std::string(BRASK_SOURCE_DIR) + "/levels/demo";
   Output o;
@@ -75,19 +76,37 @@ TEST(PlayCommand, the_demo_level_plays_the_splash_starts_the_game_and_writes_the
       << o.Err();
   const std::string out = o.Out();
   const size_t splashEnd = out.find("[  3.03 s] Video 'Splash' reached its end");
-  const size_t gameStart = out.find("[  3.03 s] The game sequence starts");
+  const size_t settingsLoaded = out.find("Settings loaded");
+  const size_t menuLoaded = out.find("Loaded scene is Menu");
+  const size_t menuPlaylist = out.find("Music: playlist 'Menu' plays");
+  const size_t menuWait = out.find("Main menu: waiting for the player");
   ASSERT_NE(splashEnd, std::string::npos) << out;
-  ASSERT_NE(gameStart, std::string::npos) << out;
-  EXPECT_LT(splashEnd, gameStart);
-  EXPECT_NE(out.find("Settings loaded"), std::string::npos) << out;
+  ASSERT_NE(settingsLoaded, std::string::npos) << out;
+  ASSERT_NE(menuLoaded, std::string::npos) << out;
+  ASSERT_NE(menuPlaylist, std::string::npos) << out;
+  ASSERT_NE(menuWait, std::string::npos) << out;
+  EXPECT_LT(splashEnd, settingsLoaded);
+  EXPECT_LT(settingsLoaded, menuLoaded);
+  EXPECT_LT(menuLoaded, menuWait);
+  EXPECT_LT(menuLoaded, menuPlaylist);  // the music log hears of it on the next frame
+  EXPECT_EQ(out.find("Loaded scene is Game"), std::string::npos) << "nobody started a game\n" << out;
   EXPECT_NE(out.find("the application quit"), std::string::npos) << out;
+  // Every service the game asks for is bound: not even a warning about a missing template.
   EXPECT_EQ(o.Err().find(" error:"), std::string::npos) << o.Err();
+  EXPECT_EQ(o.Err().find(" warning:"), std::string::npos) << o.Err();
 
+  // The sequence loaded the settings: the first run writes their defaults.
   Engine::PreferenceStore store(data.Path());
   EXPECT_EQ(store.GetInt("Initialized"), 1);
   EXPECT_FLOAT_EQ(store.GetFloat("Music"), 0.5f);
   EXPECT_EQ(store.GetInt("ControlsHints"), 1);
   EXPECT_TRUE(store.HasKey("Language"));
+
+  std::ifstream analytics(data / "analytics.jsonl");
+  std::vector<std::string> startSessions;
+  for (std::string line; std::getline(analytics, line);)
+    if (line.find("\"StartSession\"") != std::string::npos) startSessions.push_back(line);
+  ASSERT_EQ(startSessions.size(), 1u);
 }
 
 TEST(PlayCommand, loads_the_levels_localization_tables_and_reports_bad_ones_without_stopping) {

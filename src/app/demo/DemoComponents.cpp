@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/audio/PlaylistController.h"
 #include "platform/core/Application.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Time.h"
@@ -23,5 +24,25 @@ void QuitAfter::Update() {
 void Reflect(Engine::TypeBuilder<QuitAfter>& t) { t.Field("seconds", &QuitAfter::seconds); }
 
 BRASK_REGISTER_COMPONENT(QuitAfter);
+
+void MusicLog::Update() {
+  auto* music = GetComponent<Engine::PlaylistController>();
+  if (!music) return;
+  const bool nowPlaying = music->IsPlaying();
+  if (!nowPlaying) {
+    if (playing) Debug::Log("Music: stopped");
+    playing = false;
+    return;
+  }
+  if (playing && music->PlaylistName() == playlist && music->CurrentSongName() == song) return;
+  playing = true;
+  playlist = music->PlaylistName();
+  song = music->CurrentSongName();
+  Debug::Log(fmt::format("Music: playlist '{}' plays '{}'", playlist, song));
+}
+
+void Reflect(Engine::TypeBuilder<MusicLog>&) {}
+
+BRASK_REGISTER_COMPONENT(MusicLog);
 
 }  // namespace brask::demo

@@ -19,4 +19,16 @@ class QuitAfter final : public Engine::Component {
   double deadline = 0.0;
 };
 
+// Says on the log what the player hears: the playlist and song of the playlist controller on its
+// object whenever they change, and when the music stops.
+class MusicLog final : public Engine::Component {
+ protected:
+  void Update() override;
+
+ private:
+  bool playing = false;
+  std::string playlist;
+  std::string song;
+};
+
 }  // namespace brask::demo

@@ -1,0 +1,69 @@
+#include "app/demo/DemoGameServices.h"
+
+#include <fmt/format.h>
+
+#include "core/game/data/PellionGameSettingsLoader.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Transform.h"
+#include "platform/di/Resolver.h"
+#include "platform/reflection/Reflection.h"
+
+namespace brask::demo {
+
+void DemoSettingsLoaderBridge::LoadSettings() {
+  auto* target = loader.Get();
+  if (!target) {
+    Engine::Debug::LogError(fmt::format("{}: 'loader' is not set; the settings are not loaded", Name()));
+    return;
+  }
+  target->LoadSettings();
+  Engine::Debug::Log("Settings loaded");
+}
+
+void DemoSettingsLoaderBridge::Reflect(Engine::TypeBuilder<DemoSettingsLoaderBridge>& t) {
+  t.Field("loader", &DemoSettingsLoaderBridge::loader);
+}
+
+Engine::Task<> DemoPlayer::Spawn(Engine::Transform* spawnTransform, bool, Engine::CancellationToken) {
+  alive = true;
+  if (spawnTransform) Engine::Debug::Log(fmt::format("Player: spawned at '{}'", spawnTransform->Path()));
+  OnLive.Raise();
+  return Done();
+}
+
+void DemoPlayerInputController::Inject(Engine::Resolver& resolver) {
+  player = &resolver.Resolve<Orvalis::Game::Player::IPlayer>();
+}
+
+Engine::Task<> DemoPlayerInputController::SpawnPlayer(Engine::Transform* transform, bool, bool playerVisible,
+                                                      Engine::CancellationToken token) {
+  if (!player) return Engine::Task<>::CompletedTask();
+  return player->Spawn(transform, playerVisible, token);
+}
+
+Engine::Task<> DemoCutsceneManager::PlayCutscene(std::string name, float, bool, bool, Engine::CancellationToken) {
+  Engine::Debug::Log(fmt::format("Cutscene '{}': the demo has none; it is over at once", name));
+  lastPlayed = std::move(name);
+  return Engine::Task<>::CompletedTask();
+}
+
+Engine::Task<> DemoHintsService::OpenHintsView(Engine::CancellationToken) {
+  Engine::Debug::Log("Hints: the demo has no hints screen");
+  return Engine::Task<>::CompletedTask();
+}
+
+Engine::Transform* DemoFirstPuzzleManager::PlayerPuzzleTransform() const { return &transform(); }
+
+BRASK_REGISTER_COMPONENT(DemoSettingsLoaderBridge);
+BRASK_REGISTER_COMPONENT(DemoPlayer);
+BRASK_REGISTER_COMPONENT(DemoPlayerInputController);
+BRASK_REGISTER_COMPONENT(DemoItemsFacade);
+BRASK_REGISTER_COMPONENT(DemoChaseDetector);
+BRASK_REGISTER_COMPONENT(DemoZonesDataProvider);
+BRASK_REGISTER_COMPONENT(DemoLocationsManager);
+BRASK_REGISTER_COMPONENT(DemoCutsceneManager);
+BRASK_REGISTER_COMPONENT(DemoItemsInteractorPreview);
+BRASK_REGISTER_COMPONENT(DemoHintsService);
+BRASK_REGISTER_COMPONENT(DemoFirstPuzzleManager);
+
+}  // namespace brask::demo

@@ -1,0 +1,213 @@
+#pragma once
+// Stand-ins of the demo level for the game-wide services and scene parts that are not built yet,
+// so that the real game sequence finds everything it asks for. Each does nothing, or completes at
+// once, and says on the developer log only what a player would notice.
+#include <string>
+#include <vector>
+
+#include "ai/zones/ILocationsManager.h"
+#include "ai/zones/IZonesDataProvider.h"
+#include "flow/IGameSettingsLoader.h"
+#include "hints/IHintsService.h"
+#include "input/IPlayerInputController.h"
+#include "interaction/items/IItemsFacade.h"
+#include "platform/core/AnimationCurve.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "player/IItemsInteractorPreview.h"
+#include "player/IPlayer.h"
+#include "player/IPlayerChaseDetector.h"
+#include "world/cutscenes/ICutsceneManager.h"
+#include "world/puzzles/IFirstPuzzleManager.h"
+
+namespace Engine {
+template <class T>
+class TypeBuilder;
+}
+namespace Pellion::Game::Data {
+class PellionGameSettingsLoader;
+}
+
+namespace brask::demo {
+
+// The game asks its settings loader through IGameSettingsLoader, which the settings loader does
+// not implement yet: this passes the call on to the one named by `loader`.
+class DemoSettingsLoaderBridge final : public Engine::Component, public Orvalis::Game::IGameSettingsLoader {
+ public:
+  void LoadSettings() override;
+
+  static void Reflect(Engine::TypeBuilder<DemoSettingsLoaderBridge>& t);
+
+ private:
+  Engine::Ref<Pellion::Game::Data::PellionGameSettingsLoader> loader;
+};
+
+// No body, camera or hands: the game flow has no object of the player to show or hide.
+class DemoPlayer final : public Engine::Component, public Orvalis::Game::Player::IPlayer {
+ public:
+  using Token = Engine::CancellationToken;
+  using Transform = Engine::Transform;
+
+  Orvalis::Game::Player::IPlayerCamera* PlayerCamera() const override { return nullptr; }
+  Orvalis::Game::Player::IPlayerMovement* PlayerMovement() const override { return nullptr; }
+  Orvalis::Game::Player::IPlayerAnimator* playerAnimator() const override { return nullptr; }
+  Orvalis::Game::Player::IItemsGrabber* ItemsGrabber() const override { return nullptr; }
+  Orvalis::Game::Player::IItemsSelector* ItemsSelector() const override { return nullptr; }
+  Orvalis::Game::Player::IItemsInteractor* ItemsInteractor() const override { return nullptr; }
+  Orvalis::Game::Player::IItemsCrafter* ItemsCrafter() const override { return nullptr; }
+  Orvalis::Game::Player::IWeaponsRecharger* WeaponsRecharger() const override { return nullptr; }
+  bool CanMove() const override { return canMove; }
+  void SetCanMove(bool value) override { canMove = value; }
+  bool CanLook() const override { return canLook; }
+  void SetCanLook(bool value) override { canLook = value; }
+  bool IsStanding() const override { return true; }
+  bool Alive() const override { return alive; }
+  float Speed() const override { return 0.0f; }
+  void SetHeightModifier(float) override {}
+  Orvalis::Game::IA::IZoneDetector* ZoneDetector() const override { return nullptr; }
+  Orvalis::Game::IA::ITarget* TargetBehaviour() const override { return nullptr; }
+  Transform* PlayerTransform() const override { return nullptr; }
+  bool CanBeCatched() const override { return false; }
+  void SetCanBeCatched(bool) override {}
+
+  Engine::Task<> Spawn(Transform* spawnTransform, bool visible, Token token) override;
+  Engine::Task<> StandUp(Token) override { return Done(); }
+  Engine::Task<> BendDown(Token) override { return Done(); }
+  bool CanStandup() const override { return true; }
+  Engine::Task<> MoveTo(std::vector<Transform*>, Token) override { return Done(); }
+  Engine::Task<> MoveTo(glm::vec3, float, Engine::AnimationCurve, Token) override { return Done(); }
+  void Teleport(Transform*) override {}
+  Engine::Task<> LookAt(glm::vec3, Token) override { return Done(); }
+  Engine::Task<> JumpScare(glm::vec3, Token) override { return Done(); }
+  void GetHit() override {}
+  void Reset() override {}
+  void Catch(Transform*, glm::vec3) override {}
+  void Free() override {}
+  void RestoreFall() override {}
+  void ForceDeath() override {}
+  void Stun() override {}
+
+  static void Reflect(Engine::TypeBuilder<DemoPlayer>&) {}
+
+ private:
+  static Engine::Task<> Done() { return Engine::Task<>::CompletedTask(); }
+  bool canMove = false;
+  bool canLook = false;
+  bool alive = false;
+};
+
+// Carried by the main game object, beside the game: spawns through the player, no controls.
+class DemoPlayerInputController final : public Engine::Component,
+                                        public Orvalis::Game::Input::IPlayerInputController {
+ public:
+  Engine::Task<> InitPlayerInput(Engine::CancellationToken) override { return Engine::Task<>::CompletedTask(); }
+  Engine::Task<> SpawnPlayer(Engine::Transform* transform, bool standUp, bool playerVisible,
+                             Engine::CancellationToken token) override;
+  Engine::Task<> StopPlayerInput(Engine::CancellationToken) override { return Engine::Task<>::CompletedTask(); }
+  void Inject(Engine::Resolver& resolver) override;
+
+  static void Reflect(Engine::TypeBuilder<DemoPlayerInputController>&) {}
+
+ private:
+  Orvalis::Game::Player::IPlayer* player = nullptr;
+};
+
+// The level has no items.
+class DemoItemsFacade final : public Engine::Component, public Orvalis::Game::Scene::Spawn::IItemsFacade {
+ public:
+  void OnStartGame() override {}
+  Orvalis::Scriptables::Items::IItemData* GetItem(const std::string&) const override { return nullptr; }
+  Engine::GameObject* GetGameplayItem(const std::string&, bool, bool) override { return nullptr; }
+
+  static void Reflect(Engine::TypeBuilder<DemoItemsFacade>&) {}
+};
+
+// No enemy ever chases.
+class DemoChaseDetector final : public Engine::Component, public Orvalis::Game::Player::IPlayerChaseDetector {
+ public:
+  void Initialize(std::vector<Engine::GameObject*>, Engine::CancellationToken) override {}
+  void StopChase() override { OnEndChase.Raise(); }
+
+  static void Reflect(Engine::TypeBuilder<DemoChaseDetector>&) {}
+};
+
+// No zones to collect.
+class DemoZonesDataProvider final : public Engine::Component, public Orvalis::Game::IA::IZonesDataProvider {
+ public:
+  void OnStartGame() override {}
+
+  static void Reflect(Engine::TypeBuilder<DemoZonesDataProvider>&) {}
+};
+
+// No location areas: every position is in the silent location.
+class DemoLocationsManager final : public Engine::Component, public Orvalis::Game::IA::ILocationsManager {
+ public:
+  Orvalis::Game::IA::Location GetLocationFromPosition(glm::vec3) override {
+    return Orvalis::Game::IA::Location::SilentLocation;
+  }
+
+  static void Reflect(Engine::TypeBuilder<DemoLocationsManager>&) {}
+};
+
+// No cutscenes: each one asked for is over at once.
+class DemoCutsceneManager final : public Engine::Component, public Orvalis::Game::Cutscenes::ICutsceneManager {
+ public:
+  const std::vector<Orvalis::Game::Cutscenes::ICutscene*>& Cutscenes() const override { return cutscenes; }
+  Engine::Task<> PlayCutscene(std::string name, float fadeOutTime, bool keepActiveOnEnd, bool showGameOnEnd,
+                              Engine::CancellationToken token) override;
+  bool IsPlaying() const override { return false; }
+  void StopCutscene(const std::string&) override {}
+  void StopCutscenes() override {}
+  const std::string& LastCutscenePlayedName() const override { return lastPlayed; }
+
+  static void Reflect(Engine::TypeBuilder<DemoCutsceneManager>&) {}
+
+ private:
+  std::vector<Orvalis::Game::Cutscenes::ICutscene*> cutscenes;
+  std::string lastPlayed;
+};
+
+// No interaction icons.
+class DemoItemsInteractorPreview final : public Engine::Component,
+                                         public Orvalis::Game::Player::IItemsInteractorPreview {
+ public:
+  using Hud = Orvalis::Game::Player::IInteractableHUD;
+
+  const std::vector<Hud*>& AllInteractableHuds() const override { return huds; }
+  const std::vector<Hud*>& CurrentInteractableHuds() const override { return huds; }
+  void AddNewInteractable(Hud*, Engine::Sprite*) override {}
+  void RemoveInteractable(Hud*) override {}
+  float PreviewDistance() const override { return 0.0f; }
+  void SetPreviewDistance(float) override {}
+  void Begin() override {}
+  void Stop() override {}
+
+  static void Reflect(Engine::TypeBuilder<DemoItemsInteractorPreview>&) {}
+
+ private:
+  std::vector<Hud*> huds;
+};
+
+// No hints screen: opening it closes it at once.
+class DemoHintsService final : public Engine::Component, public Orvalis::Game::Hints::IHintsService {
+ public:
+  Engine::Task<> OpenHintsView(Engine::CancellationToken token) override;
+
+  static void Reflect(Engine::TypeBuilder<DemoHintsService>&) {}
+};
+
+// One starting situation for every life: the player stands, visible, at this object.
+class DemoFirstPuzzleManager final : public Engine::Component,
+                                     public Orvalis::Game::Environment::IFirstPuzzleManager {
+ public:
+  void ShowTutorialPuzzle() override {}
+  void ShowNextPuzzle() override {}
+  Engine::Transform* PlayerPuzzleTransform() const override;
+  bool PuzzlePlayerBeginStandingUp() const override { return true; }
+  bool PlayerIsVisible() const override { return true; }
+  void SetCurrentPuzzleShown() override {}
+
+  static void Reflect(Engine::TypeBuilder<DemoFirstPuzzleManager>&) {}
+};
+
+}  // namespace brask::demo
