@@ -152,7 +152,11 @@ Engine::Task<bool> PellionGame::PlayGameSequence(Engine::CancellationToken token
   sceneLoadedSubscription = sceneLoader->OnLoadScene.Add([this](std::int32_t index) { OnSceneLoaded(index); });
   audioZonesController = Engine::Runtime::Current().FindObjectOfType<Audio::IAudioZonesController>();
   passwordGenerators = gameObject().GetComponentsInChildren<Interaction::IPasswordGenerator>(true);
-  if (auto* loader = dynamic_cast<IGameSettingsLoader*>(gameSettingsLoader.Get())) loader->LoadSettings();
+  if (auto* loader = dynamic_cast<IGameSettingsLoader*>(gameSettingsLoader.Get()))
+    loader->LoadSettings();
+  else
+    Engine::Debug::LogError(fmt::format("{}: 'gameSettingsLoader' names no settings loader; the settings are not loaded",
+                                        Name()));
   gameLoops = 0;
   analyticsService->SimpleEvent("StartSession");
 

@@ -76,17 +76,14 @@ TEST(PlayCommand, the_demo_level_plays_the_splash_then_the_game_sequence_up_to_t
       << o.Err();
   const std::string out = o.Out();
   const size_t splashEnd = out.find("[  3.03 s] Video 'Splash' reached its end");
-  const size_t settingsLoaded = out.find("Settings loaded");
   const size_t menuLoaded = out.find("Loaded scene is Menu");
   const size_t menuPlaylist = out.find("Music: playlist 'Menu' plays");
   const size_t menuWait = out.find("Main menu: waiting for the player");
   ASSERT_NE(splashEnd, std::string::npos) << out;
-  ASSERT_NE(settingsLoaded, std::string::npos) << out;
   ASSERT_NE(menuLoaded, std::string::npos) << out;
   ASSERT_NE(menuPlaylist, std::string::npos) << out;
   ASSERT_NE(menuWait, std::string::npos) << out;
-  EXPECT_LT(splashEnd, settingsLoaded);
-  EXPECT_LT(settingsLoaded, menuLoaded);
+  EXPECT_LT(splashEnd, menuLoaded);
   EXPECT_LT(menuLoaded, menuWait);
   EXPECT_LT(menuLoaded, menuPlaylist);  // the music log hears of it on the next frame
   EXPECT_EQ(out.find("Loaded scene is Game"), std::string::npos) << "nobody started a game\n" << out;

@@ -2,27 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "core/game/data/PellionGameSettingsLoader.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Transform.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
 
 namespace brask::demo {
-
-void DemoSettingsLoaderBridge::LoadSettings() {
-  auto* target = loader.Get();
-  if (!target) {
-    Engine::Debug::LogError(fmt::format("{}: 'loader' is not set; the settings are not loaded", Name()));
-    return;
-  }
-  target->LoadSettings();
-  Engine::Debug::Log("Settings loaded");
-}
-
-void DemoSettingsLoaderBridge::Reflect(Engine::TypeBuilder<DemoSettingsLoaderBridge>& t) {
-  t.Field("loader", &DemoSettingsLoaderBridge::loader);
-}
 
 Engine::Task<> DemoPlayer::Spawn(Engine::Transform* spawnTransform, bool, Engine::CancellationToken) {
   alive = true;
@@ -54,7 +39,6 @@ Engine::Task<> DemoHintsService::OpenHintsView(Engine::CancellationToken) {
 
 Engine::Transform* DemoFirstPuzzleManager::PlayerPuzzleTransform() const { return &transform(); }
 
-BRASK_REGISTER_COMPONENT(DemoSettingsLoaderBridge);
 BRASK_REGISTER_COMPONENT(DemoPlayer);
 BRASK_REGISTER_COMPONENT(DemoPlayerInputController);
 BRASK_REGISTER_COMPONENT(DemoItemsFacade);

@@ -7,7 +7,6 @@
 
 #include "ai/zones/ILocationsManager.h"
 #include "ai/zones/IZonesDataProvider.h"
-#include "flow/IGameSettingsLoader.h"
 #include "hints/IHintsService.h"
 #include "input/IPlayerInputController.h"
 #include "interaction/items/IItemsFacade.h"
@@ -24,23 +23,8 @@ namespace Engine {
 template <class T>
 class TypeBuilder;
 }
-namespace Pellion::Game::Data {
-class PellionGameSettingsLoader;
-}
 
 namespace brask::demo {
-
-// The game asks its settings loader through IGameSettingsLoader, which the settings loader does
-// not implement yet: this passes the call on to the one named by `loader`.
-class DemoSettingsLoaderBridge final : public Engine::Component, public Orvalis::Game::IGameSettingsLoader {
- public:
-  void LoadSettings() override;
-
-  static void Reflect(Engine::TypeBuilder<DemoSettingsLoaderBridge>& t);
-
- private:
-  Engine::Ref<Pellion::Game::Data::PellionGameSettingsLoader> loader;
-};
 
 // No body, camera or hands: the game flow has no object of the player to show or hide.
 class DemoPlayer final : public Engine::Component, public Orvalis::Game::Player::IPlayer {
