@@ -239,6 +239,32 @@ TEST_F(DiSceneInjectionTest, a_parent_context_in_an_earlier_scene_is_the_parent_
   EXPECT_TRUE(log.Lines().empty()) << log.Text();
 }
 
+TEST_F(DiSceneInjectionTest, a_scene_loaded_beside_another_finds_its_parent_context_by_contract_name) {
+  builders["Base"] = [](Scene& scene) {
+    Context(scene, [](DiContainer& c) { c.Bind<IClock>().To<SceneClock>().AsSingle(); }).SetContractNames({"Main"});
+  };
+  std::string source;
+  builders["Game"] = [&](Scene& scene) {
+    Context(scene).SetParentContractNames({"Elsewhere", "Main"});
+    Object(scene, "User").AddComponent<Probe>().onInject = [&](Resolver& r) { source = r.Resolve<IClock>().Source(); };
+  };
+  IClock* orphanClock = nullptr;
+  builders["Menu"] = [&](Scene& scene) {
+    Context(scene).SetParentContractNames({"Nobody"});
+    Object(scene, "User").AddComponent<Probe>().onInject = [&](Resolver& r) { orphanClock = r.TryResolve<IClock>(); };
+  };
+  Load("Base");
+  Load("Game", LoadSceneMode::Additive);
+  EXPECT_EQ(source, "scene");
+  EXPECT_TRUE(log.Lines().empty()) << log.Text();
+
+  Load("Menu", LoadSceneMode::Additive);
+  EXPECT_EQ(orphanClock, nullptr);  // under the application context, which binds no clock
+  EXPECT_TRUE(log.Contains("SceneContext on 'Context': no loaded context answers to 'Nobody'; using the application "
+                           "context"))
+      << log.Text();
+}
+
 TEST_F(DiSceneInjectionTest, scene_services_outlive_every_component_of_their_scene_on_unload_and_on_shutdown) {
   // The user is the first root, so it is torn down after the context.
   builders["Game"] = [](Scene& scene) {

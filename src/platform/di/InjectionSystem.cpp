@@ -1,9 +1,12 @@
 #include "platform/di/InjectionSystem.h"
 
+#include <algorithm>
+
 #include <exception>
 #include <string_view>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
@@ -129,8 +132,11 @@ void InjectionSystem::InjectScene(Scene& scene) {
 
 std::shared_ptr<DiContainer> InjectionSystem::ParentFor(SceneContext& context) {
   const std::shared_ptr<DiContainer>& fallback = ApplicationContext().container;
-  if (!context.parentContext.WasSet()) return fallback;
   const std::string where = fmt::format("SceneContext on '{}'", context.transform().Path());
+  if (!context.parentContext.WasSet()) {
+    if (context.parentContractNames.empty()) return fallback;
+    return ParentByContractName(context, where);
+  }
   SceneContext* parent = context.parentContext.Get();
   if (!parent)
     Debug::LogWarning(fmt::format("{}: 'parentContext' is missing; using the application context", where));
@@ -143,6 +149,31 @@ std::shared_ptr<DiContainer> InjectionSystem::ParentFor(SceneContext& context) {
   else
     return parent->container;
   return fallback;
+}
+
+std::shared_ptr<DiContainer> InjectionSystem::ParentByContractName(SceneContext& context, const std::string& where) {
+  std::vector<SceneContext*> matches;
+  for (Scene* scene : runtime.LoadedScenes()) {
+    for (GameObject* root : scene->GetRootGameObjects()) {
+      for (SceneContext* other : root->GetComponentsInChildren<SceneContext>(true)) {
+        if (other == &context || !other->container) continue;
+        for (const std::string& wanted : context.parentContractNames)
+          if (std::find(other->contractNames.begin(), other->contractNames.end(), wanted) != other->contractNames.end()) {
+            matches.push_back(other);
+            break;
+          }
+      }
+    }
+  }
+  const std::string names = fmt::format("{}", fmt::join(context.parentContractNames, "', '"));
+  if (matches.empty()) {
+    Debug::LogWarning(fmt::format("{}: no loaded context answers to '{}'; using the application context", where, names));
+    return ApplicationContext().container;
+  }
+  if (matches.size() > 1)
+    Debug::LogWarning(fmt::format("{}: {} loaded contexts answer to '{}'; using the one on '{}'", where, matches.size(),
+                                  names, matches.front()->transform().Path()));
+  return matches.front()->container;
 }
 
 void InjectionSystem::Install(Context& context, DiContainer& container,

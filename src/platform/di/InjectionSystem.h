@@ -58,6 +58,7 @@ class InjectionSystem {
 
  private:
   std::shared_ptr<DiContainer> ParentFor(SceneContext& context);
+  std::shared_ptr<DiContainer> ParentByContractName(SceneContext& context, const std::string& where);
   void Install(Context& context, DiContainer& container, const std::vector<std::shared_ptr<Installer>>& code);
   void InjectObjects(const std::vector<GameObject*>& roots, DiContainer& container);
 

@@ -5,7 +5,10 @@
 namespace Engine {
 
 void SceneContext::Reflect(TypeBuilder<SceneContext>& t) {
-  t.Base<Context>().Field("parentContext", &SceneContext::parentContext);
+  t.Base<Context>()
+      .Field("parentContext", &SceneContext::parentContext)
+      .Field("contractNames", &SceneContext::contractNames)
+      .Field("parentContractNames", &SceneContext::parentContractNames);
 }
 BRASK_REGISTER_COMPONENT(SceneContext);
 
