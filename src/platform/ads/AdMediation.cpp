@@ -1,7 +1,6 @@
 #include "platform/ads/AdMediation.h"
 
 #include <algorithm>
-#include <fstream>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -10,6 +9,7 @@
 #include "platform/core/Debug.h"
 #include "platform/level/LevelContext.h"
 #include "platform/level/LevelManifest.h"
+#include "platform/level/LevelSettingsFile.h"
 
 namespace Engine {
 namespace {
@@ -79,18 +79,7 @@ void AdMediation::Configure(AdMediationSettings value) {
 
 void AdMediation::ReadLevelFile(const std::filesystem::path& folder) {
   const std::filesystem::path file = folder / "ads.json";
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) return;
-  const std::string label = file.generic_string();
-  std::ifstream in(file);
-  nlohmann::json document;
-  try {
-    document = nlohmann::json::parse(in);
-  } catch (const nlohmann::json::parse_error& e) {
-    Debug::LogError(fmt::format("{}: not valid JSON ({}); advertising keeps its settings", label, e.what()));
-    return;
-  }
-  Configure(document, label);
+  if (auto document = ReadLevelSettingsFile(file, "advertising keeps its settings")) Configure(*document, file.generic_string());
 }
 
 void AdMediation::Configure(const nlohmann::json& document, std::string_view label) {

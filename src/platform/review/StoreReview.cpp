@@ -1,6 +1,5 @@
 #include "platform/review/StoreReview.h"
 
-#include <fstream>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -8,6 +7,7 @@
 #include "platform/core/Debug.h"
 #include "platform/level/LevelContext.h"
 #include "platform/level/LevelManifest.h"
+#include "platform/level/LevelSettingsFile.h"
 
 namespace Engine {
 namespace {
@@ -70,18 +70,7 @@ void StoreReview::Configure(StoreReviewSettings value) {
 
 void StoreReview::ReadLevelFile(const std::filesystem::path& folder) {
   const std::filesystem::path file = folder / "review.json";
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) return;
-  const std::string label = file.generic_string();
-  std::ifstream in(file);
-  nlohmann::json document;
-  try {
-    document = nlohmann::json::parse(in);
-  } catch (const nlohmann::json::parse_error& e) {
-    Debug::LogError(fmt::format("{}: not valid JSON ({}); the store review keeps its settings", label, e.what()));
-    return;
-  }
-  Configure(document, label);
+  if (auto document = ReadLevelSettingsFile(file, "the store review keeps its settings")) Configure(*document, file.generic_string());
 }
 
 void StoreReview::Configure(const nlohmann::json& document, std::string_view label) {
