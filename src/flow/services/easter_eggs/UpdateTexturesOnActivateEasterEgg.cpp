@@ -1,13 +1,10 @@
 #include "flow/services/easter_eggs/UpdateTexturesOnActivateEasterEgg.h"
 
-#include <fmt/format.h>
+#include <cstdint>
 
-#include "flow/services/easter_eggs/EasterEggsManager.h"
 #include "flow/services/easter_eggs/LogoPainting.h"
-#include "platform/core/Debug.h"
-#include "platform/core/Runtime.h"
+#include "platform/core/GameObject.h"
 #include "platform/reflection/Reflection.h"
-#include "platform/render/Material.h"
 #include "platform/render/Texture2D.h"
 
 namespace Orvalis::Data {
@@ -15,42 +12,12 @@ namespace {
 constexpr std::int32_t kLogoSize = 128;
 }
 
-void UpdateTexturesOnActivateEasterEgg::Start() {
-  EasterEggsManager* found = Engine::FindObjectOfType<EasterEggsManager>();
-  if (!found) return;
-  manager = found;
-  onSuccess = found->OnActivateYoutuberSuccess.Add([this](const std::string& name) { PaintLogo(name).Forget(); });
-}
-
-void UpdateTexturesOnActivateEasterEgg::OnDestroy() {
-  onSuccess.Reset();
-  lifetime.Cancel();
-  if (materialToUpdateTexture) materialToUpdateTexture->SetMainTexture(textureToInsertLogo);
-}
-
-Engine::Task<> UpdateTexturesOnActivateEasterEgg::PaintLogo(std::string name) {
-  EasterEggsManager* found = manager.Get();
-  const EasterEggData* entry = found ? found->GetChannelByName(name) : nullptr;
-  if (!entry) co_return;
-  if (!textureToInsertLogo || !materialToUpdateTexture) {
-    Engine::Debug::LogWarning(
-        fmt::format("{}: 'textureToInsertLogo' or 'materialToUpdateTexture' is missing; nothing is painted", Name()));
-    co_return;
-  }
-  const Engine::CancellationToken token = lifetime.Token();
-  const std::shared_ptr<Engine::Texture2D> image = co_await LogoPainting::DownloadImage(entry->iconURL, token);
-  if (!image || token.IsCancellationRequested()) co_return;
-
-  std::shared_ptr<Engine::Texture2D> copy = LogoPainting::MakeReadableCopy(*textureToInsertLogo);
-  LogoPainting::WriteImage(*copy, *image->ScaledCopy(kLogoSize, kLogoSize), 0, 0, true);
-  readableTexture = std::move(copy);
-  materialToUpdateTexture->SetMainTexture(readableTexture);
+void UpdateTexturesOnActivateEasterEgg::Paint(Engine::Texture2D& copy, const Engine::Texture2D& image) {
+  LogoPainting::WriteImage(copy, *image.ScaledCopy(kLogoSize, kLogoSize), 0, 0, true);
 }
 
 void UpdateTexturesOnActivateEasterEgg::Reflect(Engine::TypeBuilder<UpdateTexturesOnActivateEasterEgg>& t) {
-  t.Field("youtuberIcon", &UpdateTexturesOnActivateEasterEgg::youtuberIcon)
-      .Field("textureToInsertLogo", &UpdateTexturesOnActivateEasterEgg::textureToInsertLogo)
-      .Field("materialToUpdateTexture", &UpdateTexturesOnActivateEasterEgg::materialToUpdateTexture);
+  t.Base<EasterEggLogoPainter>().Field("youtuberIcon", &UpdateTexturesOnActivateEasterEgg::youtuberIcon);
 }
 
 BRASK_REGISTER_COMPONENT(UpdateTexturesOnActivateEasterEgg);

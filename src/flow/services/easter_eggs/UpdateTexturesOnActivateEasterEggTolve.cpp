@@ -1,53 +1,19 @@
 #include "flow/services/easter_eggs/UpdateTexturesOnActivateEasterEggTolve.h"
 
-#include <fmt/format.h>
-
-#include "flow/services/easter_eggs/EasterEggsManager.h"
 #include "flow/services/easter_eggs/LogoPainting.h"
-#include "platform/core/Debug.h"
-#include "platform/core/Runtime.h"
 #include "platform/reflection/Reflection.h"
-#include "platform/render/Material.h"
 #include "platform/render/Texture2D.h"
 
 namespace Orvalis::Data {
-void UpdateTexturesOnActivateEasterEggTolve::Start() {
-  EasterEggsManager* found = Engine::FindObjectOfType<EasterEggsManager>();
-  if (!found) return;
-  manager = found;
-  onSuccess = found->OnActivateYoutuberSuccess.Add([this](const std::string& name) { PaintLogo(name).Forget(); });
-}
 
-void UpdateTexturesOnActivateEasterEggTolve::OnDestroy() {
-  onSuccess.Reset();
-  lifetime.Cancel();
-  if (materialToUpdateTexture) materialToUpdateTexture->SetMainTexture(textureToInsertLogo);
-}
-
-Engine::Task<> UpdateTexturesOnActivateEasterEggTolve::PaintLogo(std::string name) {
-  EasterEggsManager* found = manager.Get();
-  const EasterEggData* entry = found ? found->GetChannelByName(name) : nullptr;
-  if (!entry) co_return;
-  if (!textureToInsertLogo || !materialToUpdateTexture) {
-    Engine::Debug::LogWarning(
-        fmt::format("{}: 'textureToInsertLogo' or 'materialToUpdateTexture' is missing; nothing is painted", Name()));
-    co_return;
-  }
-  const Engine::CancellationToken token = lifetime.Token();
-  const std::shared_ptr<Engine::Texture2D> image = co_await LogoPainting::DownloadImage(entry->iconURL, token);
-  if (!image || token.IsCancellationRequested()) co_return;
-
-  std::shared_ptr<Engine::Texture2D> copy = LogoPainting::MakeReadableCopy(*textureToInsertLogo);
+void UpdateTexturesOnActivateEasterEggTolve::Paint(Engine::Texture2D& copy, const Engine::Texture2D& image) {
   for (const WriteYoutuberLogoData& place : placesToWrite)
-    LogoPainting::WriteImage(*copy, *image->ScaledCopy(place.logoSizeX, place.logoSizeY), place.writeX, place.writeY,
+    LogoPainting::WriteImage(copy, *image.ScaledCopy(place.logoSizeX, place.logoSizeY), place.writeX, place.writeY,
                              multiplyColorWithOriginalTexture);
-  readableTexture = std::move(copy);
-  materialToUpdateTexture->SetMainTexture(readableTexture);
 }
 
 void UpdateTexturesOnActivateEasterEggTolve::Reflect(Engine::TypeBuilder<UpdateTexturesOnActivateEasterEggTolve>& t) {
-  t.Field("textureToInsertLogo", &UpdateTexturesOnActivateEasterEggTolve::textureToInsertLogo)
-      .Field("materialToUpdateTexture", &UpdateTexturesOnActivateEasterEggTolve::materialToUpdateTexture)
+  t.Base<EasterEggLogoPainter>()
       .Field("placesToWrite", &UpdateTexturesOnActivateEasterEggTolve::placesToWrite)
       .Field("multiplyColorWithOriginalTexture", &UpdateTexturesOnActivateEasterEggTolve::multiplyColorWithOriginalTexture);
 }
