@@ -13,6 +13,7 @@
 #include "platform/di/InjectionSystem.h"
 #include "platform/level/LevelDataError.h"
 #include "platform/level/LevelLoader.h"
+#include "platform/level/Resources.h"
 #include "platform/analytics/AnalyticsSink.h"
 #include "platform/localization/LocalizationTables.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -75,6 +76,7 @@ int Play(const PlayOptions& options, std::FILE* out, std::FILE* err) {
   Engine::StandardSystems systems(runtime);
   try {
     Engine::LevelLoader level = Engine::LevelLoader::Open(options.level);
+    Engine::Resources::Scope resources(level.Assets());
     injection.SetLevel(level);
     localization.LoadFolder(options.level);
     if (!options.ads.empty()) ads.SetFill(*Engine::AdFillFromName(options.ads));

@@ -1,5 +1,7 @@
 // Cutscene subtitles: lines shown for their length as signals of the sequence pass, the title,
 // the Subtitles option, pauses, restarts, ends and more signals than lines.
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,11 +16,14 @@
 #include "core/views/View.h"
 #include "flow/services/CutsceneSubtitles.h"
 #include "flow/services/ILocalizationService.h"
+#include "platform/level/LevelLoader.h"
+#include "platform/level/Resources.h"
 #include "platform/sequencer/PlayableDirector.h"
 #include "platform/sequencer/SequencerSystem.h"
 #include "platform/sequencer/SignalReceiver.h"
 #include "platform/sequencer/TimelineAsset.h"
 #include "screens/ISubtitleView.h"
+#include "support/TempFolder.h"
 
 namespace Orvalis::Game {
 namespace {
@@ -214,6 +219,30 @@ TEST_F(CutsceneSubtitlesTest, sequence_signals_drive_the_subtitles_and_surplus_l
   EXPECT_EQ(Lines(), (std::vector<std::string>{"main:" + std::string(40, 'x'), "main:Ten chars!", "hide:"}));
   EXPECT_EQ(log.Count("Intro: no main subtitle line 2 to show"), 1u) << log.Text();
   EXPECT_TRUE(log.Contains("End subtitles!"));
+}
+
+TEST_F(CutsceneSubtitlesTest, config_gives_an_empty_receiver_one_show_reaction_per_subtitle_signal_only_once) {
+  Engine::Testing::TempFolder resources;
+  for (const char* name : {"StartSubtitlesSignal", "ShowSubtitleSignal", "EndSubtitlesSignal"}) {
+    std::filesystem::create_directories(resources / "resources");
+    std::ofstream(resources / "resources" / (std::string(name) + ".json")) << R"({"type": "SignalAsset"})";
+  }
+  Engine::LevelLoader resourceLevel(resources.Path());
+  Engine::Resources::Scope scope(resourceLevel.Assets());
+  Build(R"({"objects": [{"name": "Intro", "components": [{"type": "SignalReceiver"}, {"type": "CutsceneSubtitles"}]}]})");
+  auto& receiver = At<Engine::SignalReceiver>("Intro");
+
+  At<CutsceneSubtitles>("Intro").Config();
+  ASSERT_EQ(receiver.Count(), 3);
+  std::vector<std::string> configured;
+  for (const auto& entry : receiver.Entries())
+    configured.push_back(entry.signal->Name() + ":" + entry.reactions.at(0).method);
+  EXPECT_EQ(configured, (std::vector<std::string>{"StartSubtitlesSignal:ShowSubtitle", "ShowSubtitleSignal:ShowSubtitle",
+                                                  "EndSubtitlesSignal:ShowSubtitle"}));
+
+  At<CutsceneSubtitles>("Intro").Config();
+  EXPECT_EQ(receiver.Count(), 3);
+  EXPECT_TRUE(log.Contains("Vacia la lista para configurar...")) << log.Text();
 }
 
 }  // namespace

@@ -9,8 +9,10 @@
 #include "flow/services/ILocalizationService.h"
 #include "platform/core/Debug.h"
 #include "platform/di/Resolver.h"
+#include "platform/level/Resources.h"
 #include "platform/reflection/Reflection.h"
 #include "platform/sequencer/SignalReactions.h"
+#include "platform/sequencer/SignalReceiver.h"
 #include "screens/ISubtitleView.h"
 
 namespace Orvalis::Game {
@@ -42,6 +44,28 @@ void CutsceneSubtitles::Awake() {
   for (const auto& line : subtitles) mainLines.push_back(std::make_shared<SubtitleText>(line));
   secondaryLines.clear();
   for (const auto& line : secondarySubtitles) secondaryLines.push_back(std::make_shared<SubtitleText>(line));
+}
+
+void CutsceneSubtitles::Config() {
+  auto* receiver = GetComponent<Engine::SignalReceiver>();
+  if (!receiver) {
+    Engine::Debug::LogWarning(fmt::format("{}: Config needs a SignalReceiver on the same object", Name()));
+    return;
+  }
+  if (receiver->Count() > 0) {
+    Engine::Debug::LogError("Vacia la lista para configurar...");
+    return;
+  }
+  for (const char* name : {"StartSubtitlesSignal", "ShowSubtitleSignal", "EndSubtitlesSignal"}) {
+    std::shared_ptr<Engine::SignalAsset> signal = Engine::Resources::Load<Engine::SignalAsset>(name);
+    if (!signal) {
+      Engine::Debug::LogWarning(fmt::format("{}: Config finds no signal asset '{}' in the resources", Name(), name));
+      continue;
+    }
+    Engine::SignalReaction reaction;
+    reaction.method = "ShowSubtitle";
+    receiver->AddReaction(std::move(signal), std::move(reaction));
+  }
 }
 
 float CutsceneSubtitles::DisplaySeconds(const std::string& text) const {

@@ -49,6 +49,11 @@ class CutsceneSubtitles final : public Engine::Component, public ICutsceneSubtit
   void EndSubtitles() override;
   void ShowSecondarySubtitle() override;
 
+  // Editing aid that no part of the game calls: gives the signal receiver on this object one
+  // reaction per subtitle signal (start, show, end, loaded by name from the built-in resources),
+  // each calling ShowSubtitle. A receiver that already has reactions is left as it is.
+  void Config();
+
   // Seconds a localized text stays on screen: durationPerCaracter per UTF-16 unit.
   float DisplaySeconds(const std::string& text) const;
 
