@@ -121,7 +121,7 @@ struct AudioMusicTest : Testing::SceneTest {
   AudioSystem audio{runtime};
   PlaylistController* controller = nullptr;
   AudioMusicTest() {
-    audio.AddPlaylist({"Menu", 0.5f, true, {{AudioClip::Create("one", 2.0f)}, {AudioClip::Create("two", 2.0f)}}});
+    audio.AddPlaylist({"Menu", 0.5f, true, {{AudioClip::Create("one", 2.0f), ""}, {AudioClip::Create("two", 2.0f), ""}}});
     controller = &Add<PlaylistController>();
     Time::SetTimeScale(0.0f);
   }
