@@ -23,3 +23,16 @@ function(brask_add_test)
   gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "BRASK_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
+
+# A game folder is one library over the folder above it in the layout. Sources are picked up by
+# folder so parallel work never edits a list; a folder of contracts only is an interface target.
+function(brask_add_area name below)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(sources)
+    brask_add_library(${name} ${sources})
+    target_link_libraries(${name} PUBLIC ${below})
+  else()
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE ${below})
+  endif()
+endfunction()

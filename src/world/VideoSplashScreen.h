@@ -3,7 +3,7 @@
 // which plays once prepared. The end of the clip, or an error of the player (written to the log
 // as a warning), raises OnSplashFinished once; then the component deactivates its own object and
 // stops listening to the player. A player that never answers leaves the event unraised.
-#include "flow/ISplashScreen.h"
+#include "flow/game/ISplashScreen.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"

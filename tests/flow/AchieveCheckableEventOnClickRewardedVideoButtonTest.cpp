@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "flow/FlowSceneTest.h"
-#include "flow/services/AchieveCheckableEventOnClickRewardedVideoButton.h"
+#include "flow/services/ads/AchieveCheckableEventOnClickRewardedVideoButton.h"
 #include "platform/core/Component.h"
 #include "platform/reflection/Reflection.h"
 #include "responses/IRewardedVideoButton.h"

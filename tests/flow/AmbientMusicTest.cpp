@@ -10,7 +10,7 @@
 #include "FlowDoubles.h"
 #include "FlowSceneTest.h"
 #include "core/ServiceDoubles.h"
-#include "flow/EnemiesStarter.h"
+#include "flow/game/EnemiesStarter.h"
 #include "flow/audio/AmbientMusicBehaviour.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"

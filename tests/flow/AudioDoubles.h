@@ -2,7 +2,7 @@
 // Stand-ins for the audio parts' services: an advertising service whose events the test raises,
 // a zone detector, a music controller that writes down its calls and a chase detector whose
 // chases the test begins and ends. The restarter is the core's.
-#include "flow/services/IAdsService.h"
+#include "flow/services/ads/IAdsService.h"
 
 namespace Orvalis::Testing {
 

@@ -9,7 +9,7 @@
 #include "EnemyDoubles.h"
 #include "ai/DisableOnCutscenes.h"
 #include "core/ServiceDoubles.h"
-#include "flow/EnemiesStarter.h"
+#include "flow/game/EnemiesStarter.h"
 #include "platform/core/Transform.h"
 #include "support/SceneTest.h"
 

@@ -3,8 +3,8 @@
 // the test says (or at once, when its answer is set beforehand), and a splash the test ends by
 // hand. Register them once per test executable (BRASK_REGISTER_COMPONENT) where level data names
 // them.
-#include "flow/ISplashScreen.h"
-#include "flow/OrvalisGame.h"
+#include "flow/game/ISplashScreen.h"
+#include "flow/game/OrvalisGame.h"
 #include "platform/async/TaskCompletionSource.h"
 #include "platform/core/Time.h"
 

@@ -10,9 +10,9 @@
 #include "FlowDoubles.h"
 #include "FlowSceneTest.h"
 #include "core/ServiceDoubles.h"
-#include "flow/GameProgressServiceOneMission.h"
-#include "flow/GameProgressServiceSeveralMissions.h"
-#include "flow/OnNewLifeStarts.h"
+#include "flow/progress/GameProgressServiceOneMission.h"
+#include "flow/progress/GameProgressServiceSeveralMissions.h"
+#include "flow/game/OnNewLifeStarts.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "flow/GameRestarter.h"
+#include "flow/game/GameRestarter.h"
 #include "support/SceneTest.h"
 
 namespace Orvalis::Game {

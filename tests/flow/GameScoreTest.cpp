@@ -8,8 +8,8 @@
 
 #include "FlowDoubles.h"
 #include "FlowSceneTest.h"
-#include "flow/GameScore.h"
-#include "flow/MaxScoreWinCondition.h"
+#include "flow/score/GameScore.h"
+#include "flow/score/MaxScoreWinCondition.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 

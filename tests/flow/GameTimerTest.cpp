@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "FlowSceneTest.h"
-#include "flow/GameScore.h"
-#include "flow/GameTimer.h"
+#include "flow/score/GameScore.h"
+#include "flow/timer/GameTimer.h"
 #include "interaction/resetables/IResetable.h"
 #include "platform/reflection/Reflection.h"
 #include "platform/core/Time.h"

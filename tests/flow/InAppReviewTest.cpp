@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "flow/rate/GPInAppReview.h"
-#include "flow/rate/InAppReviewManager.h"
-#include "flow/rate/ItunesInAppReview.h"
+#include "flow/services/review/GPInAppReview.h"
+#include "flow/services/review/InAppReviewManager.h"
+#include "flow/services/review/ItunesInAppReview.h"
 #include "platform/review/ReviewSystem.h"
 #include "platform/review/StoreReview.h"
 #include "platform/sequencer/SignalReactions.h"

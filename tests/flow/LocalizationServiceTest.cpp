@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "FlowSceneTest.h"
-#include "flow/services/ILocalizeObject.h"
-#include "flow/services/LocalizationService.h"
-#include "flow/services/LocalizeObject.h"
+#include "flow/services/localization/ILocalizeObject.h"
+#include "flow/services/localization/LocalizationService.h"
+#include "flow/services/localization/LocalizeObject.h"
 #include "platform/localization/LocalizationTables.h"
 #include "platform/localization/LocalizedText.h"
 #include "platform/ui/Text.h"

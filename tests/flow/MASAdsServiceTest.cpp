@@ -11,7 +11,7 @@
 #include "flow/AudioDoubles.h"
 #include "flow/FlowDoubles.h"
 #include "flow/FlowSceneTest.h"
-#include "flow/services/MASAdsService.h"
+#include "flow/services/ads/MASAdsService.h"
 #include "platform/ads/AdMediation.h"
 #include "platform/ads/AdMediationSystem.h"
 #include "platform/core/Time.h"

@@ -9,8 +9,8 @@
 #include "FlowDoubles.h"
 #include "FlowSceneTest.h"
 #include "core/ServiceDoubles.h"
-#include "flow/BraskMinigame.h"
-#include "flow/ShowTextOnMinigameSaveObjectInHand.h"
+#include "flow/minigames/BraskMinigame.h"
+#include "flow/minigames/ShowTextOnMinigameSaveObjectInHand.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 

@@ -8,10 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "FlowDoubles.h"
-#include "flow/audio/DoNoiseOnPlayerTriggerEnter.h"
-#include "flow/audio/DoNoiseOnTriggerEnter.h"
-#include "flow/audio/NoiseManager.h"
-#include "flow/audio/SaveLastAlarmPosition.h"
+#include "flow/noise/DoNoiseOnPlayerTriggerEnter.h"
+#include "flow/noise/DoNoiseOnTriggerEnter.h"
+#include "flow/noise/NoiseManager.h"
+#include "flow/noise/SaveLastAlarmPosition.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/di/DiContainer.h"

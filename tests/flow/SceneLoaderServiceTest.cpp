@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "flow/SceneLoaderService.h"
+#include "flow/scenes/SceneLoaderService.h"
 #include "support/SceneTest.h"
 
 namespace Orvalis::Game {

@@ -10,9 +10,9 @@
 
 #include "FlowSceneTest.h"
 #include "GameDoubles.h"
-#include "flow/GameLauncher.h"
-#include "flow/GameSceneSelector.h"
-#include "flow/GameSelector.h"
+#include "flow/game/GameLauncher.h"
+#include "flow/game/GameSceneSelector.h"
+#include "flow/game/GameSelector.h"
 #include "platform/core/Time.h"
 #include "platform/reflection/Reflection.h"
 #include "support/TempFolder.h"

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/PlayCommand.h"
 #include "platform/ads/AdMediation.h"
 #include "platform/ads/AdMediationSystem.h"
 #include "platform/core/Debug.h"
@@ -218,15 +217,6 @@ TEST(AdMediationLevel, the_level_file_sets_the_fill_and_bad_values_keep_the_sett
   LevelLoader::Open(level.Path());
   EXPECT_TRUE(log.Contains("ads.json: not valid JSON")) << log.Text();
   EXPECT_EQ(mediation.Settings().fill, AdFill::ClosedEarly);
-}
-
-TEST(AdMediationCommandLine, the_ads_option_takes_a_fill_name) {
-  std::string error;
-  auto options = brask::app::ParsePlay({"--level", "x", "--ads", "no-fill"}, error);
-  ASSERT_TRUE(options) << error;
-  EXPECT_EQ(options->ads, "no-fill");
-  EXPECT_FALSE(brask::app::ParsePlay({"--level", "x", "--ads", "sometimes"}, error));
-  EXPECT_EQ(error, "--ads wants fill, no-fill, error, closed-early or offline, not 'sometimes'");
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/PlayCommand.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Runtime.h"
 #include "platform/level/LevelLoader.h"
@@ -101,15 +100,6 @@ TEST(StoreReviewLevel, the_level_file_sets_the_answers_and_bad_values_keep_them)
   EXPECT_EQ(store.Settings().frames, 5);
   EXPECT_TRUE(log.Contains("'launchError' must name an error code; keeping NoError")) << log.Text();
   EXPECT_TRUE(log.Contains("'frames' must be a whole number of 1 or more; keeping 5")) << log.Text();
-}
-
-TEST(StoreReviewCommandLine, the_review_option_takes_a_preset_name) {
-  std::string error;
-  auto options = brask::app::ParsePlay({"--level", "x", "--review", "launch-error"}, error);
-  ASSERT_TRUE(options) << error;
-  EXPECT_EQ(options->review, "launch-error");
-  EXPECT_FALSE(brask::app::ParsePlay({"--level", "x", "--review", "always"}, error));
-  EXPECT_EQ(error, "--review wants ok, request-error or launch-error, not 'always'");
 }
 
 }  // namespace

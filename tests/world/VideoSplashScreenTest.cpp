@@ -9,7 +9,7 @@
 
 #include "flow/FlowSceneTest.h"
 #include "flow/GameDoubles.h"
-#include "flow/GameLauncher.h"
+#include "flow/game/GameLauncher.h"
 #include "platform/core/Time.h"
 #include "platform/reflection/Reflection.h"
 #include "platform/video/VideoPlayer.h"

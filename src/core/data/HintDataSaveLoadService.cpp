@@ -6,7 +6,7 @@
 #include "core/data/hints/IHintItemData.h"
 #include "core/data/hints/IHintPuzleData.h"
 #include "core/scriptables/IPuzleData.h"
-#include "flow/IGameRestarter.h"
+#include "flow/game/IGameRestarter.h"
 #include "hints/HintItemView.h"
 #include "hints/HintPuzleView.h"
 #include "hints/IHintsData.h"

@@ -5,7 +5,7 @@
 #include "core/data/ISettings.h"
 #include "core/utils/extensions/DOTweenExtensions.h"
 #include "core/views/ITransparentable.h"
-#include "flow/IPauseController.h"
+#include "flow/pause/IPauseController.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Resolver.h"

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "core/utils/ITimeAdapter.h"
-#include "flow/EnemiesStarter.h"
-#include "flow/IGameRestarter.h"
+#include "flow/game/EnemiesStarter.h"
+#include "flow/game/IGameRestarter.h"
 #include "flow/audio/IMusicController.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Random.h"

@@ -1,6 +1,6 @@
 #include "flow/audio/AmbientMusicBehaviour.h"
 
-#include "flow/IGameProgressService.h"
+#include "flow/progress/IGameProgressService.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
 

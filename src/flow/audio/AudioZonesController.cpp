@@ -2,7 +2,7 @@
 
 #include "ai/zones/IZoneDetector.h"
 #include "core/utils/ITimeAdapter.h"
-#include "flow/IGameRestarter.h"
+#include "flow/game/IGameRestarter.h"
 #include "flow/audio/AudioZone.h"
 #include "flow/audio/IAudioProvider.h"
 #include "flow/audio/MasterAudioItemResult.h"

@@ -6,7 +6,7 @@
 
 #include "flow/audio/GetMixerResult.h"
 #include "flow/audio/MasterAudioItemResult.h"
-#include "flow/services/IAdsService.h"
+#include "flow/services/ads/IAdsService.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioMixerSnapshot.h"
 #include "platform/audio/AudioSystem.h"

@@ -8,7 +8,7 @@
 #include "core/views/View.h"
 #include "core/views/ViewExtensions.h"
 #include "flow/audio/IAudioProvider.h"
-#include "flow/services/ILocalizationService.h"
+#include "flow/services/localization/ILocalizationService.h"
 #include "input/IGameInputController.h"
 #include "input/IGameInputControllerManager.h"
 #include "input/IGameMovementInputView.h"

@@ -4,7 +4,7 @@
 // run ("Initialized" 0 or missing) it first writes the current defaults, and one second of game
 // time later takes the localization package's language as the player's. "Tutorial" is written
 // but never read back: the option is off at every start.
-#include "flow/IGameSettingsLoader.h"
+#include "flow/game/IGameSettingsLoader.h"
 #include "platform/async/Task.h"
 #include "platform/core/Component.h"
 

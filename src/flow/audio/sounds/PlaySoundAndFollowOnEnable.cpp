@@ -1,0 +1,25 @@
+#include "flow/audio/sounds/PlaySoundAndFollowOnEnable.h"
+
+#include "flow/audio/IAudioProvider.h"
+#include "platform/di/Resolver.h"
+#include "platform/reflection/Reflection.h"
+
+namespace Orvalis::Game::Environment::Sounds {
+
+void PlaySoundAndFollowOnEnable::Inject(Engine::Resolver& resolver) {
+  audioProvider = &resolver.Resolve<Audio::IAudioProvider>();
+}
+
+void PlaySoundAndFollowOnEnable::OnEnable() {
+  audioProvider->Play3DSoundFollowingTransform(soundName, &transform());
+}
+
+void PlaySoundAndFollowOnEnable::OnDisable() { audioProvider->StopAll3DSoundOfTransform(&transform()); }
+
+void PlaySoundAndFollowOnEnable::Reflect(Engine::TypeBuilder<PlaySoundAndFollowOnEnable>& t) {
+  t.Field("soundName", &PlaySoundAndFollowOnEnable::soundName);
+}
+
+BRASK_REGISTER_COMPONENT(PlaySoundAndFollowOnEnable);
+
+}  // namespace Orvalis::Game::Environment::Sounds

@@ -1,0 +1,24 @@
+#include "flow/audio/sounds/PlaySoundOnTriggerEnter.h"
+
+#include "flow/audio/IAudioProvider.h"
+#include "platform/di/Resolver.h"
+#include "platform/physics/Collider.h"
+#include "platform/reflection/Reflection.h"
+
+namespace Orvalis::Game::Environment::Sounds {
+
+void PlaySoundOnTriggerEnter::Inject(Engine::Resolver& resolver) {
+  audioProvider = &resolver.Resolve<Audio::IAudioProvider>();
+}
+
+void PlaySoundOnTriggerEnter::OnTriggerEnter(Engine::Collider& other) {
+  if (other.CompareTag(otherTag)) audioProvider->Play3DSoundAtTransform(audioName, &transform());
+}
+
+void PlaySoundOnTriggerEnter::Reflect(Engine::TypeBuilder<PlaySoundOnTriggerEnter>& t) {
+  t.Field("otherTag", &PlaySoundOnTriggerEnter::otherTag).Field("audioName", &PlaySoundOnTriggerEnter::audioName);
+}
+
+BRASK_REGISTER_COMPONENT(PlaySoundOnTriggerEnter);
+
+}  // namespace Orvalis::Game::Environment::Sounds

@@ -1,0 +1,33 @@
+#include "flow/audio/sounds/PlaySoundWithProbabilityOnTriggerEnter.h"
+
+#include "flow/audio/IAudioProvider.h"
+#include "platform/core/Random.h"
+#include "platform/core/Transform.h"
+#include "platform/di/Resolver.h"
+#include "platform/physics/Collider.h"
+#include "platform/reflection/Reflection.h"
+
+namespace Orvalis::Game::Environment::Sounds {
+
+void PlaySoundWithProbabilityOnTriggerEnter::Inject(Engine::Resolver& resolver) {
+  audioProvider = &resolver.Resolve<Audio::IAudioProvider>();
+}
+
+void PlaySoundWithProbabilityOnTriggerEnter::OnTriggerEnter(Engine::Collider& other) {
+  if (!other.CompareTag(otherTag)) return;
+  // Value() may draw exactly 1, which a probability of 1 must still accept.
+  if (!(Engine::Random::Value() < probability) && probability < 1.0f) return;
+  Engine::Transform* at = optionalTransformToPlaySound.Get();
+  audioProvider->Play3DSoundAtTransform(audioName, at ? at : &transform());
+}
+
+void PlaySoundWithProbabilityOnTriggerEnter::Reflect(Engine::TypeBuilder<PlaySoundWithProbabilityOnTriggerEnter>& t) {
+  t.Field("otherTag", &PlaySoundWithProbabilityOnTriggerEnter::otherTag)
+      .Field("audioName", &PlaySoundWithProbabilityOnTriggerEnter::audioName)
+      .Field("optionalTransformToPlaySound", &PlaySoundWithProbabilityOnTriggerEnter::optionalTransformToPlaySound)
+      .Field("probability", &PlaySoundWithProbabilityOnTriggerEnter::probability);
+}
+
+BRASK_REGISTER_COMPONENT(PlaySoundWithProbabilityOnTriggerEnter);
+
+}  // namespace Orvalis::Game::Environment::Sounds

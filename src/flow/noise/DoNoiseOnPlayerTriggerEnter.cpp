@@ -1,0 +1,37 @@
+#include "flow/noise/DoNoiseOnPlayerTriggerEnter.h"
+
+#include <fmt/format.h>
+
+#include "flow/noise/INoiseManager.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Transform.h"
+#include "platform/di/Resolver.h"
+#include "platform/physics/Collider.h"
+#include "platform/reflection/Reflection.h"
+#include "player/IPlayer.h"
+
+namespace Orvalis::Game::Audio {
+
+void DoNoiseOnPlayerTriggerEnter::Inject(Engine::Resolver& resolver) {
+  noiseManager = &resolver.Resolve<INoiseManager>();
+}
+
+void DoNoiseOnPlayerTriggerEnter::OnTriggerEnter(Engine::Collider& other) {
+  if (!other.GetComponentInParent<Player::IPlayer>()) return;
+  if (!objectThatDoesNoise.WasSet()) {
+    Engine::Debug::LogWarning(fmt::format("{}: 'objectThatDoesNoise' is not set; no noise is made", Name()));
+    return;
+  }
+  Engine::GameObject* source = objectThatDoesNoise.Get();
+  if (!source || !source->ActiveInHierarchy()) return;
+  noiseManager->AddNoise(source->transform().Position(), noiseIntensity);
+}
+
+void DoNoiseOnPlayerTriggerEnter::Reflect(Engine::TypeBuilder<DoNoiseOnPlayerTriggerEnter>& t) {
+  t.Field("noiseIntensity", &DoNoiseOnPlayerTriggerEnter::noiseIntensity)
+      .Field("objectThatDoesNoise", &DoNoiseOnPlayerTriggerEnter::objectThatDoesNoise);
+}
+
+BRASK_REGISTER_COMPONENT(DoNoiseOnPlayerTriggerEnter);
+
+}  // namespace Orvalis::Game::Audio

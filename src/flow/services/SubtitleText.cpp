@@ -1,9 +1,0 @@
-#include "flow/services/SubtitleText.h"
-
-#include "platform/reflection/Reflection.h"
-
-namespace Orvalis::Game {
-
-void SubtitleText::Reflect(Engine::TypeBuilder<SubtitleText>& t) { t.Field("subtitleKey", &SubtitleText::subtitleKey); }
-
-}  // namespace Orvalis::Game

@@ -1,0 +1,144 @@
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/PlayCommand.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "support/TempFolder.h"
+
+namespace brask::app {
+namespace {
+
+struct Output {
+  std::FILE* out = std::tmpfile();
+  std::FILE* err = std::tmpfile();
+  ~Output() {
+    std::fclose(out);
+    std::fclose(err);
+  }
+  static std::string Read(std::FILE* f) {
+    std::fflush(f);
+    std::rewind(f);
+    std::string text;
+    char buffer[4096];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
+    return text;
+  }
+  std::string Out() { return Read(out); }
+  std::string Err() { return Read(err); }
+};
+
+struct BadArgs {
+  std::vector<std::string> args;
+  std::string message;
+};
+class PlayArguments : public ::testing::TestWithParam<BadArgs> {};
+
+TEST_P(PlayArguments, bad_arguments_are_refused_with_a_clear_message) {
+  Output o;
+  EXPECT_EQ(Main(GetParam().args, o.out, o.err), 2);
+  const std::string err = o.Err();
+  EXPECT_NE(err.find(GetParam().message), std::string::npos) << err;
+  EXPECT_NE(err.find("usage: brask play"), std::string::npos);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlayArguments,
+    ::testing::Values(BadArgs{{"run"}, "unknown command 'run'"}, BadArgs{{"play"}, "--level is required"},
+                      BadArgs{{"play", "--level"}, "--level needs a value"},
+                      BadArgs{{"play", "--level", "x", "--frames", "0"}, "--frames wants a positive integer, not '0'"},
+                      BadArgs{{"play", "--level", "x", "--frames", "12a"}, "not '12a'"},
+                      BadArgs{{"play", "--level", "x", "--seed", "-1"}, "--seed wants a non-negative integer"},
+                      BadArgs{{"play", "--level", "x", "--fast"}, "unknown argument '--fast'"}));
+
+TEST(PlayCommand, help_prints_the_usage_and_succeeds) {
+  Output o;
+  EXPECT_EQ(Main({"play", "--help"}, o.out, o.err), 0);
+  EXPECT_NE(o.Out().find("--frames N"), std::string::npos);
+}
+
+TEST(PlayCommand, a_missing_level_folder_is_an_error_naming_it) {
+  Output o;
+  EXPECT_EQ(Main({"play", "--level", "/nonexistent/level"}, o.out, o.err), 1);
+  EXPECT_NE(o.Err().find("/nonexistent/level"), std::string::npos);
+}
+
+// The real game sequence runs up to the main menu's wait, then the level's QuitAfter ends the run.
+TEST(PlayCommand, the_demo_level_plays_the_splash_then_the_game_sequence_up_to_the_main_menus_wait) {
+  Engine::Testing::TempFolder data;
+  const std::string level = std::string(BRASK_SOURCE_DIR) + "/levels/demo";
+  Output o;
+  ASSERT_EQ(Main({"play", "--level", level, "--frames", "600", "--data-dir", data.Path().string()}, o.out, o.err), 0)
+      << o.Err();
+  const std::string out = o.Out();
+  const size_t splashEnd = out.find("[  3.03 s] Video 'Splash' reached its end");
+  const size_t menuLoaded = out.find("Loaded scene is Menu");
+  const size_t menuPlaylist = out.find("Music: playlist 'Menu' plays");
+  const size_t menuWait = out.find("Main menu: waiting for the player");
+  ASSERT_NE(splashEnd, std::string::npos) << out;
+  ASSERT_NE(menuLoaded, std::string::npos) << out;
+  ASSERT_NE(menuPlaylist, std::string::npos) << out;
+  ASSERT_NE(menuWait, std::string::npos) << out;
+  EXPECT_LT(splashEnd, menuLoaded);
+  EXPECT_LT(menuLoaded, menuWait);
+  EXPECT_LT(menuLoaded, menuPlaylist);  // the music log hears of it on the next frame
+  EXPECT_EQ(out.find("Loaded scene is Game"), std::string::npos) << "nobody started a game\n" << out;
+  EXPECT_NE(out.find("the application quit"), std::string::npos) << out;
+  // Every service the game asks for is bound: not even a warning about a missing template.
+  EXPECT_EQ(o.Err().find(" error:"), std::string::npos) << o.Err();
+  EXPECT_EQ(o.Err().find(" warning:"), std::string::npos) << o.Err();
+
+  // The sequence loaded the settings: the first run writes their defaults.
+  Engine::PreferenceStore store(data.Path());
+  EXPECT_EQ(store.GetInt("Initialized"), 1);
+  EXPECT_FLOAT_EQ(store.GetFloat("Music"), 0.5f);
+  EXPECT_EQ(store.GetInt("ControlsHints"), 1);
+  EXPECT_TRUE(store.HasKey("Language"));
+
+  std::ifstream analytics(data / "analytics.jsonl");
+  std::vector<std::string> startSessions;
+  for (std::string line; std::getline(analytics, line);)
+    if (line.find("\"StartSession\"") != std::string::npos) startSessions.push_back(line);
+  ASSERT_EQ(startSessions.size(), 1u);
+}
+
+TEST(PlayCommand, loads_the_levels_localization_tables_and_reports_bad_ones_without_stopping) {
+  Engine::Testing::TempFolder data;
+  Engine::Testing::TempFolder level;
+  std::filesystem::create_directories(level / "scenes");
+  std::filesystem::create_directories(level / "localization");
+  std::ofstream(level / "level.json") << R"({"scenes": [{"file": "scenes/Start.json"}]})";
+  std::ofstream(level / "scenes/Start.json") << R"({"objects": []})";
+  std::ofstream(level / "localization/languages.json") << R"({"languages": [{"name": "English", "code": "en"}]})";
+  std::ofstream(level / "localization/en.json") << R"({"menu_play": )";
+  Output o;
+  ASSERT_EQ(Main({"play", "--level", level.Path().string(), "--frames", "1", "--data-dir", data.Path().string()},
+                 o.out, o.err),
+            0);
+  EXPECT_NE(o.Err().find("error: localization/en.json:1:"), std::string::npos) << o.Err();
+}
+
+TEST(AdMediationCommandLine, the_ads_option_takes_a_fill_name) {
+  std::string error;
+  auto options = ParsePlay({"--level", "x", "--ads", "no-fill"}, error);
+  ASSERT_TRUE(options) << error;
+  EXPECT_EQ(options->ads, "no-fill");
+  EXPECT_FALSE(ParsePlay({"--level", "x", "--ads", "sometimes"}, error));
+  EXPECT_EQ(error, "--ads wants fill, no-fill, error, closed-early or offline, not 'sometimes'");
+}
+
+TEST(StoreReviewCommandLine, the_review_option_takes_a_preset_name) {
+  std::string error;
+  auto options = ParsePlay({"--level", "x", "--review", "launch-error"}, error);
+  ASSERT_TRUE(options) << error;
+  EXPECT_EQ(options->review, "launch-error");
+  EXPECT_FALSE(ParsePlay({"--level", "x", "--review", "always"}, error));
+  EXPECT_EQ(error, "--review wants ok, request-error or launch-error, not 'always'");
+}
+
+}  // namespace
+}  // namespace brask::app
