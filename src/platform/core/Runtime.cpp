@@ -79,6 +79,7 @@ void Runtime::Step(float unscaledDelta) {
   time.time += time.deltaTime;
 
   ProcessSceneOps();
+  TaskRuntime::DestroyFramesOfDestroyedObjects();
   RunStarts();
   RunFixedSteps();
   RunStarts();
@@ -88,6 +89,7 @@ void Runtime::Step(float unscaledDelta) {
   ForEachBehaviour([](Component& c) { c.LateUpdate(); });
   scheduler->RunEndOfFrameWaits();
   ProcessDestroyQueue();
+  TaskRuntime::DestroyFramesOfDestroyedObjects();
   CompactBehaviours();
 }
 
@@ -279,7 +281,7 @@ void Runtime::DestroyImmediate(Object& object) {
   if (object.destroyed) return;
   if (auto* go = dynamic_cast<GameObject*>(&object)) DestroyObjectNow(*go);
   else if (auto* c = dynamic_cast<Component*>(&object)) DestroyComponentNow(*c);
-  else object.destroyed = true;
+  else object.SetDestroyed();
 }
 
 void Runtime::ProcessDestroyQueue() {
@@ -311,14 +313,14 @@ void Runtime::CallOnDestroy(GameObject& object) {
 }
 
 void Runtime::MarkDestroyed(GameObject& object) {
-  object.destroyed = true;
+  object.SetDestroyed();
   for (auto& c : object.components) {
     if (c->onEnabled && c->activeIndex >= 0) {
       active[static_cast<size_t>(c->activeIndex)] = nullptr;
       c->activeIndex = -1;
       activeHoles++;
     }
-    c->destroyed = true;
+    c->SetDestroyed();
     c->onEnabled = false;
   }
   for (auto& child : object.transform().ownedChildren) {
@@ -362,7 +364,7 @@ void Runtime::DestroyComponentNow(Component& c) {
   c.destroyQueued = true;
   if (c.onEnabled) DisableComponent(c);
   if (c.awoken) c.OnDestroy();
-  c.destroyed = true;
+  c.SetDestroyed();
   auto& list = object.components;
   auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
   if (it != list.end()) {
