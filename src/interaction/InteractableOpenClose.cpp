@@ -16,6 +16,14 @@
 #include "platform/tween/Tweener.h"
 
 namespace Orvalis::Game::Interaction {
+namespace {
+// Linear, so that the sequence's easing is the whole motion's.
+Engine::TweenHandle Rotation(Engine::Transform& door, glm::vec3 angles, float seconds) {
+  Engine::TweenHandle turn = Engine::DOLocalRotate(door, angles, seconds);
+  turn->SetEase(Engine::Ease::Linear);
+  return turn;
+}
+}  // namespace
 
 void InteractableOpenClose::Inject(Engine::Resolver& r) {
   Interactable::Inject(r);
@@ -43,11 +51,11 @@ Engine::Task<> InteractableOpenClose::Motion(glm::vec3 position, glm::vec3 rotat
   seq = sequence;
   Engine::Transform* door = doorTransform.Get();
   if (door && applyPositionMotion) {
-    sequence->Append(Engine::DOLocalMove(*door, position, seconds)->Handle());
-    if (applyRotationMotion) sequence->Join(Engine::DOLocalRotate(*door, rotation, seconds));
+    sequence->Append(Engine::DOLocalMove(*door, position, seconds)->SetEase(Engine::Ease::Linear).Handle());
+    if (applyRotationMotion) sequence->Join(Rotation(*door, rotation, seconds));
     sequence->SetEase(ease);
   } else if (door && applyRotationMotion) {
-    sequence->Append(Engine::DOLocalRotate(*door, rotation, seconds));
+    sequence->Append(Rotation(*door, rotation, seconds));
     sequence->SetEase(ease);
   }
   return Utils::Extensions::DOTweenExtensions::DOAsync(sequence, token);
