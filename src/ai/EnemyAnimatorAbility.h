@@ -85,6 +85,10 @@ class EnemyAnimatorAbility : public Engine::Component, public IEnemyAnimator, pu
   void Inject(Player::IPlayer* player, Audio::IAudioProvider* audio, Utils::ITimeAdapter* time,
               Utils::ICancellationTokenProvider* tokens);
   void SetAnimator(Engine::Animator* value);
+  void SetDamping(float dampTime, float dampDeltaTime) {
+    dampTimeForAnimator = dampTime;
+    dampDeltaTimeForAnimator = dampDeltaTime;
+  }
 
  protected:
   void Update() override;
