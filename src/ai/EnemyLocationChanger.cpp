@@ -23,6 +23,8 @@ constexpr float FollowerArrival = 0.8f;
 
 void EnemyLocationChanger::Inject(Engine::Resolver& resolver) { player = resolver.TryResolve<Player::IPlayer>(); }
 
+void EnemyLocationChanger::SetFollower(EnemyLocationChanger* follower) { followerLocationChanger = follower; }
+
 void EnemyLocationChanger::ForceNextLocation(IA::Location location) {
   nextLocationForced = true;
   nextLocation = location;

@@ -30,6 +30,7 @@ class EnemyLocationChanger final : public Engine::Component, public ILocationCha
   void ChangeLocation(IA::Location location) override;
   void ForceNextLocation(IA::Location location) override;
 
+  void SetFollower(EnemyLocationChanger* follower);
   void Inject(Engine::Resolver& resolver) override;
   void Inject(Player::IPlayer* value) { player = value; }
 

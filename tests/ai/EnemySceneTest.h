@@ -186,6 +186,7 @@ class EnemySceneTest : public Engine::Testing::SceneTest {
       wp.AddComponent<Game::IA::HidingPlaceZoneWaypointData>();
     }
     auto& zone = go.AddComponent<Z>();
+    zone.SetZoneLocation(Game::IA::Location::Initial);
     return zone;
   }
 

@@ -39,6 +39,8 @@ class ZoneTrigger : public Engine::Component, public ILocationTrigger {
 
   // Collects the waypoints again (tests and zones built in code).
   void UpdateWps();
+  void SetZoneLocation(Location value) { location = value; }
+  void SetAvailableAsStartPoint(bool value) { availableAsStartPoint = value; }
   void Inject(Engine::Resolver& resolver) override;
 
  protected:
