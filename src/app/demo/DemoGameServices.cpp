@@ -41,7 +41,6 @@ Engine::Transform* DemoFirstPuzzleManager::PlayerPuzzleTransform() const { retur
 
 BRASK_REGISTER_COMPONENT(DemoPlayer);
 BRASK_REGISTER_COMPONENT(DemoPlayerInputController);
-BRASK_REGISTER_COMPONENT(DemoItemsFacade);
 BRASK_REGISTER_COMPONENT(DemoChaseDetector);
 BRASK_REGISTER_COMPONENT(DemoCutsceneManager);
 BRASK_REGISTER_COMPONENT(DemoItemsInteractorPreview);
