@@ -110,7 +110,11 @@ class InteractableBody final : public Engine::Component, public Game::Interactio
   bool enabled = true;
   bool Enabled() const override { return enabled; }
   void SetEnabled(bool value) override { enabled = value; }
+  bool MetConditions() const override { return true; }
   Engine::Task<bool> Interact(Engine::CancellationToken) override { return Engine::Task<bool>::FromResult(enabled); }
+  Engine::Task<bool> InteractWithoutCondition(Engine::CancellationToken) override {
+    return Engine::Task<bool>::FromResult(true);
+  }
   void StopInteraction() override {}
 };
 

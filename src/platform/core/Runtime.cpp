@@ -78,6 +78,7 @@ void Runtime::Step(float unscaledDelta) {
   time.deltaTime = std::min(unscaledDelta, options.maximumDeltaTime) * time.timeScale;
   time.time += time.deltaTime;
 
+  for (size_t i = 0; i < systems.size(); ++i) systems[i]->BeginFrame();
   ProcessSceneOps();
   RunStarts();
   RunFixedSteps();

@@ -2,8 +2,9 @@
 // The engine: owns the scenes, the frame loop, time, the per-frame waits and the engine systems
 // (physics, tweens, animators...). One runtime is current at a time; tests make their own.
 //
-// A frame: pending scene loads and unloads -> Start of new behaviours -> fixed steps (FixedUpdate,
-// then each system's FixedStep: physics and its contacts) -> Start of behaviours made meanwhile ->
+// A frame: systems' BeginFrame (input) -> pending scene loads and unloads -> Start of new
+// behaviours -> fixed steps (FixedUpdate, then each system's FixedStep: physics and its contacts)
+// -> Start of behaviours made meanwhile ->
 // Update -> per-frame waits -> systems' FrameUpdate (tweens, then animators) -> LateUpdate ->
 // end-of-frame waits -> deferred destruction.
 #include <functional>
@@ -28,6 +29,8 @@ class FrameSystem {
  public:
   virtual ~FrameSystem() = default;
   virtual int Order() const { return 0; }
+  // As a frame begins, before its scene loads (input devices take what was fed since the last one).
+  virtual void BeginFrame() {}
   virtual void FixedStep(float fixedDelta) {}
   virtual void FrameUpdate() {}
   // A scene is about to lose its objects (single load, unload, shutdown).
