@@ -3,8 +3,6 @@
 #include <dlfcn.h>
 #include <link.h>
 
-#include <algorithm>
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -45,10 +43,26 @@ void PinDriver() {
     if (void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE)) dlclose(handle);
 }
 
-std::string KeyName(SDL_Keycode code) {
-  std::string name = SDL_GetKeyName(code);
-  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-  return name;
+KeyCode ToKeyCode(SDL_Keycode code) {
+  // Letters, digits and the ASCII control keys share their character codes.
+  if ((code >= SDLK_a && code <= SDLK_z) || (code >= SDLK_0 && code <= SDLK_9) || code == SDLK_SPACE ||
+      code == SDLK_ESCAPE || code == SDLK_RETURN || code == SDLK_TAB || code == SDLK_BACKSPACE || code == SDLK_DELETE)
+    return static_cast<KeyCode>(code);
+  if (code >= SDLK_F1 && code <= SDLK_F12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (code - SDLK_F1));
+  switch (code) {
+    case SDLK_UP: return KeyCode::UpArrow;
+    case SDLK_DOWN: return KeyCode::DownArrow;
+    case SDLK_RIGHT: return KeyCode::RightArrow;
+    case SDLK_LEFT: return KeyCode::LeftArrow;
+    case SDLK_RSHIFT: return KeyCode::RightShift;
+    case SDLK_LSHIFT: return KeyCode::LeftShift;
+    case SDLK_RCTRL: return KeyCode::RightControl;
+    case SDLK_LCTRL: return KeyCode::LeftControl;
+    case SDLK_RALT: return KeyCode::RightAlt;
+    case SDLK_LALT: return KeyCode::LeftAlt;
+    case SDLK_KP_ENTER: return KeyCode::Return;
+    default: return KeyCode::None;
+  }
 }
 
 }  // namespace
@@ -200,7 +214,7 @@ void Window::PollEvents(const std::function<void(const WindowEvent&)>& handler) 
       case SDL_KEYDOWN:
       case SDL_KEYUP:
         out.kind = e.type == SDL_KEYDOWN ? WindowEvent::Kind::KeyDown : WindowEvent::Kind::KeyUp;
-        out.key = KeyName(e.key.keysym.sym);
+        out.key = ToKeyCode(e.key.keysym.sym);
         out.repeat = e.key.repeat != 0;
         break;
       case SDL_MOUSEMOTION: {

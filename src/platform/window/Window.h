@@ -12,6 +12,8 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/input/KeyCode.h"
+
 namespace Engine {
 
 struct WindowOptions {
@@ -27,7 +29,7 @@ struct WindowOptions {
 struct WindowEvent {
   enum class Kind { Quit, Resized, FocusLost, FocusGained, KeyDown, KeyUp, MouseMotion, MouseDown, MouseUp, MouseWheel };
   Kind kind = Kind::Quit;
-  std::string key;           // keys: lowercase names ("w", "space", "left shift", "escape")
+  KeyCode key = KeyCode::None;  // keys; None for a key the game has no code for
   bool repeat = false;       // a key held down repeating
   int button = 0;            // mouse buttons: 0 left, 1 right, 2 middle
   glm::vec2 position{0.0f};  // pointer in pixels, origin at the bottom left as Display counts

@@ -1,7 +1,7 @@
 #pragma once
 // What one camera asks of a frame: where it looks from, its projection, what it clears the
-// target to first and which layers it draws. Cameras of the scene are turned into views; tests
-// and tools can make one directly.
+// target to first and which layers it draws. Cameras of the scene are turned into views (Of);
+// tools can make one directly.
 #include <cstdint>
 
 #include <glm/glm.hpp>
@@ -10,6 +10,8 @@
 #include "platform/core/Color.h"
 
 namespace Engine {
+
+class Camera;
 
 enum class ViewClear { Skybox, SolidColor, Depth, Nothing };
 
@@ -23,6 +25,8 @@ struct RenderView {
   Color background{0.19f, 0.30f, 0.47f, 1.0f};  // of SolidColor
   std::uint32_t cullingMask = 0xffffffffu;      // layers drawn
   float depth = 0.0f;                           // views draw in ascending depth
+
+  static RenderView Of(const Camera& camera);
 };
 
 }  // namespace Engine
