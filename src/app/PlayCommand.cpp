@@ -50,6 +50,11 @@ std::optional<PlayOptions> ParsePlay(const std::vector<std::string>& args, std::
         error = fmt::format("{} needs a value", name);
         return nullptr;
       }
+      // An empty value would silently mean the default (no script, the default data folder).
+      if (args[i + 1].empty()) {
+        error = fmt::format("{} needs a value, not an empty one", name);
+        return nullptr;
+      }
       return &args[++i];
     };
     if (arg == "--level") {
@@ -109,10 +114,6 @@ std::optional<PlayOptions> ParsePlay(const std::vector<std::string>& args, std::
     } else if (arg == "--screenshot") {
       const std::string* v = value("--screenshot");
       if (!v) return std::nullopt;
-      if (v->empty()) {
-        error = "--screenshot needs a file name";
-        return std::nullopt;
-      }
       options.screenshot = *v;
     } else if (arg == "--review") {
       const std::string* v = value("--review");
