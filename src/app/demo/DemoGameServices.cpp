@@ -33,7 +33,6 @@ Engine::Task<> DemoHintsService::OpenHintsView(Engine::CancellationToken) {
 Engine::Transform* DemoFirstPuzzleManager::PlayerPuzzleTransform() const { return &transform(); }
 
 BRASK_REGISTER_COMPONENT(DemoPlayerInputController);
-BRASK_REGISTER_COMPONENT(DemoItemsFacade);
 BRASK_REGISTER_COMPONENT(DemoChaseDetector);
 BRASK_REGISTER_COMPONENT(DemoZonesDataProvider);
 BRASK_REGISTER_COMPONENT(DemoLocationsManager);

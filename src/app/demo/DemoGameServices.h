@@ -9,7 +9,6 @@
 #include "ai/zones/IZonesDataProvider.h"
 #include "hints/IHintsService.h"
 #include "input/IPlayerInputController.h"
-#include "interaction/items/IItemsFacade.h"
 #include "platform/core/AnimationCurve.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -40,16 +39,6 @@ class DemoPlayerInputController final : public Engine::Component,
 
  private:
   Orvalis::Game::Player::IPlayer* player = nullptr;
-};
-
-// The level has no items.
-class DemoItemsFacade final : public Engine::Component, public Orvalis::Game::Scene::Spawn::IItemsFacade {
- public:
-  void OnStartGame() override {}
-  Orvalis::Scriptables::Items::IItemData* GetItem(const std::string&) const override { return nullptr; }
-  Engine::GameObject* GetGameplayItem(const std::string&, bool, bool) override { return nullptr; }
-
-  static void Reflect(Engine::TypeBuilder<DemoItemsFacade>&) {}
 };
 
 // No enemy ever chases.
