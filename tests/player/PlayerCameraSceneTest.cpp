@@ -74,7 +74,6 @@ TEST_F(PlayerCameraSceneTest, viewpoint_limits_centre_the_view_and_the_walking_o
   Build(R"(, {"name": "Telescope", "components": [
     {"type": "CameraParameters", "limitX": true, "minX": 20, "maxX": 60, "limitY": true, "minY": -10, "maxY": 10}]})");
   auto* telescope = Find("Telescope")->GetComponent<Game::Player::CameraParameters>();
-  telescope->Inject(services);
   Rig().SetCameraLimits(telescope);
   EXPECT_NEAR(Rig().DesiredRotation().x, 40.0f, 1e-4f);
   EXPECT_NEAR(Rig().DesiredRotation().y, 0.0f, 1e-4f);
