@@ -8,6 +8,7 @@
 #include "interaction/InteractableOpenClose.h"
 #include "interaction/items/IGrabbable.h"
 #include "interaction/items/IItemsFacade.h"
+#include "player/IItemsInteractorPreview.h"
 #include "platform/StandardSystems.h"
 #include "platform/ads/AdMediation.h"
 #include "platform/review/StoreReview.h"
@@ -70,6 +71,9 @@ TEST_F(DemoLevelTest, the_fuse_is_taken_from_the_drawer_and_carried_through_the_
   auto* items = runtime.FindObjectOfType<Orvalis::Game::Scene::Spawn::IItemsFacade>();
   ASSERT_NE(items, nullptr);
   items->OnStartGame();  // as the game sequence does at each start of play
+  auto* icons = runtime.FindObjectOfType<Orvalis::Game::Player::IItemsInteractorPreview>();
+  ASSERT_NE(icons, nullptr);
+  EXPECT_EQ(icons->AllInteractableHuds().size(), 2u);  // the door's and the drawer's
 
   Engine::GameObject* fuse = items->GetGameplayItem("Fuse", false, true);
   ASSERT_NE(fuse, nullptr);
