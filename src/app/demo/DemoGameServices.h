@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "ai/zones/ILocationsManager.h"
-#include "ai/zones/IZonesDataProvider.h"
 #include "hints/IHintsService.h"
 #include "input/IPlayerInputController.h"
 #include "platform/core/AnimationCurve.h"
@@ -47,24 +45,6 @@ class DemoChaseDetector final : public Engine::Component, public Orvalis::Game::
   void StopChase() override { OnEndChase.Raise(); }
 
   static void Reflect(Engine::TypeBuilder<DemoChaseDetector>&) {}
-};
-
-// No zones to collect.
-class DemoZonesDataProvider final : public Engine::Component, public Orvalis::Game::IA::IZonesDataProvider {
- public:
-  void OnStartGame() override {}
-
-  static void Reflect(Engine::TypeBuilder<DemoZonesDataProvider>&) {}
-};
-
-// No location areas: every position is in the silent location.
-class DemoLocationsManager final : public Engine::Component, public Orvalis::Game::IA::ILocationsManager {
- public:
-  Orvalis::Game::IA::Location GetLocationFromPosition(glm::vec3) override {
-    return Orvalis::Game::IA::Location::SilentLocation;
-  }
-
-  static void Reflect(Engine::TypeBuilder<DemoLocationsManager>&) {}
 };
 
 // No cutscenes: each one asked for is over at once.
