@@ -5,6 +5,7 @@
 #include "platform/animation/AnimatorSystem.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Runtime.h"
+#include "platform/input/InputDevices.h"
 #include "platform/navigation/NavigationSystem.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/review/ReviewSystem.h"
@@ -42,6 +43,7 @@ class StandardSystems {
   VideoSystem video;
   AdMediationSystem ads{runtime};
   ReviewSystem review{runtime};
+  InputDevices input{runtime};
 };
 
 }  // namespace Engine

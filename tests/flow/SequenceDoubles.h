@@ -249,9 +249,21 @@ class FakeDoor final : public Engine::Component,
   int animatedCloses = 0;
   bool Enabled() const override { return enabled; }
   void SetEnabled(bool value) override { enabled = value; }
+  bool MetConditions() const override { return true; }
   Engine::Task<bool> Interact(Engine::CancellationToken) override { return Engine::Task<bool>::FromResult(enabled); }
+  Engine::Task<bool> InteractWithoutCondition(Engine::CancellationToken) override {
+    return Engine::Task<bool>::FromResult(true);
+  }
   void StopInteraction() override {}
   bool IsOpen() const override { return open; }
+  void SetRotationOpen(glm::vec3) override {}
+  void SetRotationClosed(glm::vec3) override {}
+  void SetPositionOpen(glm::vec3) override {}
+  void SetPositionClosed(glm::vec3) override {}
+  Engine::Task<> SetOpen(bool, bool) override {
+    open = true;
+    return {};
+  }
   Engine::Task<> SetClosed(bool, bool animate) override {
     if (animate) ++animatedCloses;
     open = false;
@@ -281,6 +293,15 @@ class FakeGameServices final : public Game::IGameProgressService,
   void SetToSilence() override { Write("SetToSilence"); }
   // Zones and items.
   void OnStartGame() override { Write("OnStartGame"); }
+  Game::IA::ZoneWaypointData* GetDestinationToSearch(Game::IA::IZoneDetector&, glm::vec3) override { return nullptr; }
+  Game::IA::ZoneWaypointData* GetDestinationToPatrol(Game::IA::IZoneDetector&, glm::vec3) override { return nullptr; }
+  Game::IA::ZoneTrigger* GetStartZoneForLocation(Game::IA::IZoneDetector&, Game::IA::Location) override {
+    return nullptr;
+  }
+  Game::IA::ZoneWaypointData* GetWaypointToEscapeFromCurrentLocation(Game::IA::IZoneDetector&) override {
+    return nullptr;
+  }
+  bool IsInEscapeZone(Game::IA::IZoneDetector&, glm::vec3) override { return false; }
   Scriptables::Items::IItemData* GetItem(const std::string&) const override { return nullptr; }
   Engine::GameObject* GetGameplayItem(const std::string&, bool, bool) override { return nullptr; }
   // Chase.

@@ -2,8 +2,9 @@
 // The engine: owns the scenes, the frame loop, time, the per-frame waits and the engine systems
 // (physics, tweens, animators...). One runtime is current at a time; tests make their own.
 //
-// A frame: pending scene loads and unloads -> Start of new behaviours -> fixed steps (FixedUpdate,
-// then each system's FixedStep: physics and its contacts) -> Start of behaviours made meanwhile ->
+// A frame: systems' BeginFrame (input) -> pending scene loads and unloads -> Start of new
+// behaviours -> fixed steps (FixedUpdate, then each system's FixedStep: physics and its contacts)
+// -> Start of behaviours made meanwhile ->
 // Update -> per-frame waits -> systems' FrameUpdate (tweens, then animators) -> LateUpdate ->
 // end-of-frame waits -> deferred destruction.
 #include <functional>
@@ -28,6 +29,8 @@ class FrameSystem {
  public:
   virtual ~FrameSystem() = default;
   virtual int Order() const { return 0; }
+  // As a frame begins, before its scene loads (input devices take what was fed since the last one).
+  virtual void BeginFrame() {}
   virtual void FixedStep(float fixedDelta) {}
   virtual void FrameUpdate() {}
   // A scene is about to lose its objects (single load, unload, shutdown).
@@ -107,6 +110,8 @@ class Runtime {
   void SetActiveScene(Scene& scene) { activeScene = &scene; }
   Scene* GetSceneByName(const std::string& name) const;
   Scene* GetSceneByBuildIndex(int buildIndex) const;
+  // Null once the scene is unloaded; handles are never reused.
+  Scene* GetSceneByHandle(int handle) const;
   std::vector<Scene*> LoadedScenes() const;  // load order, the survivors' scene last
   Scene& DontDestroyOnLoadScene() { return *dontDestroyScene; }
   void DontDestroyOnLoad(GameObject& object);
@@ -160,7 +165,7 @@ class Runtime {
   void RunStarts();
   void RunFixedSteps();
   template <class F>
-  void ForEachBehaviour(F&& call);
+  void ForEachBehaviour(const char* callback, F&& call);
   void CompactBehaviours();
   void ProcessDestroyQueue();
   void ProcessSceneOps();
@@ -199,19 +204,20 @@ class Runtime {
   std::vector<PendingDestroy> timedDestroys;
 };
 
-// A scene load or unload in flight; completes on the frame it takes effect.
+// A scene load or unload in flight; completes on the frame it takes effect. Its scene is the
+// loaded one while it stays loaded, null before and after.
 class SceneOperation {
  public:
   bool IsDone() const { return done; }
   bool Failed() const { return failed; }
-  Scene* GetScene() const { return scene; }
+  Scene* GetScene() const;
   Event<SceneOperation&> Completed;
 
  private:
   friend class Runtime;
   bool done = false;
   bool failed = false;
-  Scene* scene = nullptr;
+  int sceneHandle = 0;
 };
 
 // Destroys at the end of the frame (or after `delay` seconds of game time).

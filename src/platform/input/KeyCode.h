@@ -1,0 +1,30 @@
+#pragma once
+// Keyboard keys by code and by name. Letters and digits use their character codes (lowercase
+// letters), so a feeder that has characters can pass them through; the other keys have codes of
+// their own. Names are the enumerators' ("W", "Space", "F1", "Alpha1"), as level data writes them.
+#include <optional>
+#include <string_view>
+
+namespace Engine {
+
+enum class KeyCode : int {
+  None = 0,
+  Backspace = 8,
+  Tab = 9,
+  Return = 13,
+  Escape = 27,
+  Space = 32,
+  Alpha0 = 48, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
+  A = 97, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+  Delete = 127,
+  UpArrow = 273, DownArrow, RightArrow, LeftArrow,
+  F1 = 282, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+  RightShift = 303, LeftShift, RightControl, LeftControl, RightAlt, LeftAlt,
+};
+
+// The key of a name, or nothing for a name no key has (names are case-sensitive).
+std::optional<KeyCode> KeyCodeFromName(std::string_view name);
+// The name of a key; empty for a code that is not a key.
+std::string_view KeyName(KeyCode code);
+
+}  // namespace Engine
