@@ -34,10 +34,7 @@ Engine::Transform* DemoFirstPuzzleManager::PlayerPuzzleTransform() const { retur
 
 BRASK_REGISTER_COMPONENT(DemoPlayerInputController);
 BRASK_REGISTER_COMPONENT(DemoChaseDetector);
-BRASK_REGISTER_COMPONENT(DemoZonesDataProvider);
-BRASK_REGISTER_COMPONENT(DemoLocationsManager);
 BRASK_REGISTER_COMPONENT(DemoCutsceneManager);
-BRASK_REGISTER_COMPONENT(DemoItemsInteractorPreview);
 BRASK_REGISTER_COMPONENT(DemoHintsService);
 BRASK_REGISTER_COMPONENT(DemoFirstPuzzleManager);
 

@@ -5,14 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "ai/zones/ILocationsManager.h"
-#include "ai/zones/IZonesDataProvider.h"
 #include "hints/IHintsService.h"
 #include "input/IPlayerInputController.h"
 #include "platform/core/AnimationCurve.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "player/IItemsInteractorPreview.h"
 #include "player/IPlayer.h"
 #include "player/IPlayerChaseDetector.h"
 #include "world/cutscenes/ICutsceneManager.h"
@@ -50,24 +47,6 @@ class DemoChaseDetector final : public Engine::Component, public Orvalis::Game::
   static void Reflect(Engine::TypeBuilder<DemoChaseDetector>&) {}
 };
 
-// No zones to collect.
-class DemoZonesDataProvider final : public Engine::Component, public Orvalis::Game::IA::IZonesDataProvider {
- public:
-  void OnStartGame() override {}
-
-  static void Reflect(Engine::TypeBuilder<DemoZonesDataProvider>&) {}
-};
-
-// No location areas: every position is in the silent location.
-class DemoLocationsManager final : public Engine::Component, public Orvalis::Game::IA::ILocationsManager {
- public:
-  Orvalis::Game::IA::Location GetLocationFromPosition(glm::vec3) override {
-    return Orvalis::Game::IA::Location::SilentLocation;
-  }
-
-  static void Reflect(Engine::TypeBuilder<DemoLocationsManager>&) {}
-};
-
 // No cutscenes: each one asked for is over at once.
 class DemoCutsceneManager final : public Engine::Component, public Orvalis::Game::Cutscenes::ICutsceneManager {
  public:
@@ -84,27 +63,6 @@ class DemoCutsceneManager final : public Engine::Component, public Orvalis::Game
  private:
   std::vector<Orvalis::Game::Cutscenes::ICutscene*> cutscenes;
   std::string lastPlayed;
-};
-
-// No interaction icons.
-class DemoItemsInteractorPreview final : public Engine::Component,
-                                         public Orvalis::Game::Player::IItemsInteractorPreview {
- public:
-  using Hud = Orvalis::Game::Player::IInteractableHUD;
-
-  const std::vector<Hud*>& AllInteractableHuds() const override { return huds; }
-  const std::vector<Hud*>& CurrentInteractableHuds() const override { return huds; }
-  void AddNewInteractable(Hud*, Engine::Sprite*) override {}
-  void RemoveInteractable(Hud*) override {}
-  float PreviewDistance() const override { return 0.0f; }
-  void SetPreviewDistance(float) override {}
-  void Begin() override {}
-  void Stop() override {}
-
-  static void Reflect(Engine::TypeBuilder<DemoItemsInteractorPreview>&) {}
-
- private:
-  std::vector<Hud*> huds;
 };
 
 // No hints screen: opening it closes it at once.
