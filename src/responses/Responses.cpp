@@ -13,6 +13,10 @@
 #include "responses/ActiveObjectOnInteract.h"
 #include "responses/FailCheckableEventOnGrab.h"
 #include "responses/ShowMessageOnConditionMet.h"
+#include "responses/ShowTextOnInteractionBegin.h"
+#include "core/views/ViewExtensions.h"
+#include "core/views/View.h"
+#include "screens/IGameMessageView.h"
 
 namespace Orvalis::Game::Interaction {
 
@@ -80,6 +84,24 @@ void ShowMessageOnConditionMet::Reflect(Engine::TypeBuilder<ShowMessageOnConditi
   t.Field("message", &ShowMessageOnConditionMet::message);
 }
 
+void ShowTextOnInteractionBegin::Inject(Engine::Resolver& r) {
+  localizationService = &r.Resolve<ILocalizationService>();
+  ctProvider = &r.Resolve<Utils::ICancellationTokenProvider>();
+  canvasRoot = &r.Resolve<Views::ICanvasRoot>();
+}
+
+void ShowTextOnInteractionBegin::DoOnInteractionBegin() {
+  auto* view = Views::ViewExtensions::GetFirstViewOfType<Views::IGameMessageView>(canvasRoot->GameViews());
+  if (!view) return;
+  const Engine::Color defaultColour{0.0f, 0.0f, 0.0f, 0.0f};
+  view->ShowMessage(localizationService->GetLocalizedText(text), duration, ctProvider->GetToken(), defaultColour)
+      .Forget();
+}
+
+void ShowTextOnInteractionBegin::Reflect(Engine::TypeBuilder<ShowTextOnInteractionBegin>& t) {
+  t.Field("text", &ShowTextOnInteractionBegin::text).Field("duration", &ShowTextOnInteractionBegin::duration);
+}
+
 void ActiveObjectOnInteract::Reflect(Engine::TypeBuilder<ActiveObjectOnInteract>& t) {
   t.Field("objectToActive", &ActiveObjectOnInteract::objectToActive)
       .Field("disactiveIfActived", &ActiveObjectOnInteract::disactiveIfActived);
@@ -105,5 +127,6 @@ BRASK_REGISTER_COMPONENT(ActiveObjectOnGrabDrop);
 BRASK_REGISTER_COMPONENT(AchieveCheckableEventOnDrop);
 BRASK_REGISTER_COMPONENT(FailCheckableEventOnGrab);
 BRASK_REGISTER_COMPONENT(ShowMessageOnConditionMet);
+BRASK_REGISTER_COMPONENT(ShowTextOnInteractionBegin);
 
 }  // namespace Orvalis::Game::Interaction

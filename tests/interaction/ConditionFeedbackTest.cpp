@@ -21,7 +21,17 @@ class MessageLine final : public Views::View, public Views::IGameMessageView {
  public:
   static void Reflect(Engine::TypeBuilder<MessageLine>&) {}
   std::vector<std::string> shown;
+  void SetMessage(std::string) override {}
+  Engine::Task<> ShowMessage(std::string text, float, int, Engine::CancellationToken, Engine::Color) override {
+    return Record(std::move(text));
+  }
+  Engine::Task<> ShowMessage(std::string text, float, Engine::CancellationToken, Engine::Color) override {
+    return Record(std::move(text));
+  }
   Engine::Task<> ShowMessage(std::string text, Engine::CancellationToken, Engine::Color) override {
+    return Record(std::move(text));
+  }
+  Engine::Task<> Record(std::string text) {
     shown.push_back(std::move(text));
     return Engine::Task<>::CompletedTask();
   }

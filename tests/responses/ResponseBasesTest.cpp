@@ -29,7 +29,17 @@ class MessageLog final : public Views::View, public Views::IGameMessageView {
  public:
   static void Reflect(Engine::TypeBuilder<MessageLog>&) {}
   std::vector<std::string> shown;
+  void SetMessage(std::string) override {}
+  Engine::Task<> ShowMessage(std::string text, float, int, Engine::CancellationToken, Engine::Color) override {
+    return Record(std::move(text));
+  }
+  Engine::Task<> ShowMessage(std::string text, float, Engine::CancellationToken, Engine::Color) override {
+    return Record(std::move(text));
+  }
   Engine::Task<> ShowMessage(std::string text, Engine::CancellationToken, Engine::Color) override {
+    return Record(std::move(text));
+  }
+  Engine::Task<> Record(std::string text) {
     shown.push_back(std::move(text));
     return Engine::Task<>::CompletedTask();
   }
@@ -45,8 +55,12 @@ struct ResponseBasesTest : InteractionSceneTest {
 };
 
 TEST_F(ResponseBasesTest, an_interaction_toggles_an_object_and_begin_responses_run_for_every_accepted_request) {
+  MessageLog& line = Add<MessageLog>();
+  canvasRoot.views.push_back(&line);
+  localization.texts = {{"switch_used", "Click"}};
   LoadSceneJson(R"({"objects": [{"name": "Lamp", "id": "lamp", "active": false},
       {"name": "Switch", "components": [{"type": "Interactable"}, {"type": "BeginJournal"},
+         {"type": "ShowTextOnInteractionBegin", "text": "switch_used", "duration": 2},
          {"type": "ActiveObjectOnInteract", "objectToActive": {"ref": "lamp"}}]}]})");
   Step();
   auto& lamp = Find("Lamp");
@@ -58,6 +72,7 @@ TEST_F(ResponseBasesTest, an_interaction_toggles_an_object_and_begin_responses_r
   button.SetEnabled(false);
   button.Interact({}).Forget();
   EXPECT_EQ(begun, (std::vector<std::string>{"begin", "begin"}));
+  EXPECT_EQ(line.shown, (std::vector<std::string>{"Click", "Click"}));
 }
 
 TEST_F(ResponseBasesTest, a_select_response_achieves_its_event_once_per_look_unless_already_achieved) {
