@@ -8,6 +8,7 @@
 #include "interaction/InteractableOpenClose.h"
 #include "interaction/items/IGrabbable.h"
 #include "interaction/items/IItemsFacade.h"
+#include "player/IItemsInteractorPreview.h"
 #include "platform/StandardSystems.h"
 #include "platform/ads/AdMediation.h"
 #include "platform/review/StoreReview.h"
@@ -70,6 +71,9 @@ TEST_F(DemoLevelTest, the_fuse_is_taken_from_the_drawer_and_carried_through_the_
   auto* items = runtime.FindObjectOfType<Orvalis::Game::Scene::Spawn::IItemsFacade>();
   ASSERT_NE(items, nullptr);
   items->OnStartGame();  // as the game sequence does at each start of play
+  auto* icons = runtime.FindObjectOfType<Orvalis::Game::Player::IItemsInteractorPreview>();
+  ASSERT_NE(icons, nullptr);
+  EXPECT_EQ(icons->AllInteractableHuds().size(), 2u);  // the door's and the drawer's
 
   Engine::GameObject* fuse = items->GetGameplayItem("Fuse", false, true);
   ASSERT_NE(fuse, nullptr);
@@ -98,7 +102,7 @@ TEST_F(DemoLevelTest, the_fuse_is_taken_from_the_drawer_and_carried_through_the_
   selectable->Unselect();
 
   // Through the open doorway (x = 3, z from -1 to 1), a metre a second.
-  for (glm::vec3 at : {glm::vec3{1.0f, 1.5f, 0.0f}, glm::vec3{3.0f, 1.5f, 0.0f}, glm::vec3{5.5f, 1.5f, 0.0f}}) {
+  for (glm::vec3 at : {glm::vec3{1.0f, 1.5f, 0.0f}, glm::vec3{3.0f, 1.5f, 0.0f}, glm::vec3{5.5f, 1.5f, 0.0f}, glm::vec3{7.5f, 1.5f, 0.0f}}) {
     hand.transform().SetPosition(at);
     Step();
   }
@@ -106,7 +110,7 @@ TEST_F(DemoLevelTest, the_fuse_is_taken_from_the_drawer_and_carried_through_the_
   selectable->Grabbable()->Drop(&place->transform(), {0.0f, 0.0f, 0.0f});
   StepSeconds(1.5);
   const glm::vec3 rest = fuse->transform().Position();
-  EXPECT_NEAR(rest.x, 6.0f, 0.5f);
+  EXPECT_NEAR(rest.x, 8.0f, 0.5f);
   EXPECT_NEAR(rest.y, 1.05f, 0.05f);  // on the shelf's top
   EXPECT_FALSE(log.Contains("No se ha encontrado el ItemSpawnerEditor"));
   EXPECT_FALSE(log.Contains("Grab Transform no existe..."));

@@ -34,7 +34,6 @@ Engine::Transform* DemoFirstPuzzleManager::PlayerPuzzleTransform() const { retur
 
 BRASK_REGISTER_COMPONENT(DemoPlayerInputController);
 BRASK_REGISTER_COMPONENT(DemoCutsceneManager);
-BRASK_REGISTER_COMPONENT(DemoItemsInteractorPreview);
 BRASK_REGISTER_COMPONENT(DemoHintsService);
 BRASK_REGISTER_COMPONENT(DemoFirstPuzzleManager);
 
