@@ -9,6 +9,17 @@
 
 namespace brask::demo {
 
+void DemoMainMenu::Start() {
+  View::Start();
+  if (Engine::Button* button = playButton.Get())
+    playClicked = button->onClick
+                      .AddListener([this] {
+                        Engine::Debug::Log("Main menu: Play");
+                        answer.TrySetResult(true);
+                      })
+                      .ToSubscription();
+}
+
 Engine::Task<bool> DemoMainMenu::StartGame(Engine::CancellationToken) {
   Engine::Debug::Log("Main menu: waiting for the player");
   answer = Engine::TaskCompletionSource<bool>();
@@ -30,7 +41,9 @@ Engine::Task<> DemoTransitionView::ShowTitle(std::string title, std::string subt
   return Engine::Task<>::CompletedTask();
 }
 
-void DemoMainMenu::Reflect(Engine::TypeBuilder<DemoMainMenu>& t) { t.Base<View>(); }
+void DemoMainMenu::Reflect(Engine::TypeBuilder<DemoMainMenu>& t) {
+  t.Base<View>().Field("playButton", &DemoMainMenu::playButton);
+}
 void DemoPlayMenu::Reflect(Engine::TypeBuilder<DemoPlayMenu>& t) { t.Base<View>(); }
 void DemoTransitionView::Reflect(Engine::TypeBuilder<DemoTransitionView>& t) { t.Base<View>(); }
 

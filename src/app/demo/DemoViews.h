@@ -6,15 +6,18 @@
 
 #include "core/views/View.h"
 #include "platform/async/TaskCompletionSource.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Button.h"
 #include "screens/IMainMenu.h"
 #include "screens/IPlayMenu.h"
 #include "screens/ISceneTransitionView.h"
 
 namespace brask::demo {
 
-// StartGame waits until CloseGame, which answers false: no game can be started from it yet.
+// StartGame waits until the play button is clicked (answers true) or CloseGame (answers false).
 class DemoMainMenu final : public Orvalis::Views::View, public Orvalis::Views::IMainMenu {
  public:
+  void Start() override;
   Orvalis::Views::ISettingsView* SettingsView() const override { return nullptr; }
   Engine::Task<bool> StartGame(Engine::CancellationToken token) override;
   void CloseGame() override;
@@ -22,6 +25,8 @@ class DemoMainMenu final : public Orvalis::Views::View, public Orvalis::Views::I
   static void Reflect(Engine::TypeBuilder<DemoMainMenu>& t);
 
  private:
+  Engine::Ref<Engine::Button> playButton;
+  Engine::Subscription playClicked;
   Engine::TaskCompletionSource<bool> answer;
 };
 
