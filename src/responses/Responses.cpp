@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
+#include "responses/AchieveCheckableEventOnCollision.h"
 #include "responses/AchieveCheckableEventOnDrop.h"
 #include "responses/AchieveCheckableEventOnSelect.h"
 #include "responses/ActiveObjectOnGrabDrop.h"
@@ -102,6 +103,20 @@ void ShowTextOnInteractionBegin::Reflect(Engine::TypeBuilder<ShowTextOnInteracti
   t.Field("text", &ShowTextOnInteractionBegin::text).Field("duration", &ShowTextOnInteractionBegin::duration);
 }
 
+void AchieveCheckableEventOnCollision::Inject(Engine::Resolver& r) {
+  checkableEventsProvider = &r.Resolve<ICheckableEventsProvider>();
+}
+
+void AchieveCheckableEventOnCollision::DoOnCollision(const Engine::Collision&) {
+  if (auto event = checkableEventsProvider->GetCheckableEvent(eventToAchieveOnCollisionName))
+    if (!achieveEventJustOnce || !event->Achieved()) event->Achieve();
+}
+
+void AchieveCheckableEventOnCollision::Reflect(Engine::TypeBuilder<AchieveCheckableEventOnCollision>& t) {
+  t.Field("eventToAchieveOnCollisionName", &AchieveCheckableEventOnCollision::eventToAchieveOnCollisionName)
+      .Field("achieveEventJustOnce", &AchieveCheckableEventOnCollision::achieveEventJustOnce);
+}
+
 void ActiveObjectOnInteract::Reflect(Engine::TypeBuilder<ActiveObjectOnInteract>& t) {
   t.Field("objectToActive", &ActiveObjectOnInteract::objectToActive)
       .Field("disactiveIfActived", &ActiveObjectOnInteract::disactiveIfActived);
@@ -127,6 +142,7 @@ BRASK_REGISTER_COMPONENT(ActiveObjectOnGrabDrop);
 BRASK_REGISTER_COMPONENT(AchieveCheckableEventOnDrop);
 BRASK_REGISTER_COMPONENT(FailCheckableEventOnGrab);
 BRASK_REGISTER_COMPONENT(ShowMessageOnConditionMet);
+BRASK_REGISTER_COMPONENT(AchieveCheckableEventOnCollision);
 BRASK_REGISTER_COMPONENT(ShowTextOnInteractionBegin);
 
 }  // namespace Orvalis::Game::Interaction

@@ -11,6 +11,8 @@
 #include "interaction/conditions/ConditionToInteract.h"
 #include "interaction/items/Grabbable.h"
 #include "platform/reflection/Reflection.h"
+#include "platform/physics/Collision.h"
+#include "responses/IOnCollision.h"
 #include "responses/OnInteractionBegin.h"
 #include "screens/IGameMessageView.h"
 
@@ -127,6 +129,23 @@ TEST_F(ResponseBasesTest, a_condition_met_response_shows_its_message_each_time_t
   EXPECT_TRUE(lock.IsMet());
   EXPECT_TRUE(lock.IsMet());
   EXPECT_EQ(line.shown, (std::vector<std::string>{"The door is unlocked", "The door is unlocked"}));
+}
+
+TEST_F(ResponseBasesTest, a_collision_response_achieves_its_event_once_unless_told_otherwise) {
+  LoadSceneJson(R"({"objects": [{"name": "Vase", "components": [
+      {"type": "AchieveCheckableEventOnCollision", "eventToAchieveOnCollisionName": "Broken"},
+      {"type": "AchieveCheckableEventOnCollision", "eventToAchieveOnCollisionName": "Hit", "achieveEventJustOnce": false}]}]})");
+  Step();
+  int broken = 0, hit = 0;
+  auto b = events.GetCheckableEvent("Broken")->OnAchieve.Add([&] { ++broken; });
+  auto h = events.GetCheckableEvent("Hit")->OnAchieve.Add([&] { ++hit; });
+  Engine::Collision contact;
+  for (auto* response : Find("Vase").GetComponents<Game::Interaction::IOnCollision>()) {
+    response->DoOnCollision(contact);
+    response->DoOnCollision(contact);
+  }
+  EXPECT_EQ(broken, 1);
+  EXPECT_EQ(hit, 2);
 }
 
 }  // namespace
