@@ -27,7 +27,9 @@ class EnemyTestPlayer final : public Game::Player::IPlayer {
  public:
   bool alive = true;
   IA::IZoneDetector* zoneDetector = nullptr;
-  int frees = 0;
+  IA::ITarget* target = nullptr;
+  bool canMove = true;
+  int frees = 0, stuns = 0, jumpScares = 0;
 
   Game::Player::IPlayerCamera* PlayerCamera() const override { return nullptr; }
   Game::Player::IPlayerMovement* PlayerMovement() const override { return nullptr; }
@@ -37,8 +39,8 @@ class EnemyTestPlayer final : public Game::Player::IPlayer {
   Game::Player::IItemsInteractor* ItemsInteractor() const override { return nullptr; }
   Game::Player::IItemsCrafter* ItemsCrafter() const override { return nullptr; }
   Game::Player::IWeaponsRecharger* WeaponsRecharger() const override { return nullptr; }
-  bool CanMove() const override { return true; }
-  void SetCanMove(bool) override {}
+  bool CanMove() const override { return canMove; }
+  void SetCanMove(bool value) override { canMove = value; }
   bool CanLook() const override { return true; }
   void SetCanLook(bool) override {}
   bool IsStanding() const override { return true; }
@@ -46,7 +48,7 @@ class EnemyTestPlayer final : public Game::Player::IPlayer {
   float Speed() const override { return 0.0f; }
   void SetHeightModifier(float) override {}
   IA::IZoneDetector* ZoneDetector() const override { return zoneDetector; }
-  IA::ITarget* TargetBehaviour() const override { return nullptr; }
+  IA::ITarget* TargetBehaviour() const override { return target; }
   Engine::Transform* PlayerTransform() const override { return nullptr; }
   Engine::Task<> Spawn(Engine::Transform*, bool, Engine::CancellationToken) override { return {}; }
   Engine::Task<> StandUp(Engine::CancellationToken) override { return {}; }
@@ -56,14 +58,18 @@ class EnemyTestPlayer final : public Game::Player::IPlayer {
   Engine::Task<> MoveTo(glm::vec3, float, Engine::AnimationCurve, Engine::CancellationToken) override { return {}; }
   void Teleport(Engine::Transform*) override {}
   Engine::Task<> LookAt(glm::vec3, Engine::CancellationToken) override { return {}; }
-  Engine::Task<> JumpScare(glm::vec3, Engine::CancellationToken) override { return {}; }
+  Engine::Task<> JumpScare(glm::vec3, Engine::CancellationToken) override {
+    ++jumpScares;
+    alive = false;
+    return {};
+  }
   void GetHit() override {}
   void Reset() override {}
   void Catch(Engine::Transform*, glm::vec3) override {}
   void Free() override { ++frees; }
   void RestoreFall() override {}
   void ForceDeath() override {}
-  void Stun() override {}
+  void Stun() override { ++stuns; }
   bool CanBeCatched() const override { return true; }
   void SetCanBeCatched(bool) override {}
 };
