@@ -45,7 +45,7 @@ void BM_FrameClearAndSwap(benchmark::State& state) {
     glFinish();
   }
 }
-BENCHMARK(BM_FrameClearAndSwap)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameClearAndSwap)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The demo's game scene (its floors, passage, drawer, shelf and light; the game's own components
 // are not loaded here) through a camera at eye height, drawn and finished
@@ -84,6 +84,6 @@ void BM_FrameDemoGameScene(benchmark::State& state) {
   }
   Debug::SetSink(std::move(previous));
 }
-BENCHMARK(BM_FrameDemoGameScene)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameDemoGameScene)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
