@@ -8,6 +8,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/audio/PlaylistController.h"
 #include "platform/audio/SoundGroup.h"
 #include "platform/audio/SoundVariation.h"
 #include "platform/core/Debug.h"
@@ -92,6 +93,33 @@ void AudioOutput::FrameUpdate() {
         voice.gainRight *= volume;
       } else {
         voice.gainLeft = voice.gainRight = volume;
+      }
+    }
+    // Music: each playlist controller's song, and the one it crossfades from. Their voices are
+    // keyed by controller and clip, so a song keeps its place while it plays.
+    for (const PlaylistController* controller : audio->PlaylistControllers()) {
+      if (controller->IsPaused()) continue;
+      struct Song {
+        const AudioClip* clip;
+        double time;
+        float volume;
+      };
+      for (const Song& song : {Song{controller->CurrentSongClip(), controller->CurrentSongTime(), controller->CurrentSongVolume()},
+                               Song{controller->OutgoingSongClip(), controller->OutgoingSongTime(), controller->OutgoingSongVolume()}}) {
+        if (!song.clip || song.clip->File().empty()) continue;
+        auto sound = SoundOf(song.clip->File());
+        if (!sound) continue;
+        const auto key = reinterpret_cast<const SoundVariation*>(
+            reinterpret_cast<uintptr_t>(controller) ^ (reinterpret_cast<uintptr_t>(song.clip) << 1));
+        auto id = ids.find(key);
+        const uint64_t voiceId = id != ids.end() ? id->second : nextId++;
+        seen.emplace(key, voiceId);
+        MixerVoice& voice = voices.emplace_back();
+        voice.id = voiceId;
+        voice.sound = std::move(sound);
+        voice.loop = false;
+        voice.start = std::max(0.0, song.time - Time::UnscaledDeltaTime());
+        voice.gainLeft = voice.gainRight = song.volume;
       }
     }
     ids.swap(seen);
