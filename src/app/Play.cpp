@@ -25,6 +25,8 @@
 #include "platform/localization/LocalizationTables.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/UserDataFolder.h"
+#include "platform/render/SpriteTextures.h"
+#include "platform/render/Texture2D.h"
 #include "platform/render/gl/FrameCapture.h"
 #include "platform/render/gl/FrameRenderer.h"
 #include "platform/review/StoreReview.h"
@@ -39,10 +41,12 @@ namespace {
 struct Screen {
   std::unique_ptr<Engine::Window> window;
   std::unique_ptr<Engine::FrameRenderer> renderer;
+  std::unique_ptr<Engine::SpriteTextures> sprites;
   Engine::WindowInput input;
 
   // False, with `error` filled, when no window or renderer can be made.
-  bool Open(const PlayOptions& options, const std::string& title, std::string& error) {
+  bool Open(const PlayOptions& options, const std::string& title, const std::filesystem::path& level,
+            std::string& error) {
     Engine::WindowOptions w;
     w.title = title;
     w.width = options.width;
@@ -52,7 +56,10 @@ struct Screen {
     window = Engine::Window::Open(w, error);
     if (!window) return false;
     renderer = Engine::FrameRenderer::Create(error);
-    return renderer != nullptr;
+    if (!renderer) return false;
+    sprites = std::make_unique<Engine::SpriteTextures>(level / "sprites");
+    renderer->Ui().SetSpriteSource([this](const Engine::Sprite& sprite) { return sprites->Get(sprite); });
+    return true;
   }
   void Draw() {
     window->BindFramebuffer();
@@ -144,7 +151,7 @@ int Play(const PlayOptions& options, std::FILE* out, std::FILE* err) {
       std::string error;
       screen.emplace();
       const std::string title = level.Manifest().Name().empty() ? "brask" : level.Manifest().Name();
-      if (!screen->Open(options, title, error)) {
+      if (!screen->Open(options, title, options.level, error)) {
         std::fprintf(err, "brask play: %s%s\n", error.c_str(),
                      options.window ? " (is a display available? --screenshot renders without one)" : "");
         return 1;
