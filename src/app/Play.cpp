@@ -14,6 +14,8 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
 #include "platform/StandardSystems.h"
+#include "platform/audio/output/AudioDevice.h"
+#include "platform/audio/output/AudioOutput.h"
 #include "platform/ads/AdMediation.h"
 #include "platform/di/InjectionSystem.h"
 #include "platform/level/LevelDataError.h"
@@ -126,6 +128,13 @@ int Play(const PlayOptions& options, std::FILE* out, std::FILE* err) {
   Engine::Runtime runtime;
   Engine::InjectionSystem injection(runtime);
   Engine::StandardSystems systems(runtime);
+  // What would be heard: captured for --audio-out, or played on the audio device in a window.
+  std::optional<Engine::AudioOutput> audioOutput;
+  if (options.window || !options.audioOut.empty()) {
+    audioOutput.emplace(runtime, options.level);
+    audioOutput->SetCapture(!options.audioOut.empty());
+  }
+  std::unique_ptr<Engine::AudioDevice> audioDevice;
   try {
     Engine::LevelLoader level = Engine::LevelLoader::Open(options.level);
     Engine::Resources::Scope resources(level.Assets());
@@ -153,6 +162,11 @@ int Play(const PlayOptions& options, std::FILE* out, std::FILE* err) {
       const Engine::RuntimePlatform platform = Engine::Application::Platform();
       screen->input.SetMouseAsTouch(platform == Engine::RuntimePlatform::Android ||
                                     platform == Engine::RuntimePlatform::IPhonePlayer);
+    }
+    if (options.window && options.audioOut.empty()) {
+      std::string error;
+      audioDevice = Engine::AudioDevice::Open(audioOutput->Mixer(), error);
+      if (!audioDevice) Engine::Debug::LogWarning(error + "; the game goes on silent");
     }
     runtime.LoadScene(0);
     // One logic step at the fixed delta; false once the run is over. Without --frames a run with
@@ -215,7 +229,16 @@ int Play(const PlayOptions& options, std::FILE* out, std::FILE* err) {
       }
       Engine::Debug::Log(fmt::format("Screenshot of frame {}: {}", frame, options.screenshot));
     }
+    if (!options.audioOut.empty()) {
+      std::string error;
+      if (!audioOutput->WriteCapture(options.audioOut, error)) {
+        std::fprintf(err, "brask play: %s\n", error.c_str());
+        return 1;
+      }
+      Engine::Debug::Log(fmt::format("Sound of {} frames: {}", frame, options.audioOut));
+    }
     seconds = Engine::Time::UnscaledTime();
+    audioDevice.reset();
     runtime.Shutdown();
   } catch (const Engine::LevelDataError& e) {
     std::fprintf(err, "brask play: %s\n", e.what());
