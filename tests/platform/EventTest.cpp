@@ -145,5 +145,18 @@ TEST(EventTest, clearing_during_a_raise_lets_the_raise_finish_and_the_next_one_s
   EXPECT_FALSE(a.Active());
 }
 
+TEST(EventTest, a_removed_handler_lets_go_of_what_it_captured_at_once) {
+  Event<> event;
+  auto held = std::make_shared<int>(1);
+  std::weak_ptr<int> watch = held;
+  std::vector<Subscription> subs;
+  for (int i = 0; i < 4; ++i) subs.push_back(event.Add([] {}));
+  Subscription capturing = event.Add([held] {});
+  subs.push_back(event.Add([] {}));  // keeps the capturing one off the end of the list
+  held.reset();
+  capturing.Reset();
+  EXPECT_TRUE(watch.expired());
+}
+
 }  // namespace
 }  // namespace Engine

@@ -175,10 +175,17 @@ class Event {
       const size_t i = slot->index;
       entries[i].removedAt = ++version;
       ++holes;
+      // Outside a raise nothing can be running it, so its captures go now; they are destroyed
+      // last, since their destructors may change this list again.
+      Handler dropped;
+      const std::shared_ptr<Slot> keep = entries[i].slot;
+      if (raising == 0) dropped = std::move(keep->handler);
       Compact();
     }
     void RemoveAll() {
       if (raising == 0) {
+        // Destroyed once the list is empty: a handler's captures may change the list as they go.
+        std::vector<Entry> old = std::move(entries);
         entries.clear();
         holes = 0;
         return;
@@ -189,22 +196,32 @@ class Event {
       holes = entries.size();
     }
     // Outside raises only: drops trailing holes at once, the others once they are half the list.
+    // Handlers still held (removed during a raise) are destroyed after the list is consistent.
     void Compact() {
       if (raising > 0) return;
+      std::vector<Entry> dead;
+      auto bury = [&dead](Entry& entry) {
+        if (entry.slot->handler) dead.push_back(std::move(entry));
+      };
       while (!entries.empty() && entries.back().removedAt != kPresent) {
+        bury(entries.back());
         entries.pop_back();
         --holes;
       }
-      if (holes == 0 || holes * 2 < entries.size()) return;
-      size_t out = 0;
-      for (size_t i = 0; i < entries.size(); ++i) {
-        if (entries[i].removedAt != kPresent) continue;
-        entries[i].slot->index = out;
-        if (i != out) entries[out] = std::move(entries[i]);
-        ++out;
+      if (holes != 0 && holes * 2 >= entries.size()) {
+        size_t out = 0;
+        for (size_t i = 0; i < entries.size(); ++i) {
+          if (entries[i].removedAt != kPresent) {
+            bury(entries[i]);
+            continue;
+          }
+          entries[i].slot->index = out;
+          if (i != out) entries[out] = std::move(entries[i]);
+          ++out;
+        }
+        entries.resize(out);
+        holes = 0;
       }
-      entries.resize(out);
-      holes = 0;
     }
   };
   struct RaiseScope {
