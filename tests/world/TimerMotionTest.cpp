@@ -3,8 +3,10 @@
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
+#include "core/data/Settings.h"
 #include "core/utils/MainCancellationTokenProvider.h"
 #include "core/utils/TimeAdapter.h"
+#include "flow/score/GameScore.h"
 #include "flow/timer/GameTimer.h"
 #include "platform/tween/TweenSystem.h"
 #include "support/SceneTest.h"
@@ -20,7 +22,10 @@ struct TimerMotionTest : Engine::Testing::SceneTest {
   Engine::TweenSystem tweens{runtime};
   Utils::TimeAdapter& clock = Add<Utils::TimeAdapter>();
   Utils::MainCancellationTokenProvider tokens;
+  Data::Settings settings;
   Game::GameTimer* timer = nullptr;
+  Game::GameScore* score = nullptr;
+  Game::Environment::MovementSpeedManager* speeds = nullptr;
   DoMovementWhileTimer* mover = nullptr;
   Engine::Transform* hand = nullptr;
 
@@ -29,10 +34,17 @@ struct TimerMotionTest : Engine::Testing::SceneTest {
   explicit TimerMotionTest(float speed = 2.0f) {
     services.Bind<Utils::ITimeAdapter>().FromInstance(clock);
     services.Bind<Utils::ICancellationTokenProvider>().FromInstance(tokens);
+    services.Bind<Data::ISettings>().FromInstance(settings);
+    settings.SetDifficultyMode(Data::DifficultyMode::Hard);
     Engine::Scene& level = LoadSceneJson(R"({"objects": [
       {"name": "Timer", "id": "timer", "components": [{"type": "GameTimer"}]},
       {"name": "Rest", "id": "rest"}, {"name": "Far", "id": "far", "position": [10, 0, 0]},
-      {"name": "Mover", "position": [0, 0, 0], "components": [{"type": "DoMovementWhileTimer", "gameTimer": {"ref": "timer"},
+      {"name": "Score", "id": "score", "components": [{"type": "GameScore"}]},
+      {"name": "Steps", "id": "steps", "components": [{"type": "ByDifficultyFloatProvider",
+        "valuesByDifficulty": [{"DifficultyMode": "Easy", "Value": 0.5}, {"DifficultyMode": "Hard", "Value": 1.5}]}]},
+      {"name": "Speeds", "components": [{"type": "MovementSpeedManagerByScore", "movementController": {"ref": "mover"},
+        "gameScore": {"ref": "score"}, "addSpeedEachLevel": {"ref": "steps"}}]},
+      {"name": "Mover", "id": "mover", "position": [0, 0, 0], "components": [{"type": "DoMovementWhileTimer", "gameTimer": {"ref": "timer"},
         "speed": )" + std::to_string(speed) + R"(, "goToTransform": {"ref": "far"}, "initialTransform": {"ref": "rest"}}]},
       {"name": "Hand", "components": [{"type": "DoRotateAlongTimer", "gameTimer": {"ref": "timer"},
         "goToRotation": [0, 180, 0], "initialRotation": [0, 0, 0]}]}]})");
@@ -40,6 +52,8 @@ struct TimerMotionTest : Engine::Testing::SceneTest {
       if (root->Name() == "Timer") timer = root->GetComponent<Game::GameTimer>();
       if (root->Name() == "Mover") mover = root->GetComponent<DoMovementWhileTimer>();
       if (root->Name() == "Hand") hand = &root->transform();
+      if (root->Name() == "Score") score = root->GetComponent<Game::GameScore>();
+      if (root->Name() == "Speeds") speeds = root->GetComponent<Game::Environment::MovementSpeedManager>();
     }
     Step();  // they start
   }
@@ -111,6 +125,14 @@ TEST_F(TimerMotionTest, a_pause_holds_the_swing_and_one_outlasting_the_run_never
   Run(2.0f);
   StepSeconds(1.0);
   EXPECT_NEAR(X(), 5.0f, 0.2f);  // a fresh swing is not held by the old pause
+}
+
+TEST_F(TimerMotionTest, the_speed_by_score_adds_the_step_of_the_difficulty_per_point_to_the_initial_speed) {
+  score->AddScore(3);
+  speeds->SetToCurrentLevel();
+  EXPECT_FLOAT_EQ(mover->Speed(), 2.0f + 3 * 1.5f);
+  speeds->Restart();
+  EXPECT_FLOAT_EQ(mover->Speed(), 2.0f);
 }
 
 TEST_F(TimerMotionTest, a_mover_destroyed_while_it_swings_is_left_alone) {
