@@ -103,6 +103,15 @@ class Event {
   void operator()(Args... args) const { Raise(args...); }
 
   bool HasListeners() const { return !list->slots->empty(); }
+
+  // Adds the handlers `source` holds at this moment, in its order, as one group: clearing the
+  // answer removes them all from this event. Later changes to `source` do not reach the group.
+  [[nodiscard]] Subscriptions AddSnapshotOf(const Event& source) {
+    Subscriptions group;
+    const auto snapshot = source.list->slots;  // adding builds a new list, so this one stays
+    for (const auto& slot : *snapshot) group += Add(slot->handler);
+    return group;
+  }
   size_t ListenerCount() const { return list->slots->size(); }
   void Clear() { list->Replace({}); }
 
