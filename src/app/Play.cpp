@@ -24,8 +24,15 @@ namespace brask::app {
 
 int Play(const PlayOptions& options, std::FILE* out, std::FILE* err) {
   namespace fs = std::filesystem;
-  if (!fs::is_directory(options.level)) {
+  std::error_code code;
+  const fs::file_status levelStatus = fs::status(options.level, code);
+  if (!fs::exists(levelStatus)) {
     std::fprintf(err, "brask play: level folder '%s' does not exist\n", options.level.c_str());
+    return 1;
+  }
+  if (!fs::is_directory(levelStatus)) {
+    std::fprintf(err, "brask play: '%s' is not a folder: --level wants the level's folder, which holds level.json\n",
+                 options.level.c_str());
     return 1;
   }
   std::optional<ScriptPlayer> script;

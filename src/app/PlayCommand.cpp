@@ -49,6 +49,11 @@ std::optional<PlayOptions> ParsePlay(const std::vector<std::string>& args, std::
         error = fmt::format("{} needs a value", name);
         return nullptr;
       }
+      // An empty value would silently mean the default (no script, the default data folder).
+      if (args[i + 1].empty()) {
+        error = fmt::format("{} needs a value, not an empty one", name);
+        return nullptr;
+      }
       return &args[++i];
     };
     if (arg == "--level") {

@@ -21,6 +21,9 @@ bool Number(std::string_view text, T& value) {
   return ec == std::errc() && ptr == end;
 }
 
+// Far beyond any run, and still exact in a double and within a long.
+constexpr double kMaxWaitFrames = 1e15;
+
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
@@ -30,6 +33,17 @@ std::string_view Trim(std::string_view s) {
 }  // namespace
 
 std::optional<ScriptPlayer> ScriptPlayer::Load(const std::filesystem::path& file, float frameDelta, std::string& error) {
+  // A folder opens as an empty stream: say what it is rather than run an empty script.
+  std::error_code code;
+  const auto status = std::filesystem::status(file, code);
+  if (std::filesystem::is_directory(status)) {
+    error = fmt::format("cannot read script '{}': it is a folder, not a file", file.string());
+    return std::nullopt;
+  }
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    error = fmt::format("cannot read script '{}': it is not a regular file", file.string());
+    return std::nullopt;
+  }
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     error = fmt::format("cannot read script '{}'", file.string());
@@ -37,6 +51,10 @@ std::optional<ScriptPlayer> ScriptPlayer::Load(const std::filesystem::path& file
   }
   std::stringstream text;
   text << in.rdbuf();
+  if (in.bad()) {
+    error = fmt::format("cannot read script '{}'", file.string());
+    return std::nullopt;
+  }
   return Parse(text.str(), file.string(), frameDelta, error);
 }
 
@@ -62,9 +80,11 @@ std::optional<ScriptPlayer> ScriptPlayer::Parse(const std::string& text, const s
       command.kind = Command::Kind::WaitFrames;
       if (!rest.empty() && rest.back() == 's') {
         double seconds = 0;
-        if (!Number(rest.substr(0, rest.size() - 1), seconds) || seconds < 0)
+        // Infinite, not-a-number and frame counts beyond a long would otherwise round to no wait.
+        if (!Number(rest.substr(0, rest.size() - 1), seconds) || !std::isfinite(seconds) || seconds < 0 ||
+            !(seconds / frameDelta < kMaxWaitFrames))
           return fail(fmt::format("'wait' wants frames or seconds such as 2.5s, not '{}'", rest));
-        command.frames = static_cast<long>(std::lround(seconds / frameDelta));
+        command.frames = static_cast<long>(std::llround(seconds / frameDelta));
       } else if (!Number(rest, command.frames) || command.frames < 0) {
         return fail(fmt::format("'wait' wants frames or seconds such as 2.5s, not '{}'", rest));
       }

@@ -53,7 +53,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArgs{{"play", "--level", "x", "--frames", "0"}, "--frames wants a positive integer, not '0'"},
                       BadArgs{{"play", "--level", "x", "--frames", "12a"}, "not '12a'"},
                       BadArgs{{"play", "--level", "x", "--seed", "-1"}, "--seed wants a non-negative integer"},
-                      BadArgs{{"play", "--level", "x", "--fast"}, "unknown argument '--fast'"}));
+                      BadArgs{{"play", "--level", "x", "--fast"}, "unknown argument '--fast'"},
+                      BadArgs{{"play", "--level", "x", "--data-dir", ""}, "--data-dir needs a value, not an empty one"},
+                      BadArgs{{"play", "--level", "x", "--script", ""}, "--script needs a value, not an empty one"}));
 
 TEST(PlayCommand, help_prints_the_usage_and_succeeds) {
   Output o;
@@ -65,6 +67,22 @@ TEST(PlayCommand, a_missing_level_folder_is_an_error_naming_it) {
   Output o;
   EXPECT_EQ(Main({"play", "--level", "/nonexistent/level"}, o.out, o.err), 1);
   EXPECT_NE(o.Err().find("/nonexistent/level"), std::string::npos);
+}
+
+TEST(PlayCommand, a_file_given_as_level_or_a_folder_given_as_script_is_refused_before_the_run) {
+  Engine::Testing::TempFolder data;
+  const std::string levelFile = std::string(BRASK_SOURCE_DIR) + "/levels/demo/level.json";
+  Output o;
+  EXPECT_EQ(Main({"play", "--level", levelFile, "--data-dir", data.Path().string()}, o.out, o.err), 1);
+  EXPECT_EQ(o.Err(), "brask play: '" + levelFile +
+                         "' is not a folder: --level wants the level's folder, which holds level.json\n");
+  Output folder;
+  const std::string level = std::string(BRASK_SOURCE_DIR) + "/levels/demo";
+  EXPECT_EQ(Main({"play", "--level", level, "--script", level, "--data-dir", data.Path().string()}, folder.out,
+                 folder.err),
+            2);
+  EXPECT_EQ(folder.Err(), "brask play: cannot read script '" + level + "': it is a folder, not a file\n");
+  EXPECT_EQ(folder.Out(), "");
 }
 
 // The real game sequence runs up to the main menu's wait, then the level's QuitAfter ends the run.

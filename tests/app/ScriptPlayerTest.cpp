@@ -23,6 +23,9 @@ INSTANTIATE_TEST_SUITE_P(Lines, ScriptErrors,
                          ::testing::Values(BadLine{"jump", "unknown command 'jump'"},
                                            BadLine{"wait soon", "'wait' wants frames or seconds such as 2.5s, not 'soon'"},
                                            BadLine{"wait -1", "'wait' wants frames or seconds such as 2.5s, not '-1'"},
+                                           BadLine{"wait 1e300s", "'wait' wants frames or seconds such as 2.5s, not '1e300s'"},
+                                           BadLine{"wait infs", "'wait' wants frames or seconds such as 2.5s, not 'infs'"},
+                                           BadLine{"wait nans", "'wait' wants frames or seconds such as 2.5s, not 'nans'"},
                                            BadLine{"press", "'press' wants an object path"},
                                            BadLine{"drag Canvas/Stick 10", "'drag' wants PATH DX DY FRAMES"}));
 
@@ -39,10 +42,12 @@ TEST(ScriptPlayer, waits_count_frames_and_seconds_and_quit_ends_the_run) {
   EXPECT_FALSE(log.Contains("never"));
 }
 
-TEST(ScriptPlayer, a_missing_file_is_an_error_naming_it) {
+TEST(ScriptPlayer, a_missing_file_or_a_folder_is_an_error_naming_it) {
   std::string error;
   EXPECT_FALSE(ScriptPlayer::Load("/nonexistent/walk.txt", 0.02f, error));
   EXPECT_NE(error.find("/nonexistent/walk.txt"), std::string::npos);
+  EXPECT_FALSE(ScriptPlayer::Load("/tmp", 0.02f, error));
+  EXPECT_EQ(error, "cannot read script '/tmp': it is a folder, not a file");
 }
 
 }  // namespace

@@ -71,13 +71,13 @@ class AdsServiceTest : public FlowSceneTest {
     return lines;
   }
   void StepRealSeconds(double seconds) { Step(static_cast<int>(seconds * 60.0 + 0.5)); }
-  // The caller's pattern: subscribe to the result, count the rewards, remove the handler on true.
+  // The caller's pattern: subscribe to the result, count the rewards, remove the handler on the
+  // first result, whatever it is.
   std::shared_ptr<int> SubscribeCaller(IAdsService& ads) {
     auto rewards = std::make_shared<int>(0);
     auto subscription = std::make_shared<Engine::Subscription>();
     *subscription = ads.RewardedAdResult.Add([rewards, subscription](bool result) {
-      if (!result) return;
-      ++*rewards;
+      if (result) ++*rewards;
       subscription->Reset();
     });
     return rewards;
@@ -135,27 +135,29 @@ TEST_F(AdsServiceTest, a_video_watched_to_its_reward_pauses_rewards_the_caller_a
   EXPECT_FALSE(mediation.ShownAd());
 }
 
-TEST_F(AdsServiceTest, a_video_closed_early_resumes_the_game_and_leaves_the_caller_waiting_for_a_later_reward) {
+TEST_F(AdsServiceTest, a_video_closed_early_resumes_the_game_answers_false_and_grants_no_later_reward) {
   mediation.SetFill(Engine::AdFill::ClosedEarly);
   auto& ads = Service();
   auto rewards = SubscribeCaller(ads);
   ads.ShowRewardedAd("TrapsInGame");
   StepRealSeconds(1.0);
-  EXPECT_EQ(Sent(), (Lines{"ShowRewarded_TrapsInGame Mode=Normal", "InterstitialAdClosed_TrapsInGame Mode=Normal"}));
-  EXPECT_EQ(raised, (Lines{"OnAdStarted", "OnAdClosed"}));
+  EXPECT_EQ(Sent(), (Lines{"ShowRewarded_TrapsInGame Mode=Normal", "InterstitialAdClosed_TrapsInGame Mode=Normal",
+                           "RewardedAdClosed_TrapsInGame Mode=Normal"}));
+  EXPECT_EQ(raised, (Lines{"OnAdStarted", "OnAdClosed", "Available true", "Result false"}));
   EXPECT_FALSE(pause->IsPaused());
   EXPECT_EQ(*rewards, 0);
   EXPECT_EQ(ads.DisplayedRVAmountLastGame(), 0);
 
-  // The subscription left in place is answered by the next reward, whoever asked for it.
+  // The caller stopped waiting, so the next reward, asked for by someone else, is not its own.
   mediation.SetFill(Engine::AdFill::Fill);
   ads.ShowRewardedAd("ShowRewarded_PuzleDescription_Button");
   StepRealSeconds(1.1);
-  EXPECT_EQ(*rewards, 1);
+  EXPECT_EQ(*rewards, 0);
   EXPECT_EQ(ads.DisplayedRVAmountLastGame(), 1);
+  EXPECT_EQ(std::count(raised.begin(), raised.end(), "Result true"), 1);
 }
 
-TEST_F(AdsServiceTest, a_video_that_fails_to_show_closes_like_a_normal_close_without_a_result) {
+TEST_F(AdsServiceTest, a_video_that_fails_to_show_closes_and_answers_false) {
   mediation.SetFill(Engine::AdFill::Error);
   auto& ads = Service();
   ASSERT_TRUE(ads.RewardedVideoReady());
@@ -164,11 +166,29 @@ TEST_F(AdsServiceTest, a_video_that_fails_to_show_closes_like_a_normal_close_wit
   Step();
   EXPECT_TRUE(log.Contains("Reward video advertising show failed, the error message:The ad failed to display"))
       << log.Text();
-  EXPECT_EQ(Sent(), (Lines{"ShowRewarded_ActionButton Mode=Normal", "InterstitialAdClosed_ActionButton Mode=Normal"}));
-  EXPECT_EQ(raised, Lines{"OnAdClosed"});
-  EXPECT_EQ(pause->calls, (Lines{"Pause", "Continue"}));
+  EXPECT_EQ(Sent(), (Lines{"ShowRewarded_ActionButton Mode=Normal", "InterstitialAdClosed_ActionButton Mode=Normal",
+                           "RewardedAdClosed_ActionButton Mode=Normal"}));
+  EXPECT_EQ(raised, (Lines{"OnAdClosed", "Available true", "Result false"}));
+  EXPECT_EQ(pause->calls, (Lines{"Pause", "Continue", "Continue"}));
   EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 1.0f);
   EXPECT_EQ(*rewards, 0);
+}
+
+TEST_F(AdsServiceTest, a_show_refused_while_another_is_up_answers_false_and_the_first_keeps_its_reward) {
+  auto& ads = Service();
+  ads.ShowRewardedAd("First");
+  Step();
+  ads.ShowRewardedAd("Second");  // the first is still on screen
+  Step();
+  StepRealSeconds(1.0);
+  const Lines results = [&] {
+    Lines r;
+    for (const auto& line : raised)
+      if (line.rfind("Result", 0) == 0) r.push_back(line);
+    return r;
+  }();
+  EXPECT_EQ(results, (Lines{"Result false", "Result true"}));
+  EXPECT_EQ(ads.DisplayedRVAmountLastGame(), 1);
 }
 
 struct NotReadyCase {

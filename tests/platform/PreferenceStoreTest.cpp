@@ -1,8 +1,12 @@
 #include "platform/prefs/PreferenceStore.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -11,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "platform/core/Debug.h"
@@ -253,6 +258,57 @@ TEST_F(PreferenceStoreTest, a_store_locked_by_another_process_is_never_taken_for
   PreferenceStore store(folder.Path());
   EXPECT_EQ(store.GetInt("a"), 1);
 }
+
+TEST_F(PreferenceStoreTest, a_store_locked_during_the_run_keeps_this_runs_values_in_memory_and_never_waits_again) {
+  PreferenceStore store(folder.Path(), std::chrono::milliseconds(50));
+  ASSERT_TRUE(store.SetInt("saved", 1));
+  sqlite3* holder = nullptr;
+  ASSERT_EQ(sqlite3_open(File().c_str(), &holder), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr), SQLITE_OK);
+
+  EXPECT_TRUE(store.SetInt("first", 2));  // waits out the busy timeout once
+  EXPECT_FALSE(store.Persistent());
+  for (int i = 0; i < 15; ++i) EXPECT_TRUE(store.SetInt(fmt::format("later{}", i), i));
+  EXPECT_TRUE(store.DeleteKey("later0"));
+  EXPECT_EQ(store.GetInt("saved"), 1);
+  EXPECT_EQ(store.GetInt("first"), 2);
+  EXPECT_EQ(store.GetInt("later14"), 14);
+  EXPECT_FALSE(store.HasKey("later0"));
+  EXPECT_EQ(log.Count("is locked by another program; preferences are kept in memory for the rest of this run"), 1u)
+      << log.Text();
+  EXPECT_EQ(log.Count("failed"), 0u) << log.Text();
+
+  sqlite3_exec(holder, "COMMIT;", nullptr, nullptr, nullptr);
+  sqlite3_close(holder);
+  PreferenceStore reopened(folder.Path());
+  EXPECT_EQ(reopened.GetInt("saved"), 1);
+  EXPECT_FALSE(reopened.HasKey("first"));
+}
+
+// Root writes any file whatever its mode, so the check runs in a child that drops to nobody: once
+// with a folder it may write (the file alone is read-only), once with a folder it may not.
+class PreferenceStoreReadOnlyTest : public PreferenceStoreTest, public ::testing::WithParamInterface<mode_t> {};
+
+TEST_P(PreferenceStoreReadOnlyTest, a_read_only_store_file_is_read_into_memory_and_left_as_it_was) {
+  { PreferenceStore store(folder.Path()); ASSERT_TRUE(store.SetInt("saved", 7)); }
+  ASSERT_EQ(chmod(folder.Path().c_str(), GetParam()), 0);
+  ASSERT_EQ(chmod(File().c_str(), 0444), 0);
+  const std::string before = ReadAll(File());
+  EXPECT_EXIT(
+      {
+        if (geteuid() == 0 && setuid(65534) != 0) std::_Exit(3);
+        LogCapture child;
+        PreferenceStore store(folder.Path());
+        const bool ok = !store.Persistent() && store.GetInt("saved") == 7 && store.SetInt("new", 1) &&
+                        store.GetInt("new") == 1 &&
+                        child.Count("is read-only; preferences are kept in memory for the rest of this run") == 1;
+        if (!ok) std::fprintf(stderr, "%s\n", child.Text().c_str());
+        std::_Exit(ok ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(ReadAll(File()), before);
+}
+INSTANTIATE_TEST_SUITE_P(Folders, PreferenceStoreReadOnlyTest, ::testing::Values(mode_t{0777}, mode_t{0755}));
 
 TEST_F(PreferenceStoreTest, a_missing_folder_is_created) {
   PreferenceStore store(folder / "deeper" / "brask");

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <cmath>
 #include <ctime>
 #include <limits>
@@ -35,6 +36,22 @@ std::string CreateSchemaSql() {
 
 int Primary(int rc) { return rc & 0xff; }
 
+// Failures of the file itself rather than of a statement: the store goes on in memory.
+bool FileUnusable(int rc) {
+  switch (Primary(rc)) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN:
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+      return true;
+    default:
+      return false;
+  }
+}
+
 // An empty view may carry a null pointer, which SQLite would bind as NULL rather than "".
 const char* TextOf(std::string_view text) { return text.data() ? text.data() : ""; }
 
@@ -55,13 +72,14 @@ int Query(sqlite3* db, const char* sql, F&& row) {
 struct Verdict {
   enum Kind { Usable, Fresh, NotAStore, Unavailable } kind;
   std::string reason;
+  int code = SQLITE_OK;
 };
 
 Verdict Failure(sqlite3* db, int rc) {
   const int primary = Primary(rc);
   const Verdict::Kind kind =
       (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) ? Verdict::NotAStore : Verdict::Unavailable;
-  return {kind, sqlite3_errmsg(db)};
+  return {kind, sqlite3_errmsg(db), rc};
 }
 
 // Decides whether an open file is a store of ours, an empty file to make one of, or neither.
@@ -109,6 +127,17 @@ std::string UtcStamp() {
   char text[32];
   std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
   return text;
+}
+
+// A URI that opens the file for reading without locks or a shared-memory file, for a store in a
+// folder we may not write (where even a reader of a write-ahead log cannot start).
+std::string ImmutableUri(const fs::path& file) {
+  std::string uri = "file:";
+  for (const unsigned char c : file.string()) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') uri += static_cast<char>(c);
+    else uri += fmt::format("%{:02X}", c);
+  }
+  return uri + "?immutable=1";
 }
 
 fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
@@ -160,7 +189,10 @@ struct PreferenceStore::Row {
   std::string text;
 };
 
-PreferenceStore::PreferenceStore(const fs::path& folder) { OpenFile(folder); }
+PreferenceStore::PreferenceStore(const fs::path& folder, std::chrono::milliseconds busyTimeout)
+    : busyTimeout(busyTimeout) {
+  OpenFile(folder);
+}
 
 PreferenceStore::PreferenceStore(InMemoryTag) { OpenMemory(); }
 
@@ -168,6 +200,7 @@ PreferenceStore PreferenceStore::InMemory() { return PreferenceStore(InMemoryTag
 
 PreferenceStore::PreferenceStore(PreferenceStore&& other) noexcept
     : path(std::move(other.path)),
+      busyTimeout(other.busyTimeout),
       db(std::exchange(other.db, nullptr)),
       upsert(std::exchange(other.upsert, nullptr)),
       select(std::exchange(other.select, nullptr)),
@@ -179,11 +212,15 @@ PreferenceStore::PreferenceStore(PreferenceStore&& other) noexcept
 
 PreferenceStore::~PreferenceStore() { Close(); }
 
-void PreferenceStore::Close() {
+void PreferenceStore::Finalize() {
   for (sqlite3_stmt** stmt : {&upsert, &select, &exists, &erase, &eraseAll}) {
     sqlite3_finalize(*stmt);
     *stmt = nullptr;
   }
+}
+
+void PreferenceStore::Close() {
+  Finalize();
   // The last connection to close checkpoints the WAL into the file and removes it.
   sqlite3_close(db);
   db = nullptr;
@@ -207,8 +244,14 @@ void PreferenceStore::OpenFile(const fs::path& folder) {
     if (rc == SQLITE_OK) {
       sqlite3_extended_result_codes(db, 1);
       // Another instance of the game may hold a write lock for a moment.
-      sqlite3_busy_timeout(db, 2000);
+      sqlite3_busy_timeout(db, static_cast<int>(busyTimeout.count()));
       verdict = Inspect(db);
+    }
+    // A file we may not write opens read-only without complaint: every write would fail later.
+    if ((verdict.kind == Verdict::Usable || verdict.kind == Verdict::Fresh) && sqlite3_db_readonly(db, "main") == 1) {
+      path = file;
+      FallBackToMemory(SQLITE_READONLY, verdict.kind == Verdict::Usable);
+      return;
     }
     if (verdict.kind == Verdict::Usable || verdict.kind == Verdict::Fresh) {
       // synchronous=FULL syncs the WAL at every commit, so a committed value also survives a power
@@ -232,6 +275,14 @@ void PreferenceStore::OpenFile(const fs::path& folder) {
     }
     Close();
 
+    if (verdict.kind == Verdict::Unavailable && Primary(verdict.code) == SQLITE_READONLY &&
+        sqlite3_open_v2(ImmutableUri(file).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK &&
+        Inspect(db).kind == Verdict::Usable) {
+      path = file;
+      FallBackToMemory(SQLITE_READONLY);
+      return;
+    }
+    if (db) Close();
     if (verdict.kind == Verdict::Unavailable || attempt == 1) {
       Debug::LogError(fmt::format("Preference store '{}' cannot be opened ({}); preferences are kept in memory for "
                                   "this run",
@@ -251,6 +302,47 @@ void PreferenceStore::OpenFile(const fs::path& folder) {
                                 "an empty store",
                                 file.string(), verdict.reason, aside.string()));
   }
+}
+
+bool PreferenceStore::FallBackToMemory(int rc, bool copyValues) {
+  if (!Persistent() || !FileUnusable(rc)) return false;
+  const fs::path file = path;
+  const int primary = Primary(rc);
+  const std::string reason = primary == SQLITE_BUSY || primary == SQLITE_LOCKED ? "is locked by another program"
+                             : primary == SQLITE_READONLY                       ? "is read-only"
+                                                       : fmt::format("cannot be written ({})", sqlite3_errmsg(db));
+  // Whatever comes next must not wait on the file again.
+  sqlite3_busy_timeout(db, 0);
+  sqlite3* file_db = db;
+  db = nullptr;
+  Finalize();
+  OpenMemory();
+
+  std::string lost;
+  if (copyValues) {
+    sqlite3_stmt* from = nullptr;
+    sqlite3_stmt* to = nullptr;
+    int step = sqlite3_prepare_v2(file_db, "SELECT key, kind, value FROM prefs", -1, &from, nullptr);
+    if (step == SQLITE_OK)
+      step = sqlite3_prepare_v2(db, "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)", -1, &to, nullptr);
+    while (step == SQLITE_OK && (step = sqlite3_step(from)) == SQLITE_ROW) {
+      for (int column = 0; column < 3; ++column) sqlite3_bind_value(to, column + 1, sqlite3_column_value(from, column));
+      step = sqlite3_step(to) == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(db);
+      sqlite3_reset(to);
+    }
+    if (step != SQLITE_DONE) {
+      lost = fmt::format("; its saved values could not be read ({}) and answer their defaults", sqlite3_errmsg(file_db));
+      sqlite3_exec(db, "DELETE FROM prefs", nullptr, nullptr, nullptr);
+    }
+    sqlite3_finalize(from);
+    sqlite3_finalize(to);
+  }
+  sqlite3_close(file_db);
+  Debug::LogError(fmt::format(
+      "Preference store '{}' {}; preferences are kept in memory for the rest of this run and the file is left as "
+      "it was{}",
+      file.string(), reason, lost));
+  return true;
 }
 
 void PreferenceStore::OpenMemory() {
@@ -287,14 +379,20 @@ void PreferenceStore::ReportFailure(std::string_view what, std::string_view key)
   Debug::LogError(fmt::format("Preference store: {} '{}' failed: {}", what, key, sqlite3_errmsg(db)));
 }
 
-bool PreferenceStore::Step(sqlite3_stmt* statement, std::string_view what, std::string_view key) {
-  const int rc = sqlite3_step(statement);
+// Binds `key` (when given), steps once, resets: answers SQLite's code.
+int PreferenceStore::StepOnce(sqlite3_stmt* statement, std::string_view key) {
+  Reset reset(statement);
+  if (statement != eraseAll) sqlite3_bind_text(statement, 1, TextOf(key), static_cast<int>(key.size()), SQLITE_STATIC);
+  return sqlite3_step(statement);
+}
+
+bool PreferenceStore::Finish(int rc, std::string_view what, std::string_view key) {
   if (rc == SQLITE_DONE) return true;
   ReportFailure(what, key);
   return false;
 }
 
-bool PreferenceStore::Write(std::string_view key, Kind kind, const void* value) {
+int PreferenceStore::WriteOnce(std::string_view key, Kind kind, const void* value) {
   Reset reset(upsert);
   sqlite3_bind_text(upsert, 1, TextOf(key), static_cast<int>(key.size()), SQLITE_STATIC);
   sqlite3_bind_int(upsert, 2, static_cast<int>(kind));
@@ -316,7 +414,13 @@ bool PreferenceStore::Write(std::string_view key, Kind kind, const void* value) 
     }
   }
   // Autocommit: the statement is its own transaction, durable once step returns.
-  return Step(upsert, "writing", key);
+  return sqlite3_step(upsert);
+}
+
+bool PreferenceStore::Write(std::string_view key, Kind kind, const void* value) {
+  int rc = WriteOnce(key, kind, value);
+  if (rc != SQLITE_DONE && FallBackToMemory(rc)) rc = WriteOnce(key, kind, value);
+  return Finish(rc, "writing", key);
 }
 
 bool PreferenceStore::SetInt(std::string_view key, std::int32_t value) { return Write(key, Kind::Int, &value); }
@@ -325,15 +429,11 @@ bool PreferenceStore::SetString(std::string_view key, std::string_view value) {
   return Write(key, Kind::String, &value);
 }
 
-bool PreferenceStore::Read(std::string_view key, Row& row) {
+int PreferenceStore::ReadOnce(std::string_view key, Row& row) {
   Reset reset(select);
   sqlite3_bind_text(select, 1, TextOf(key), static_cast<int>(key.size()), SQLITE_STATIC);
   const int rc = sqlite3_step(select);
-  if (rc == SQLITE_DONE) return false;
-  if (rc != SQLITE_ROW) {
-    ReportFailure("reading", key);
-    return false;
-  }
+  if (rc != SQLITE_ROW) return rc;
   row.kind = static_cast<Kind>(sqlite3_column_int(select, 0));
   row.type = sqlite3_column_type(select, 1);
   switch (row.type) {
@@ -348,7 +448,15 @@ bool PreferenceStore::Read(std::string_view key, Row& row) {
     }
     default: break;
   }
-  return true;
+  return rc;
+}
+
+bool PreferenceStore::Read(std::string_view key, Row& row) {
+  int rc = ReadOnce(key, row);
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE && FallBackToMemory(rc)) rc = ReadOnce(key, row);
+  if (rc == SQLITE_ROW) return true;
+  if (rc != SQLITE_DONE) ReportFailure("reading", key);
+  return false;
 }
 
 std::int32_t PreferenceStore::GetInt(std::string_view key, std::int32_t defaultValue) {
@@ -379,23 +487,23 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view de
 }
 
 bool PreferenceStore::HasKey(std::string_view key) {
-  Reset reset(exists);
-  sqlite3_bind_text(exists, 1, TextOf(key), static_cast<int>(key.size()), SQLITE_STATIC);
-  const int rc = sqlite3_step(exists);
+  int rc = StepOnce(exists, key);
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE && FallBackToMemory(rc)) rc = StepOnce(exists, key);
   if (rc == SQLITE_ROW) return true;
   if (rc != SQLITE_DONE) ReportFailure("looking up", key);
   return false;
 }
 
 bool PreferenceStore::DeleteKey(std::string_view key) {
-  Reset reset(erase);
-  sqlite3_bind_text(erase, 1, TextOf(key), static_cast<int>(key.size()), SQLITE_STATIC);
-  return Step(erase, "deleting", key);
+  int rc = StepOnce(erase, key);
+  if (rc != SQLITE_DONE && FallBackToMemory(rc)) rc = StepOnce(erase, key);
+  return Finish(rc, "deleting", key);
 }
 
 bool PreferenceStore::DeleteAll() {
-  Reset reset(eraseAll);
-  return Step(eraseAll, "deleting", "every key");
+  int rc = StepOnce(eraseAll, {});
+  if (rc != SQLITE_DONE && FallBackToMemory(rc)) rc = StepOnce(eraseAll, {});
+  return Finish(rc, "deleting", "every key");
 }
 
 }  // namespace Engine

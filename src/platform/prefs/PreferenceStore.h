@@ -6,11 +6,16 @@
 // not a store of ours (garbage, a foreign schema, damaged pages) is never wiped: it is renamed
 // aside with a timestamped suffix, reported on the developer log, and an empty store replaces it.
 // When the file cannot be opened at all (permissions, a full disk...) the store keeps its values
-// in memory for the run and says so on the log; Persistent() tells which case holds.
+// in memory for the run and says so on the log; Persistent() tells which case holds. So does a
+// file that opens read-only, and one that stops taking writes during the run (held locked by
+// another program past the busy timeout, a full disk, an I/O error): the values already saved are
+// copied into memory, the write that failed is made there, and the run never waits on the file
+// again. The log says so once.
 //
 // A key holds one kind of value: a getter of another kind answers its default, as the original
 // engine's preferences do. Failed reads answer the default; failed writes are logged and answer
 // false. Main thread only.
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -25,8 +30,12 @@ class PreferenceStore {
  public:
   static constexpr std::string_view FileName = "preferences.sqlite3";
 
+  // How long a write waits for another program's lock before the store gives up on the file.
+  static constexpr std::chrono::milliseconds DefaultBusyTimeout{2000};
+
   // Opens or creates FileName in `folder`, creating the folder (owner-only) when it is missing.
-  explicit PreferenceStore(const std::filesystem::path& folder);
+  explicit PreferenceStore(const std::filesystem::path& folder,
+                           std::chrono::milliseconds busyTimeout = DefaultBusyTimeout);
   // A store that lives in memory only (tools, and the fallback above).
   static PreferenceStore InMemory();
   ~PreferenceStore();
@@ -60,13 +69,21 @@ class PreferenceStore {
   void OpenFile(const std::filesystem::path& folder);
   void OpenMemory();
   void Prepare();
+  void Finalize();
   void Close();
+  // Moves this run's values from the file into memory after the file failed with `rc`; false
+  // when the failure says nothing about the file being unusable.
+  bool FallBackToMemory(int rc, bool copyValues = true);
   bool Write(std::string_view key, Kind kind, const void* value);
-  bool Step(sqlite3_stmt* statement, std::string_view what, std::string_view key);
+  int WriteOnce(std::string_view key, Kind kind, const void* value);
+  int StepOnce(sqlite3_stmt* statement, std::string_view key);
+  bool Finish(int rc, std::string_view what, std::string_view key);
   bool Read(std::string_view key, Row& row);
+  int ReadOnce(std::string_view key, Row& row);
   void ReportFailure(std::string_view what, std::string_view key) const;
 
   std::filesystem::path path;
+  std::chrono::milliseconds busyTimeout = DefaultBusyTimeout;
   sqlite3* db = nullptr;
   // Prepared once, reset after every use.
   sqlite3_stmt* upsert = nullptr;

@@ -30,7 +30,7 @@ class IAdsService {
   Engine::Event<> OnAdStarted;
   // An advertisement closed, failed to show, or earned its reward.
   Engine::Event<> OnAdClosed;
-  // Raised only with true.
+  // Once per rewarded show: true when its reward was earned, false when it closed early or failed.
   Engine::Event<bool> RewardedAdResult;
   // Declared; never raised.
   Engine::Event<bool> InterstitialAdResult;

@@ -85,6 +85,7 @@ void MASAdsService::ShowRewardedAd(const std::string& placement) {
   SendWithMode("ShowRewarded_" + name);
   pause->PauseGame(false, ctProvider->GetToken()).Forget();
   lastAdName = name;
+  ++pendingRewardedResults;
   Engine::AdMediation::Current().ShowRewardedAd(name);
 }
 
@@ -113,17 +114,26 @@ void MASAdsService::OnRewardedNotification(const Engine::AdNotification& notific
       break;
     case Engine::AdEventKind::RewardEarned:
       OnAdClosed.Raise();
-      RewardedAdResult.Raise(true);
+      RaiseRewardedResult(true);
       break;
     case Engine::AdEventKind::Closed:
       OnAdClosed.Raise();
       Engine::Debug::Log("Reward video advertising has been closed.");
+      RaiseRewardedResult(false);
       break;
     case Engine::AdEventKind::Error:
       Engine::Debug::Log("Reward video advertising show failed, the error message:" + notification.errorDescription);
       OnAdClosed.Raise();
+      RaiseRewardedResult(false);
       break;
   }
+}
+
+void MASAdsService::RaiseRewardedResult(bool rewarded) {
+  // Once per show: the close that follows an earned reward adds nothing.
+  if (pendingRewardedResults == 0) return;
+  --pendingRewardedResults;
+  RewardedAdResult.Raise(rewarded);
 }
 
 void MASAdsService::OnInterstitialNotification(const Engine::AdNotification& notification) {

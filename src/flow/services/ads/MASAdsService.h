@@ -4,7 +4,8 @@
 // paused without the pause menu; every close and every earned reward resumes it. Each step goes
 // to analytics with the "Mode" of the game ("Training" in Ghost, "Normal" otherwise). Rewards and
 // closed interstitials are counted per game; the totals cover the games that have ended.
-// RewardedAdResult is only ever raised with true, so a video closed early answers nothing.
+// Every rewarded show ends in one RewardedAdResult: true with its reward, false when the video is
+// closed before it or fails to show, so every caller waiting on it stops waiting.
 #include <cstdint>
 #include <string>
 
@@ -65,6 +66,7 @@ class MASAdsService final : public Engine::Component, public IAdsService {
   void OnInterstitialNotification(const Engine::AdNotification& notification);
   void OnClosed();
   void OnRewarded(bool result);
+  void RaiseRewardedResult(bool rewarded);
   void SendWithMode(const std::string& eventName);
   void SendFailure(const std::string& eventName);
   std::string Mode() const;
@@ -76,6 +78,7 @@ class MASAdsService final : public Engine::Component, public IAdsService {
   std::int32_t minAdRate = 30;  // authored
   float lastAdTime = 0.0f;
   std::string lastAdName;
+  int pendingRewardedResults = 0;  // rewarded shows that have not raised their result yet
   std::string placementsPrefix;  // authored
 
   Game::IGameRestarter* gameRestarter = nullptr;             // injected
