@@ -2,18 +2,16 @@
 
 #include <cmath>
 
-#include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
-#include "platform/ui/Canvas.h"
 
 namespace Orvalis::Game::Input {
 
 Utils::BidimensionalInput StickArithmetic::Place(glm::vec2 pointer, Engine::Transform& knob, Engine::Transform& base,
-                                                 const Engine::Canvas* canvasParent, float divisor) {
+                                                 const Engine::Transform* canvasParent, float divisor) {
   const glm::vec3 basePosition = base.Position();
   const float offsetX = std::trunc(pointer.x - basePosition.x);
   const float offsetY = std::trunc(pointer.y - basePosition.y);
-  const float scale = canvasParent ? canvasParent->transform().LocalScale().x : 1.0f;
+  const float scale = canvasParent ? canvasParent->LocalScale().x : 1.0f;
   const float radius = scale * 100.0f;
   const float length = std::sqrt(offsetX * offsetX + offsetY * offsetY);
   glm::vec2 offset(offsetX, offsetY);

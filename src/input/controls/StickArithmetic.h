@@ -7,17 +7,17 @@
 #include "core/utils/BidimensionalInput.h"
 
 namespace Engine {
-class Canvas;
 class Transform;
-}  // namespace Engine
+}
 
 namespace Orvalis::Game::Input {
 
 class StickArithmetic {
  public:
-  // Places the knob for a pointer at `pointer` (screen pixels) and answers the input.
+  // Places the knob for a pointer at `pointer` (screen pixels) and answers the input. The radius
+  // comes from the canvas object's local scale (1 without a canvas).
   static Utils::BidimensionalInput Place(glm::vec2 pointer, Engine::Transform& knob, Engine::Transform& base,
-                                         const Engine::Canvas* canvasParent, float divisor);
+                                         const Engine::Transform* canvasParent, float divisor);
 };
 
 }  // namespace Orvalis::Game::Input

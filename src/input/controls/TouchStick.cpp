@@ -3,6 +3,7 @@
 #include "flow/game/IGameRestarter.h"
 #include "flow/services/ads/IAdsService.h"
 #include "input/controls/StickArithmetic.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
@@ -43,7 +44,7 @@ Utils::BidimensionalInput TouchStick::Place(glm::vec2 pointer, float divisor) {
   Engine::Transform* base = backgroundTransform.Get();
   if (!knob || !base) return {};
   startPosition = base->Position();
-  return StickArithmetic::Place(pointer, *knob, *base, canvasParent.Get(), divisor);
+  return StickArithmetic::Place(pointer, *knob, *base, canvasParent ? &canvasParent->transform() : nullptr, divisor);
 }
 
 void TouchStick::Reflect(Engine::TypeBuilder<TouchStick>& t) {
