@@ -42,6 +42,10 @@ class ItemsGrabber final : public Engine::Component, public IItemsGrabber {
   Engine::Task<> DropItem() override;
   void OnConsumeItem() override;
 
+  // The level data's references, for code-built players.
+  void SetItemsGrabberAnimator(ItemsGrabberAbstractAnimator* value) { itemsGrabberAnimator = value; }
+  void SetWeaponRecharger(WeaponsRecharger* value) { weaponRecharger = value; }
+  void SetDropItemOriginTransform(Engine::Transform* value) { dropItemOriginTransform = value; }
   bool Grabbing() const { return grabbing; }
   bool Dropping() const { return dropping; }
   void Inject(Engine::Resolver& resolver) override;

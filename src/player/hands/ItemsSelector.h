@@ -33,6 +33,7 @@ class ItemsSelector final : public Engine::Component, public IItemsSelector {
   void SelectItem(Interaction::ISelectable* selectable) override;
 
   bool CanSelect() const { return canSelect; }
+  void SetPlayerCamera(Engine::Camera* value) { playerCamera = value; }
   void Inject(Engine::Resolver& resolver) override;
   static void Reflect(Engine::TypeBuilder<ItemsSelector>& t);
 
