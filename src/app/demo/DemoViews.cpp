@@ -1,7 +1,5 @@
 #include "app/demo/DemoViews.h"
 
-#include "app/demo/DemoInputControllerManager.h"
-
 #include <fmt/format.h>
 
 #include "platform/core/Debug.h"
@@ -30,6 +28,12 @@ Engine::Task<> DemoTransitionView::ShowTitle(std::string title, std::string subt
   return Engine::Task<>::CompletedTask();
 }
 
+void DemoItemInfoView::SetItemName(std::string value) {
+  if (value != itemName) Engine::Debug::Log(fmt::format("Item name: {}", value));
+  itemName = std::move(value);
+}
+
+void DemoItemInfoView::Reflect(Engine::TypeBuilder<DemoItemInfoView>& t) { t.Base<View>(); }
 void DemoMainMenu::Reflect(Engine::TypeBuilder<DemoMainMenu>& t) { t.Base<View>(); }
 void DemoPlayMenu::Reflect(Engine::TypeBuilder<DemoPlayMenu>& t) { t.Base<View>(); }
 void DemoTransitionView::Reflect(Engine::TypeBuilder<DemoTransitionView>& t) { t.Base<View>(); }
@@ -37,6 +41,6 @@ void DemoTransitionView::Reflect(Engine::TypeBuilder<DemoTransitionView>& t) { t
 BRASK_REGISTER_COMPONENT(DemoMainMenu);
 BRASK_REGISTER_COMPONENT(DemoPlayMenu);
 BRASK_REGISTER_COMPONENT(DemoTransitionView);
-BRASK_REGISTER_COMPONENT(DemoInputControllerManager);
+BRASK_REGISTER_COMPONENT(DemoItemInfoView);
 
 }  // namespace brask::demo

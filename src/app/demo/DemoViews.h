@@ -1,11 +1,13 @@
 #pragma once
 // Stand-ins of the demo level for the screens that are not built yet: the user-interface
-// installer needs a main menu, a play menu and a scene transition to bind. Each is a plain view
+// installer needs a main menu, a play menu and a scene transition to bind, and the control
+// schemes an item name label. Each is a plain view
 // that says on the developer log what the game asked of it.
 #include <string>
 
 #include "core/views/View.h"
 #include "platform/async/TaskCompletionSource.h"
+#include "screens/IItemInfoView.h"
 #include "screens/IMainMenu.h"
 #include "screens/IPlayMenu.h"
 #include "screens/ISceneTransitionView.h"
@@ -37,6 +39,18 @@ class DemoTransitionView final : public Orvalis::Views::View, public Orvalis::Vi
   Orvalis::Views::ILifeProgressView* LifeProgressView() const override { return nullptr; }
 
   static void Reflect(Engine::TypeBuilder<DemoTransitionView>& t);
+};
+
+// The control schemes' label of the selected object's name; says each new name on the log.
+class DemoItemInfoView final : public Orvalis::Views::View, public Orvalis::Views::IItemInfoView {
+ public:
+  const std::string& ItemName() const override { return itemName; }
+  void SetItemName(std::string value) override;
+
+  static void Reflect(Engine::TypeBuilder<DemoItemInfoView>& t);
+
+ private:
+  std::string itemName;
 };
 
 }  // namespace brask::demo

@@ -37,7 +37,7 @@ Interaction::IConsumable* ConsumableOf(Interaction::IGrabbable& item) {
 }  // namespace
 
 void ItemsCrafter::Inject(Engine::Resolver& resolver) {
-  itemsController = &resolver.Resolve<Scene::Spawn::IItemsFacade>();
+  itemsController = resolver.TryResolve<Scene::Spawn::IItemsFacade>();
 }
 
 Interaction::IGrabbable* ItemsCrafter::OnCraft(Interaction::IGrabbable* grabbed, Interaction::IGrabbable* selected) {
@@ -61,6 +61,7 @@ Interaction::IGrabbable* ItemsCrafter::OnCraft(Interaction::IGrabbable* grabbed,
   }
   Engine::Debug::Log("El resultado de craftear " + first + " y " + second + " es " + *resultName);
 
+  if (!itemsController) throw std::logic_error("ItemsCrafter: no items service is bound");
   // Taken inactive and activated only once the craft can no longer fail.
   Engine::GameObject* copy = itemsController->GetGameplayItem(*resultName, false, false);
   Interaction::IGrabbable* result = copy ? copy->GetComponent<Interaction::IGrabbable>() : nullptr;

@@ -33,12 +33,12 @@ Engine::GameObject* ObjectOf(Interaction::IGrabbable& item) {
 
 void ItemsGrabber::Inject(Engine::Resolver& resolver) {
   audioProvider = &resolver.Resolve<Audio::IAudioProvider>();
-  gameRestarter = &resolver.Resolve<IGameRestarter>();
+  gameRestarter = resolver.TryResolve<IGameRestarter>();  // a bare scene has no games to end
 }
 
 void ItemsGrabber::Start() {
   animator = itemsGrabberAnimator.Get();
-  endGameSubscription = gameRestarter->OnEndGame.Add([this] { OnEndGame(); });
+  if (gameRestarter) endGameSubscription = gameRestarter->OnEndGame.Add([this] { OnEndGame(); });
 }
 
 Engine::Task<> ItemsGrabber::GrabItem(Interaction::IGrabbable* item, Engine::CancellationToken token) {

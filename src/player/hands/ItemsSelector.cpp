@@ -18,8 +18,10 @@
 namespace Orvalis::Game::Player {
 
 void ItemsSelector::Inject(Engine::Resolver& resolver) {
-  localizationService = &resolver.Resolve<ILocalizationService>();
-  pointerTransform = resolver.Resolve<Views::ICanvasRoot>().CenterPoint();
+  // A body used without the user interface (a bare scene) has neither: it then selects nothing.
+  localizationService = resolver.TryResolve<ILocalizationService>();
+  auto* canvasRoot = resolver.TryResolve<Views::ICanvasRoot>();
+  pointerTransform = canvasRoot ? canvasRoot->CenterPoint() : nullptr;
 }
 
 void ItemsSelector::Update() {
