@@ -214,8 +214,10 @@ class BasicFakePlayer final : public Bases..., public Game::Player::IPlayer {
 
   Game::Player::IItemsGrabber* ItemsGrabber() const override { return const_cast<FakeItemsGrabber*>(&hands); }
 
-  Game::Player::IPlayerCamera* PlayerCamera() const override { return nullptr; }
-  Game::Player::IPlayerMovement* PlayerMovement() const override { return nullptr; }
+  Game::Player::IPlayerCamera* camera = nullptr;      // none unless a test sets one
+  Game::Player::IPlayerMovement* movement = nullptr;  // none unless a test sets one
+  Game::Player::IPlayerCamera* PlayerCamera() const override { return camera; }
+  Game::Player::IPlayerMovement* PlayerMovement() const override { return movement; }
   Game::Player::IPlayerAnimator* playerAnimator() const override { return nullptr; }
   Game::Player::IItemsSelector* ItemsSelector() const override { return nullptr; }
   Game::Player::IItemsInteractor* ItemsInteractor() const override { return nullptr; }
@@ -260,11 +262,13 @@ using FakePlayer = BasicFakePlayer<>;
 class FakeCanvasRoot final : public Views::ICanvasRoot {
  public:
   std::vector<Engine::Ref<Views::View>> views;
+  Engine::Image* hudsImage = nullptr;  // none unless a test sets them
+  Engine::Canvas* canvas = nullptr;
   const std::vector<Engine::Ref<Views::View>>& GameViews() const override { return views; }
   Engine::RectTransform* CenterPoint() const override { return nullptr; }
   Engine::Image* HoldingInteractionImage() const override { return nullptr; }
-  Engine::Image* HudsImage() const override { return nullptr; }
-  Engine::Canvas* Canvas() const override { return nullptr; }
+  Engine::Image* HudsImage() const override { return hudsImage; }
+  Engine::Canvas* Canvas() const override { return canvas; }
   void HideCenterPoint() override {}
   void ShowCenterPoint() override {}
 };

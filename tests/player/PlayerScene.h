@@ -22,6 +22,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/CharacterController.h"
+#include "platform/animation/Animator.h"
+#include "player/IPlayerMovement.h"
 #include "player/Player.h"
 #include "player/body/PlayerAnimator.h"
 #include "player/camera/PlayerCamera.h"

@@ -24,7 +24,6 @@ Engine::Transform* DemoFirstPuzzleManager::PlayerPuzzleTransform() const { retur
 
 BRASK_REGISTER_COMPONENT(DemoChaseDetector);
 BRASK_REGISTER_COMPONENT(DemoCutsceneManager);
-BRASK_REGISTER_COMPONENT(DemoItemsInteractorPreview);
 BRASK_REGISTER_COMPONENT(DemoHintsService);
 BRASK_REGISTER_COMPONENT(DemoFirstPuzzleManager);
 

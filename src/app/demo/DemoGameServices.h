@@ -9,7 +9,6 @@
 #include "platform/core/AnimationCurve.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "player/IItemsInteractorPreview.h"
 #include "player/IPlayer.h"
 #include "player/IPlayerChaseDetector.h"
 #include "world/cutscenes/ICutsceneManager.h"
@@ -47,27 +46,6 @@ class DemoCutsceneManager final : public Engine::Component, public Orvalis::Game
  private:
   std::vector<Orvalis::Game::Cutscenes::ICutscene*> cutscenes;
   std::string lastPlayed;
-};
-
-// No interaction icons.
-class DemoItemsInteractorPreview final : public Engine::Component,
-                                         public Orvalis::Game::Player::IItemsInteractorPreview {
- public:
-  using Hud = Orvalis::Game::Player::IInteractableHUD;
-
-  const std::vector<Hud*>& AllInteractableHuds() const override { return huds; }
-  const std::vector<Hud*>& CurrentInteractableHuds() const override { return huds; }
-  void AddNewInteractable(Hud*, Engine::Sprite*) override {}
-  void RemoveInteractable(Hud*) override {}
-  float PreviewDistance() const override { return 0.0f; }
-  void SetPreviewDistance(float) override {}
-  void Begin() override {}
-  void Stop() override {}
-
-  static void Reflect(Engine::TypeBuilder<DemoItemsInteractorPreview>&) {}
-
- private:
-  std::vector<Hud*> huds;
 };
 
 // No hints screen: opening it closes it at once.

@@ -36,12 +36,14 @@ glm::vec2 CameraParameters::DoOrbit(glm::vec2 yawPitch, glm::vec2 delta) const {
   const float sensitivity = settings ? settings->SensivityValue() : 20.0f;
   const bool invert = settings && settings->InvertY();
   const float t = Engine::Time::DeltaTime();
-  float yaw = yawPitch.x;
-  float pitch = yawPitch.y;
+  // A limited angle read back from the view is in [0, 360): bring it to (-180, 180] before the
+  // frame's turn, or a slight upward look (350) would be clamped to the lower limit.
+  float yaw = limitX ? Signed(yawPitch.x) : yawPitch.x;
+  float pitch = limitY ? Signed(yawPitch.y) : yawPitch.y;
   pitch = invert ? pitch - delta.x * sensitivity * t : pitch + delta.x * sensitivity * t;
   yaw = yaw - delta.y * sensitivity * t;
-  if (limitX) yaw = std::clamp(Signed(yaw), minX, maxX);
-  if (limitY) pitch = std::clamp(Signed(pitch), minY, maxY);
+  if (limitX) yaw = std::clamp(yaw, minX, maxX);
+  if (limitY) pitch = std::clamp(pitch, minY, maxY);
   return {yaw, pitch};
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Look limits (yaw range, pitch range, each optional) and the orbit step: look input scaled by
-// the sensitivity setting and the frame time, the vertical axis flipped by InvertY. Angles are
-// brought to (-180, 180] before they are clamped, so a pitch read back as 350 is -10, not 350.
+// the sensitivity setting and the frame time, the vertical axis flipped by InvertY. A limited
+// angle is brought to (-180, 180] before it turns, so a pitch read back as 350 is -10, not the
+// lower limit.
 #include <glm/glm.hpp>
 
 #include "platform/core/Component.h"
