@@ -7,6 +7,17 @@
 
 namespace brask::demo {
 
+void DemoMainMenu::Start() {
+  View::Start();
+  if (Engine::Button* button = playButton.Get())
+    playClicked = button->onClick
+                      .AddListener([this] {
+                        Engine::Debug::Log("Main menu: Play");
+                        answer.TrySetResult(true);
+                      })
+                      .ToSubscription();
+}
+
 Engine::Task<bool> DemoMainMenu::StartGame(Engine::CancellationToken) {
   Engine::Debug::Log("Main menu: waiting for the player");
   answer = Engine::TaskCompletionSource<bool>();
@@ -28,19 +39,14 @@ Engine::Task<> DemoTransitionView::ShowTitle(std::string title, std::string subt
   return Engine::Task<>::CompletedTask();
 }
 
-void DemoItemInfoView::SetItemName(std::string value) {
-  if (value != itemName) Engine::Debug::Log(fmt::format("Item name: {}", value));
-  itemName = std::move(value);
+void DemoMainMenu::Reflect(Engine::TypeBuilder<DemoMainMenu>& t) {
+  t.Base<View>().Field("playButton", &DemoMainMenu::playButton);
 }
-
-void DemoItemInfoView::Reflect(Engine::TypeBuilder<DemoItemInfoView>& t) { t.Base<View>(); }
-void DemoMainMenu::Reflect(Engine::TypeBuilder<DemoMainMenu>& t) { t.Base<View>(); }
 void DemoPlayMenu::Reflect(Engine::TypeBuilder<DemoPlayMenu>& t) { t.Base<View>(); }
 void DemoTransitionView::Reflect(Engine::TypeBuilder<DemoTransitionView>& t) { t.Base<View>(); }
 
 BRASK_REGISTER_COMPONENT(DemoMainMenu);
 BRASK_REGISTER_COMPONENT(DemoPlayMenu);
 BRASK_REGISTER_COMPONENT(DemoTransitionView);
-BRASK_REGISTER_COMPONENT(DemoItemInfoView);
 
 }  // namespace brask::demo

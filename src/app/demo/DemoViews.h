@@ -1,22 +1,23 @@
 #pragma once
 // Stand-ins of the demo level for the screens that are not built yet: the user-interface
-// installer needs a main menu, a play menu and a scene transition to bind, and the control
-// schemes an item name label. Each is a plain view
+// installer needs a main menu, a play menu and a scene transition to bind. Each is a plain view
 // that says on the developer log what the game asked of it.
 #include <string>
 
 #include "core/views/View.h"
 #include "platform/async/TaskCompletionSource.h"
-#include "screens/IItemInfoView.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Button.h"
 #include "screens/IMainMenu.h"
 #include "screens/IPlayMenu.h"
 #include "screens/ISceneTransitionView.h"
 
 namespace brask::demo {
 
-// StartGame waits until CloseGame, which answers false: no game can be started from it yet.
+// StartGame waits until the play button is clicked (answers true) or CloseGame (answers false).
 class DemoMainMenu final : public Orvalis::Views::View, public Orvalis::Views::IMainMenu {
  public:
+  void Start() override;
   Orvalis::Views::ISettingsView* SettingsView() const override { return nullptr; }
   Engine::Task<bool> StartGame(Engine::CancellationToken token) override;
   void CloseGame() override;
@@ -24,6 +25,8 @@ class DemoMainMenu final : public Orvalis::Views::View, public Orvalis::Views::I
   static void Reflect(Engine::TypeBuilder<DemoMainMenu>& t);
 
  private:
+  Engine::Ref<Engine::Button> playButton;
+  Engine::Subscription playClicked;
   Engine::TaskCompletionSource<bool> answer;
 };
 
@@ -39,18 +42,6 @@ class DemoTransitionView final : public Orvalis::Views::View, public Orvalis::Vi
   Orvalis::Views::ILifeProgressView* LifeProgressView() const override { return nullptr; }
 
   static void Reflect(Engine::TypeBuilder<DemoTransitionView>& t);
-};
-
-// The control schemes' label of the selected object's name; says each new name on the log.
-class DemoItemInfoView final : public Orvalis::Views::View, public Orvalis::Views::IItemInfoView {
- public:
-  const std::string& ItemName() const override { return itemName; }
-  void SetItemName(std::string value) override;
-
-  static void Reflect(Engine::TypeBuilder<DemoItemInfoView>& t);
-
- private:
-  std::string itemName;
 };
 
 }  // namespace brask::demo
