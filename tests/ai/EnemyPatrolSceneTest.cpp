@@ -1,11 +1,14 @@
 // A guard patrolling the test level frame by frame: it walks to waypoints of the zone graph,
 // idles at each, moves on through enabled connectors, and its idle ends early on a noise and
 // without acting when the guard is destroyed.
+#include <algorithm>
 #include <set>
 
 #include <gtest/gtest.h>
 
 #include "ai/EnemySceneTest.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace Orvalis::Testing {
 namespace {
@@ -44,6 +47,32 @@ TEST_F(EnemyPatrolSceneTest, the_guard_walks_from_zone_to_zone_and_idles_at_each
   EXPECT_TRUE(inB);
   EXPECT_EQ(guard.Current(), State::Patrol);
   EXPECT_EQ(Errors(), 0u) << log.Text();
+}
+
+// With a body, the guard's own detector follows it through the zones' trigger boxes.
+struct EnemyBodySceneTest : EnemySceneTest {};
+
+TEST_F(EnemyBodySceneTest, the_guards_detector_reports_the_zones_its_body_walks_into) {
+  Enemy guard = [&] {
+    Engine::Runtime::ConstructionScope scope(runtime);
+    Enemy made = MakeEnemy({-3.0f, 0.0f, -3.0f});
+    auto& body = made.go->AddComponent<Engine::CapsuleCollider>();
+    body.SetCenter({0.0f, 1.0f, 0.0f});
+    body.SetRadius(0.4f);
+    body.SetHeight(1.8f);
+    made.go->AddComponent<Engine::Rigidbody>().SetIsKinematic(true);
+    return made;
+  }();
+  guard.walker->SetWalkSpeed(3.0f);
+  std::vector<Game::IA::ILocationTrigger*> entered;
+  Engine::Subscription s = guard.detector->OnEnterZone.Add(
+      [&](Game::IA::ILocationTrigger* z, Engine::CancellationToken) { entered.push_back(z); });
+  Start(guard);
+  ASSERT_TRUE(StepUntil([&] { return guard.go->transform().Position().x > 12.0f; }, 2400));
+  Step(5);
+  EXPECT_NE(std::find(entered.begin(), entered.end(), zoneB), entered.end());
+  EXPECT_EQ(guard.detector->CurrentZones(), (std::vector<Game::IA::ILocationTrigger*>{zoneB}));
+  EXPECT_EQ(guard.detector->PreviousZone(), zoneA);
 }
 
 TEST_F(EnemyPatrolSceneTest, an_idle_lasts_its_time_of_game_time_and_a_noise_ends_it_early) {

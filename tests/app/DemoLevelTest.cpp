@@ -10,6 +10,7 @@
 #include "interaction/IInteractable.h"
 #include "interaction/ISelectable.h"
 #include "interaction/InteractableOpenClose.h"
+#include "interaction/items/GrabbablesContainer.h"
 #include "interaction/items/IGrabbable.h"
 #include "interaction/items/IItemsFacade.h"
 #include "player/IItemsInteractorPreview.h"
@@ -116,6 +117,9 @@ TEST_F(DemoLevelTest, the_fuse_is_taken_from_the_drawer_and_carried_through_the_
   const glm::vec3 rest = fuse->transform().Position();
   EXPECT_NEAR(rest.x, 8.0f, 0.5f);
   EXPECT_NEAR(rest.y, 1.05f, 0.05f);  // on the shelf's top
+  auto* shelf = FindInScene(game, "Shelf")->GetComponent<Orvalis::Game::Interaction::GrabbablesContainer>();
+  ASSERT_EQ(shelf->Objects().size(), 1u);
+  EXPECT_EQ(shelf->Objects()[0]->ItemIdentifier(), "Fuse");
   EXPECT_FALSE(log.Contains("No se ha encontrado el ItemSpawnerEditor"));
   EXPECT_FALSE(log.Contains("Grab Transform no existe..."));
 }

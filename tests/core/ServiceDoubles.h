@@ -230,10 +230,12 @@ class BasicFakePlayer final : public Bases..., public Game::Player::IPlayer {
   bool CanLook() const override { return canLook; }
   void SetCanLook(bool value) override { canLook = value; }
   bool IsStanding() const override { return true; }
-  bool Alive() const override { return true; }
+  bool alive = true;
+  bool Alive() const override { return alive; }
   float Speed() const override { return 0.0f; }
   void SetHeightModifier(float) override {}
-  Game::IA::IZoneDetector* ZoneDetector() const override { return nullptr; }
+  Game::IA::IZoneDetector* zoneDetector = nullptr;  // none unless a test sets one
+  Game::IA::IZoneDetector* ZoneDetector() const override { return zoneDetector; }
   Game::IA::ITarget* TargetBehaviour() const override { return nullptr; }
   Engine::Transform* PlayerTransform() const override { return playerTransform; }
   Engine::Task<> Spawn(Engine::Transform*, bool, Engine::CancellationToken) override { return {}; }

@@ -21,15 +21,6 @@ class TypeBuilder;
 
 namespace brask::demo {
 
-// No enemy ever chases.
-class DemoChaseDetector final : public Engine::Component, public Orvalis::Game::Player::IPlayerChaseDetector {
- public:
-  void Initialize(std::vector<Engine::GameObject*>, Engine::CancellationToken) override {}
-  void StopChase() override { OnEndChase.Raise(); }
-
-  static void Reflect(Engine::TypeBuilder<DemoChaseDetector>&) {}
-};
-
 // No cutscenes: each one asked for is over at once.
 class DemoCutsceneManager final : public Engine::Component, public Orvalis::Game::Cutscenes::ICutsceneManager {
  public:

@@ -33,20 +33,12 @@ void DemoMainMenu::CloseGame() {
   answer.TrySetResult(false);
 }
 
-Engine::Task<> DemoTransitionView::ShowTitle(std::string title, std::string subtitle, Engine::CancellationToken) {
-  if (!title.empty()) Engine::Debug::Log(fmt::format("Transition title: {}", title));
-  if (!subtitle.empty()) Engine::Debug::Log(fmt::format("Transition subtitle: {}", subtitle));
-  return Engine::Task<>::CompletedTask();
-}
-
 void DemoMainMenu::Reflect(Engine::TypeBuilder<DemoMainMenu>& t) {
   t.Base<View>().Field("playButton", &DemoMainMenu::playButton);
 }
 void DemoPlayMenu::Reflect(Engine::TypeBuilder<DemoPlayMenu>& t) { t.Base<View>(); }
-void DemoTransitionView::Reflect(Engine::TypeBuilder<DemoTransitionView>& t) { t.Base<View>(); }
 
 BRASK_REGISTER_COMPONENT(DemoMainMenu);
 BRASK_REGISTER_COMPONENT(DemoPlayMenu);
-BRASK_REGISTER_COMPONENT(DemoTransitionView);
 
 }  // namespace brask::demo

@@ -1,6 +1,6 @@
 #pragma once
 // Stand-ins of the demo level for the screens that are not built yet: the user-interface
-// installer needs a main menu, a play menu and a scene transition to bind. Each is a plain view
+// installer needs a main menu and a play menu to bind. Each is a plain view
 // that says on the developer log what the game asked of it.
 #include <string>
 
@@ -10,7 +10,6 @@
 #include "platform/ui/Button.h"
 #include "screens/IMainMenu.h"
 #include "screens/IPlayMenu.h"
-#include "screens/ISceneTransitionView.h"
 
 namespace brask::demo {
 
@@ -33,15 +32,6 @@ class DemoMainMenu final : public Orvalis::Views::View, public Orvalis::Views::I
 class DemoPlayMenu final : public Orvalis::Views::View, public Orvalis::Views::IPlayMenu {
  public:
   static void Reflect(Engine::TypeBuilder<DemoPlayMenu>& t);
-};
-
-// Shows its titles on the developer log.
-class DemoTransitionView final : public Orvalis::Views::View, public Orvalis::Views::ISceneTransitionView {
- public:
-  Engine::Task<> ShowTitle(std::string title, std::string subtitle, Engine::CancellationToken token) override;
-  Orvalis::Views::ILifeProgressView* LifeProgressView() const override { return nullptr; }
-
-  static void Reflect(Engine::TypeBuilder<DemoTransitionView>& t);
 };
 
 }  // namespace brask::demo
