@@ -190,6 +190,7 @@ int Play(const PlayOptions& options, std::FILE* out, std::FILE* err) {
           else screen->input.Feed(e, systems.input);
         });
         running = running && stepGame();
+        screen->input.ApplyCursor(systems.input, *screen->window);
         screen->Draw();
         if (!running) break;  // the last frame is read before a swap can lose it
         screen->window->Swap();
