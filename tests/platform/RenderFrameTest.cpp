@@ -171,6 +171,14 @@ TEST_F(UiFrameTest, an_image_with_a_known_sprite_shows_its_picture_tinted_by_its
   EXPECT_TRUE(Near(frame.At(20, 50), {1.0f, 0.5f, 0.0f, 1.0f}));
   EXPECT_TRUE(Near(frame.At(180, 50), {0.0f, 0.5f, 1.0f, 1.0f}));
   EXPECT_TRUE(Near(frame.At(250, 150), kGreen));
+
+  // Keeping the 2:1 picture's aspect in a 200x200 rectangle leaves bands above and below.
+  image.gameObject().GetComponent<RectTransform>()->SetSizeDelta({200, 200});
+  image.SetPreserveAspect(true);
+  const FrameCapture kept = Frame();
+  EXPECT_TRUE(Near(kept.At(20, 100), {1.0f, 0.5f, 0.0f, 1.0f}));
+  EXPECT_TRUE(Near(kept.At(20, 40), kBlue));
+  EXPECT_TRUE(Near(kept.At(20, 160), kBlue));
 }
 
 TEST_F(UiFrameTest, best_fit_sets_the_text_as_large_as_its_rectangle_allows_and_keeps_it_inside) {
