@@ -168,7 +168,9 @@ TEST_P(LifeWidgetTest, lights_one_lamp_per_day_in_the_look_of_the_lives_lost) {
     Image& body = Get<Image>("UI/Lamps/Body" + std::to_string(i));
     EXPECT_EQ(body.Enabled(), lit);
     EXPECT_EQ(Get<Image>("UI/Lamps/Glow" + std::to_string(i)).Enabled(), lit);
-    if (lit) EXPECT_EQ(body.Sprite().Name(), c.look);
+    if (lit) {
+      EXPECT_EQ(body.Sprite().Name(), c.look);
+    }
   }
   EXPECT_TRUE(log.Contains("Current Lifes = " + std::to_string(c.left)));
 }
