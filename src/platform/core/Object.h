@@ -1,7 +1,7 @@
 #pragma once
 // Base of everything the engine owns and game code refers to: objects, components, data assets.
 // An object knows when it has been destroyed; references to it (Ref<T>) read as null from then on,
-// as the original engine's references do, while the memory stays valid for whoever still holds it.
+// while the memory stays valid for whoever still holds it.
 #include <memory>
 #include <string>
 

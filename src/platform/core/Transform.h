@@ -1,6 +1,6 @@
 #pragma once
 // Position, rotation and scale of a GameObject relative to its parent, with world-space accessors.
-// Euler angles are in degrees, applied Z, then X, then Y (the original engine's order), and read
+// Euler angles are in degrees, applied Z, then X, then Y (so yaw is outermost), and read
 // back in [0, 360).
 #include <memory>
 #include <string_view>

@@ -12,8 +12,8 @@
 // copied into memory, the write that failed is made there, and the run never waits on the file
 // again. The log says so once.
 //
-// A key holds one kind of value: a getter of another kind answers its default, as the original
-// engine's preferences do. Failed reads answer the default; failed writes are logged and answer
+// A key holds one kind of value: a getter of another kind answers its default (never a
+// conversion). Failed reads answer the default; failed writes are logged and answer
 // false. Main thread only.
 #include <chrono>
 #include <cstdint>
