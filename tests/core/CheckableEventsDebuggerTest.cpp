@@ -18,7 +18,7 @@ struct CheckableEventsDebuggerTest : Engine::Testing::SceneTest {
     Engine::Scene& loaded = LoadSceneJson(R"({"objects": [{"name": "Debug", "components": [{"type": "CheckableEventsDebugger"}]}]})");
     return *loaded.GetRootGameObjects().front()->GetComponent<CheckableEventsDebugger>();
   }
-  std::vector<std::pair<std::string, bool>> Records(const CheckableEventsDebugger& debugger) {
+  std::vector<std::pair<std::string, bool>> RecordsOf(const CheckableEventsDebugger& debugger) {
     std::vector<std::pair<std::string, bool>> records;
     for (const auto& r : debugger.CheckableEvents()) records.emplace_back(r->name, r->achieved);
     return records;
@@ -35,14 +35,14 @@ TEST_F(CheckableEventsDebuggerTest, records_each_created_event_and_follows_its_a
   provider->GetCheckableEvent("Door");  // found, not created again
   door->Achieve();
   using Records = std::vector<std::pair<std::string, bool>>;
-  EXPECT_EQ(Records(debugger), (Records{{"Door", true}, {"Key", false}}));
+  EXPECT_EQ(RecordsOf(debugger), (Records{{"Door", true}, {"Key", false}}));
 
   key->Achieve();
   door->Fail();
   provider->Reset();
   key->Fail();  // a forgotten event keeps its record, which still follows it
   provider->GetCheckableEvent("Door")->Achieve();
-  EXPECT_EQ(Records(debugger), (Records{{"Door", false}, {"Key", false}, {"Door", true}}));
+  EXPECT_EQ(RecordsOf(debugger), (Records{{"Door", false}, {"Key", false}, {"Door", true}}));
   EXPECT_TRUE(log.Lines().empty()) << log.Text();
 }
 
