@@ -31,6 +31,8 @@ void BM_UnloadSceneRoots(benchmark::State& state) {
     state.ResumeTiming();
     runtime.Step();
     state.PauseTiming();
+    runtime.Shutdown();
+    state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * n);
 }
@@ -51,6 +53,8 @@ void BM_DestroySiblings(benchmark::State& state) {
     for (auto* child : children) Engine::Destroy(*child);
     runtime.Step();
     state.PauseTiming();
+    runtime.Shutdown();
+    state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * n);
 }
@@ -71,6 +75,8 @@ void BM_TimedDestroys(benchmark::State& state) {
     for (int i = 0; i < n; ++i) Engine::Destroy(*objects[static_cast<size_t>(i)], 0.01f + 0.001f * static_cast<float>((i * 7919) % 1000));
     for (int frame = 0; frame < 70; ++frame) runtime.Step();
     state.PauseTiming();
+    runtime.Shutdown();
+    state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * n);
 }

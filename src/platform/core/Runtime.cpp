@@ -358,12 +358,50 @@ void Runtime::ProcessDestroyQueue() {
   std::sort(destroyQueue.begin() + static_cast<long>(firstDue), destroyQueue.end(),
             [](const PendingDestroy& a, const PendingDestroy& b) { return a.order < b.order; });
   // Destroying can queue more (an OnDestroy that destroys); they go in the same pass.
+  if (destroyQueue.empty()) return;
+  deferDetach = true;
   for (size_t i = 0; i < destroyQueue.size(); ++i) {
     auto keep = destroyQueue[i].owner.lock();
     Object* object = destroyQueue[i].object;
     if (keep) DestroyImmediate(*object);
   }
   destroyQueue.clear();
+  deferDetach = false;
+  CompactDetached();
+}
+
+void Runtime::CompactDetached() {
+  for (auto& parentObject : detachedFrom) {
+    Transform& parent = parentObject->transform();
+    size_t out = 0;
+    for (size_t i = 0; i < parent.children.size(); ++i) {
+      if (parent.ownedChildren[i]->detachPending) {
+        parent.ownedChildren[i]->detachPending = false;
+        continue;
+      }
+      parent.children[out] = parent.children[i];
+      parent.ownedChildren[out] = std::move(parent.ownedChildren[i]);
+      ++out;
+    }
+    parent.children.resize(out);
+    parent.ownedChildren.resize(out);
+    parent.detachedChildren = 0;
+  }
+  detachedFrom.clear();
+  for (int handle : detachedFromScenes) {
+    Scene* scene = GetSceneByHandle(handle);
+    if (!scene) continue;
+    auto& roots = scene->roots;
+    roots.erase(std::remove_if(roots.begin(), roots.end(),
+                               [](const auto& r) {
+                                 const bool detached = r->detachPending;
+                                 r->detachPending = false;
+                                 return detached;
+                               }),
+                roots.end());
+    scene->detachedRoots = 0;
+  }
+  detachedFromScenes.clear();
 }
 
 void Runtime::CallOnDestroy(GameObject& object) {
@@ -398,7 +436,14 @@ void Runtime::DestroyObjectNow(GameObject& object) {
   if (object.destroyed) return;
   // Detach from the parent or the scene; the tree is freed unless someone still holds it.
   Transform& t = object.transform();
-  if (Transform* parent = t.parent) {
+  if (deferDetach) {
+    object.detachPending = true;
+    if (Transform* parent = t.parent) {
+      if (parent->detachedChildren++ == 0) detachedFrom.push_back(SharedFrom(parent->gameObject()));
+    } else if (Scene* scene = object.scene) {
+      if (scene->detachedRoots++ == 0) detachedFromScenes.push_back(scene->Handle());
+    }
+  } else if (Transform* parent = t.parent) {
     // Searched from the end: a teardown goes last to first, so each search takes one step.
     auto it = std::find(parent->children.rbegin(), parent->children.rend(), &t);
     if (it != parent->children.rend()) {

@@ -211,6 +211,12 @@ class Runtime {
     uint64_t order = 0;  // request order, kept among destroys due in the same frame
   };
   std::vector<PendingDestroy> destroyQueue;
+  // While the queue is processed, destroyed objects stay in their parent's or scene's list, which
+  // is compacted once when the pass ends.
+  bool deferDetach = false;
+  std::vector<std::shared_ptr<GameObject>> detachedFrom;  // parents with detached children
+  std::vector<int> detachedFromScenes;                   // handles of scenes with detached roots
+  void CompactDetached();
   std::vector<PendingDestroy> timedDestroys;  // a heap, earliest due first
   uint64_t nextTimedDestroy = 0;
   static bool LaterDue(const PendingDestroy& a, const PendingDestroy& b) {
