@@ -1,5 +1,5 @@
 #pragma once
-// An enemy's follow-the-player state: whether it is chasing the player now.
+// The behaviour of the FollowPlayer state. While it follows, noises and alarms are not asked.
 #include "ai/IEnemyBehaviour.h"
 
 namespace Orvalis::Game::IA {
