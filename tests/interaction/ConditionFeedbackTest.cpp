@@ -5,6 +5,7 @@
 
 #include "InteractionSceneTest.h"
 #include "core/checkable_events/ICheckableEvent.h"
+#include "ai/IKillable.h"
 #include "core/utils/TimeAdapter.h"
 #include "interaction/Interactable.h"
 #include "interaction/conditions/ConditionToInteract.h"
@@ -142,6 +143,33 @@ TEST_F(ConditionFeedbackTest, the_light_effect_gives_the_normal_material_back_20
   EXPECT_FALSE(request.Result());
   EXPECT_EQ(renderer.SharedMaterial(), normal);
 }
+
+}  // namespace
+}  // namespace Orvalis::Testing
+
+namespace Orvalis::Testing {
+
+// An enemy that can be killed but has no follow behaviour.
+class KillableOnly final : public Engine::Component, public Game::IA::IKillable {
+ public:
+  static void Reflect(Engine::TypeBuilder<KillableOnly>&) {}
+  bool IsAlive() const override { return true; }
+  void SetIsAlive(bool) override {}
+  void Init(Engine::CancellationToken) override {}
+};
+BRASK_REGISTER_COMPONENT(KillableOnly);
+
+namespace {
+
+class EnemyFollowingConditionTest : public InteractionSceneTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(EnemyFollowingConditionTest, an_enemy_without_its_follow_behaviour_or_killable_is_reported_and_counts_as_met) {
+  LoadSceneJson(std::string(R"({"objects": [{"name": "Enemy", "id": "e", "components": [)") + GetParam() +
+                R"(]}, {"name": "C", "components": [{"type": "ConditionToInteractEnemyIsNotFollowing", "enemy": {"ref": "e"}}]}]})");
+  EXPECT_TRUE(On<Game::Interaction::ConditionToInteractEnemyIsNotFollowing>("C").IsMet());
+  EXPECT_TRUE(log.Contains("Enemy without following or killable in condition"));
+}
+INSTANTIATE_TEST_SUITE_P(Enemies, EnemyFollowingConditionTest, testing::Values("", R"({"type": "KillableOnly"})"));
 
 }  // namespace
 }  // namespace Orvalis::Testing

@@ -232,6 +232,9 @@ TEST_F(ItemsInteractorPreviewTest, a_visible_anchor_shows_its_icon_faded_by_dist
   EXPECT_NEAR(icon.transform().Position().y, 540.0f, 1.0f);
   // Nearness 1 - 5 / 10 on a curve from 0.2 to 1.
   EXPECT_NEAR(icon.CanvasGroup()->Alpha(), 0.6f, 0.01f);
+  // A plain copy, never injected, reads no pause state it lacks (its log says it is not paused).
+  EXPECT_TRUE(log.Contains("Show View before Tween")) << log.Text();
+  EXPECT_TRUE(log.Contains("Paused = False"));
 
   WalkTo({0.0f, 0.0f, 30.0f});
   EXPECT_TRUE(preview->CurrentInteractableHuds().empty());
