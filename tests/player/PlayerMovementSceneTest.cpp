@@ -79,7 +79,7 @@ TEST_F(PlayerMovementSceneTest, a_spawn_in_ghost_mode_hides_the_player_from_enem
 
 TEST_F(PlayerMovementSceneTest, a_cancelled_spawn_ends_cancelled_before_the_player_is_alive) {
   Build();
-  player->JumpScare({0, 0, 5}, {});
+  player->JumpScare({0, 0, 5}, {}).Forget();
   Engine::CancellationTokenSource source;
   auto task = player->Spawn(spawn, true, source.Token());
   source.Cancel();
