@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "hints/IHintsService.h"
-#include "input/IPlayerInputController.h"
 #include "platform/core/AnimationCurve.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "player/IPlayer.h"
 #include "player/IPlayerChaseDetector.h"
+#include "world/cutscenes/ICutscene.h"
 #include "world/cutscenes/ICutsceneManager.h"
 #include "world/puzzles/IFirstPuzzleManager.h"
 
@@ -22,25 +22,10 @@ class TypeBuilder;
 
 namespace brask::demo {
 
-// Carried by the main game object, beside the game: spawns through the player, no controls.
-class DemoPlayerInputController final : public Engine::Component,
-                                        public Orvalis::Game::Input::IPlayerInputController {
- public:
-  Engine::Task<> InitPlayerInput(Engine::CancellationToken) override { return Engine::Task<>::CompletedTask(); }
-  Engine::Task<> SpawnPlayer(Engine::Transform* transform, bool standUp, bool playerVisible,
-                             Engine::CancellationToken token) override;
-  Engine::Task<> StopPlayerInput(Engine::CancellationToken) override { return Engine::Task<>::CompletedTask(); }
-  void Inject(Engine::Resolver& resolver) override;
-
-  static void Reflect(Engine::TypeBuilder<DemoPlayerInputController>&) {}
-
- private:
-  Orvalis::Game::Player::IPlayer* player = nullptr;
-};
-
 // No cutscenes: each one asked for is over at once.
 class DemoCutsceneManager final : public Engine::Component, public Orvalis::Game::Cutscenes::ICutsceneManager {
  public:
+  DemoCutsceneManager() { cutscenes.push_back(&introduction); }
   const std::vector<Orvalis::Game::Cutscenes::ICutscene*>& Cutscenes() const override { return cutscenes; }
   Engine::Task<> PlayCutscene(std::string name, float fadeOutTime, bool keepActiveOnEnd, bool showGameOnEnd,
                               Engine::CancellationToken token) override;
@@ -52,6 +37,14 @@ class DemoCutsceneManager final : public Engine::Component, public Orvalis::Game
   static void Reflect(Engine::TypeBuilder<DemoCutsceneManager>&) {}
 
  private:
+  // The introduction the game sequence asks for, over at once, so a game reaches its first life.
+  struct Introduction final : Orvalis::Game::Cutscenes::ICutscene {
+    const std::string& CutSceneName() const override { return name; }
+    Engine::Transform* Transform() const override { return nullptr; }
+    float LeftTime() const override { return 1.0f; }
+    std::string name = "Introduction";
+  };
+  Introduction introduction;
   std::vector<Orvalis::Game::Cutscenes::ICutscene*> cutscenes;
   std::string lastPlayed;
 };

@@ -1,7 +1,5 @@
 #include "app/demo/DemoViews.h"
 
-#include "app/demo/DemoInputControllerManager.h"
-
 #include <fmt/format.h>
 
 #include "platform/core/Debug.h"
@@ -39,9 +37,10 @@ void DemoMainMenu::Reflect(Engine::TypeBuilder<DemoMainMenu>& t) {
   t.Base<View>().Field("playButton", &DemoMainMenu::playButton);
 }
 void DemoPlayMenu::Reflect(Engine::TypeBuilder<DemoPlayMenu>& t) { t.Base<View>(); }
+void DemoPauseView::Reflect(Engine::TypeBuilder<DemoPauseView>& t) { t.Base<View>(); }
 
 BRASK_REGISTER_COMPONENT(DemoMainMenu);
 BRASK_REGISTER_COMPONENT(DemoPlayMenu);
-BRASK_REGISTER_COMPONENT(DemoInputControllerManager);
+BRASK_REGISTER_COMPONENT(DemoPauseView);
 
 }  // namespace brask::demo
