@@ -92,7 +92,7 @@ int Play(const PlayOptions& options, std::FILE* out, std::FILE* err) {
     }
   }
   if (options.seed) Engine::Random::InitState(*options.seed);
-  const fs::path dataDir = options.dataDir.empty() ? Engine::UserDataFolder::Default() : fs::path(options.dataDir);
+  const fs::path dataDir = options.dataDir.empty() ? Engine::UserDataFolder::Default(kApplicationName) : fs::path(options.dataDir);
   if (dataDir.empty()) {
     std::fprintf(err, "brask play: no data folder: set XDG_DATA_HOME or HOME, or pass --data-dir\n");
     return 1;

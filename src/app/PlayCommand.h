@@ -7,12 +7,15 @@
 
 namespace brask::app {
 
+// The application's own name: its folder under the user's data folder.
+inline constexpr const char* kApplicationName = "brask";
+
 struct PlayOptions {
   std::string level;
   std::optional<long> frames;  // none: until the application quits
   std::optional<unsigned long long> seed;
   std::string script;
-  std::string dataDir;
+  std::string dataDir;  // empty: the user's data folder for kApplicationName
   std::string ads;     // an advertising fill (AdFill name); empty: the level's ads.json
   std::string review;  // a store review preset; empty: the level's review.json
   bool window = false;      // play in a desktop window

@@ -344,7 +344,7 @@ void PrintTo(const FolderCase& c, std::ostream* os) {
 class UserDataFolderTest : public ::testing::TestWithParam<FolderCase> {};
 
 TEST_P(UserDataFolderTest, follows_the_xdg_rules) {
-  EXPECT_EQ(UserDataFolder::From(GetParam().xdg, GetParam().home), fs::path(GetParam().expected));
+  EXPECT_EQ(UserDataFolder::From(GetParam().xdg, GetParam().home, "brask"), fs::path(GetParam().expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Environments, UserDataFolderTest,

@@ -14,6 +14,7 @@ class SaveService final : public ISaveService {
   void SaveIntProperty(std::string_view name, std::int32_t value) override;
   void SaveBoolProperty(std::string_view name, bool value) override;
   void SaveFloatProperty(std::string_view name, float value) override;
+  void SaveTogether(const std::function<void()>& writes) override;
 
  private:
   std::string Key(std::string_view name) const { return prefix + std::string(name); }

@@ -44,7 +44,7 @@ class AnalyticsSink {
   std::FILE* file = nullptr;
 };
 
-// The current sink, reached statically as the original engine's analytics are. The application
+// The current sink, reached statically so any game code can send an event. The application
 // (or a test) installs one with a Scope; with none installed events are dropped.
 class Analytics {
  public:

@@ -223,7 +223,7 @@ const AnimationClip* Animator::ClipOf(int layer, int state) const {
   return state < static_cast<int>(list.size()) ? list[static_cast<size_t>(state)] : nullptr;
 }
 
-// A state without a clip lasts one second, as an empty state of the original does.
+// A state without a clip lasts one second.
 float Animator::Span(const AnimationClip* clip) const { return clip ? clip->Length() : 1.0f; }
 
 float Animator::StateSpeed(int layer, int state) const {
@@ -346,7 +346,7 @@ float Animator::GetLayerWeight(int layer) const {
 
 void Animator::SetLayerWeight(int layer, float weight) {
   if (!ValidLayer(layer, "SetLayerWeight")) return;
-  // The base layer always weighs 1, as in the original.
+  // The base layer always weighs 1: it is what the other layers blend over.
   if (layer > 0) layers[static_cast<size_t>(layer)].weight = std::clamp(weight, 0.0f, 1.0f);
 }
 

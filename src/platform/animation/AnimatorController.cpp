@@ -130,7 +130,7 @@ void AnimatorController::Check(AnimatorStateTransition& transition, const Animat
       transition.usable = false;
     }
   }
-  // The original ignores a transition that neither waits for an exit time nor has a condition.
+  // A transition that neither waits for an exit time nor has a condition is never taken.
   if (transition.conditions.empty() && !transition.hasExitTime) transition.usable = false;
   if (transition.duration < 0.0f) transition.duration = 0.0f;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// A curve of keyframes (time, value, in and out tangents) evaluated with cubic Hermite segments,
-// as the original engine's animation curves: before the first key it holds the first value,
+// A curve of keyframes (time, value, in and out tangents) evaluated with cubic Hermite segments:
+// before the first key it holds the first value,
 // after the last the last value. An infinite tangent makes the segment a step (it holds the left
 // key's value). An empty curve evaluates to 0. Tweens use one as a custom ease over its time span.
 #include <vector>

@@ -1,6 +1,5 @@
 #pragma once
-// A behaviour attached to a GameObject. The engine calls its lifecycle in the original engine's
-// order: Awake and OnEnable when its object first becomes active in the hierarchy (Awake once),
+// A behaviour attached to a GameObject. The engine calls its lifecycle in this order: Awake and OnEnable when its object first becomes active in the hierarchy (Awake once),
 // Start once before its first Update, Update / LateUpdate / FixedUpdate every frame while it is
 // enabled and its object active, OnDisable when either stops, OnDestroy when it is destroyed after
 // having been awoken. Physics and animation notifications arrive through the virtuals below.
@@ -50,9 +49,11 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
-  virtual void FixedUpdate() {}
+  // The frame calls' own bodies tell the runtime that the type does not override them, and the
+  // runtime stops calling them on this component.
+  virtual void Update() { frameCalls &= ~UpdateCall; }
+  virtual void LateUpdate() { frameCalls &= ~LateUpdateCall; }
+  virtual void FixedUpdate() { frameCalls &= ~FixedUpdateCall; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -77,7 +78,10 @@ class Component : public Object {
   bool onEnabled = false;     // OnEnable called, OnDisable not yet
   bool startQueued = false;
   bool destroyQueued = false;
-  int activeIndex = -1;       // slot in the runtime's list of enabled behaviours
+  enum : unsigned char { UpdateCall = 1, LateUpdateCall = 2, FixedUpdateCall = 4 };
+  unsigned char frameCalls = UpdateCall | LateUpdateCall | FixedUpdateCall;  // not yet shown unneeded
+  int frameSlots[3] = {-1, -1, -1};  // slots in the runtime's lists of Update, LateUpdate, FixedUpdate
+  bool counted = false;              // counted among the enabled behaviours
 };
 
 }  // namespace Engine

@@ -78,7 +78,8 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
   std::vector<GameObject*> list;
   list.reserve(roots.size());
-  for (const auto& r : roots) list.push_back(r.get());
+  for (const auto& r : roots)
+    if (detachedRoots == 0 || !r->detachPending) list.push_back(r.get());
   return list;
 }
 

@@ -101,6 +101,7 @@ class GameObject final : public Object {
   bool activeSelf = true;
   bool destroyQueued = false;
   bool dontDestroyOnLoad = false;
+  bool detachPending = false;  // destroyed, still in its parent's or scene's list until the pass ends
   Scene* scene = nullptr;
   Transform* transformPtr = nullptr;
   std::vector<std::unique_ptr<Component>> components;

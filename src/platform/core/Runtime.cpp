@@ -105,13 +105,13 @@ void Runtime::Step(float unscaledDelta) {
   RunStarts();
   RunFixedSteps();
   RunStarts();
-  ForEachBehaviour("Update", [](Component& c) { c.Update(); });
+  ForEachBehaviour(0, "Update", [](Component& c) { c.Update(); });
   scheduler->RunFrameWaits();
   for (size_t i = 0; i < systems.size(); ++i) {
     FrameSystem& system = *systems[i];
     GuardedSystemCall(system, "FrameUpdate", [&] { system.FrameUpdate(); });
   }
-  ForEachBehaviour("LateUpdate", [](Component& c) { c.LateUpdate(); });
+  ForEachBehaviour(1, "LateUpdate", [](Component& c) { c.LateUpdate(); });
   scheduler->RunEndOfFrameWaits();
   ProcessDestroyQueue();
   TaskRuntime::DestroyFramesOfDestroyedObjects();
@@ -123,7 +123,7 @@ void Runtime::RunFixedSteps() {
   while (time.fixedTime + step <= time.time + 1e-9) {
     time.fixedTime += step;
     time.inFixedStep = true;
-    ForEachBehaviour("FixedUpdate", [](Component& c) { c.FixedUpdate(); });
+    ForEachBehaviour(2, "FixedUpdate", [](Component& c) { c.FixedUpdate(); });
     for (size_t i = 0; i < systems.size(); ++i) {
       FrameSystem& system = *systems[i];
       GuardedSystemCall(system, "FixedStep", [&] { system.FixedStep(step); });
@@ -134,24 +134,64 @@ void Runtime::RunFixedSteps() {
 }
 
 template <class F>
-void Runtime::ForEachBehaviour(const char* callback, F&& call) {
-  const size_t count = active.size();
+void Runtime::ForEachBehaviour(int index, const char* callback, F&& call) {
+  BehaviourList& list = frameLists[index];
+  const unsigned char bit = static_cast<unsigned char>(1 << index);
+  const size_t count = list.items.size();
   for (size_t i = 0; i < count; ++i) {
-    Component* c = active[i];
-    if (c && c->started) GuardedCall(*c, callback, [&] { call(*c); });
+    Component* c = list.items[i];
+    if (!c || !c->started) continue;
+    GuardedCall(*c, callback, [&] { call(*c); });
+    // Still in its slot (not disabled or freed by its call), and its type's body is the base one.
+    if (list.items[i] == c && !(c->frameCalls & bit)) {
+      list.items[i] = nullptr;
+      c->frameSlots[index] = -1;
+      list.holes++;
+    }
   }
 }
 
 void Runtime::CompactBehaviours() {
-  if (activeHoles == 0) return;
-  size_t out = 0;
-  for (size_t i = 0; i < active.size(); ++i) {
-    if (!active[i]) continue;
-    active[i]->activeIndex = static_cast<int>(out);
-    active[out++] = active[i];
+  for (int index = 0; index < 3; ++index) {
+    BehaviourList& list = frameLists[index];
+    if (list.holes == 0) continue;
+    size_t out = 0;
+    for (size_t i = 0; i < list.items.size(); ++i) {
+      Component* c = list.items[i];
+      if (!c) continue;
+      c->frameSlots[index] = static_cast<int>(out);
+      list.items[out++] = c;
+    }
+    list.items.resize(out);
+    list.holes = 0;
   }
-  active.resize(out);
-  activeHoles = 0;
+}
+
+void Runtime::AddToFrameLists(Component& c) {
+  if (!c.counted) {
+    c.counted = true;
+    enabledBehaviours++;
+  }
+  for (int index = 0; index < 3; ++index) {
+    if (!(c.frameCalls & (1 << index)) || c.frameSlots[index] >= 0) continue;
+    BehaviourList& list = frameLists[index];
+    c.frameSlots[index] = static_cast<int>(list.items.size());
+    list.items.push_back(&c);
+  }
+}
+
+void Runtime::RemoveFromFrameLists(Component& c) {
+  if (c.counted) {
+    c.counted = false;
+    enabledBehaviours--;
+  }
+  for (int index = 0; index < 3; ++index) {
+    if (c.frameSlots[index] < 0) continue;
+    BehaviourList& list = frameLists[index];
+    list.items[static_cast<size_t>(c.frameSlots[index])] = nullptr;
+    c.frameSlots[index] = -1;
+    list.holes++;
+  }
 }
 
 void Runtime::RunStarts() {
@@ -251,8 +291,7 @@ void Runtime::ActivateComponent(Component& c) {
 
 void Runtime::EnableComponent(Component& c) {
   c.onEnabled = true;
-  c.activeIndex = static_cast<int>(active.size());
-  active.push_back(&c);
+  AddToFrameLists(c);
   GuardedCall(c, "OnEnable", [&] { c.OnEnable(); });
   if (!c.started && !c.startQueued && c.onEnabled) {
     c.startQueued = true;
@@ -262,11 +301,7 @@ void Runtime::EnableComponent(Component& c) {
 
 void Runtime::DisableComponent(Component& c) {
   c.onEnabled = false;
-  if (c.activeIndex >= 0) {
-    active[static_cast<size_t>(c.activeIndex)] = nullptr;
-    c.activeIndex = -1;
-    activeHoles++;
-  }
+  RemoveFromFrameLists(c);
   GuardedCall(c, "OnDisable", [&] { c.OnDisable(); });
 }
 
@@ -292,7 +327,9 @@ void Runtime::Destroy(Object& object, float delaySeconds) {
   }
   PendingDestroy entry{object.weak_from_this(), &object, time.time + std::max(0.0f, delaySeconds)};
   if (delaySeconds > 0.0f) {
+    entry.order = nextTimedDestroy++;
     timedDestroys.push_back(std::move(entry));
+    std::push_heap(timedDestroys.begin(), timedDestroys.end(), LaterDue);
     return;
   }
   if (auto* go = dynamic_cast<GameObject*>(&object)) {
@@ -313,22 +350,60 @@ void Runtime::DestroyImmediate(Object& object) {
 }
 
 void Runtime::ProcessDestroyQueue() {
-  for (size_t i = 0; i < timedDestroys.size();) {
-    if (timedDestroys[i].time <= time.time + 1e-9) {
-      auto entry = std::move(timedDestroys[i]);
-      timedDestroys.erase(timedDestroys.begin() + static_cast<long>(i));
-      if (auto keep = entry.owner.lock()) destroyQueue.push_back(std::move(entry));
-    } else {
-      ++i;
-    }
+  // Destroys due by now join the queue in the order they were asked for.
+  const size_t firstDue = destroyQueue.size();
+  while (!timedDestroys.empty() && timedDestroys.front().time <= time.time + 1e-9) {
+    std::pop_heap(timedDestroys.begin(), timedDestroys.end(), LaterDue);
+    if (!timedDestroys.back().owner.expired()) destroyQueue.push_back(std::move(timedDestroys.back()));
+    timedDestroys.pop_back();
   }
+  std::sort(destroyQueue.begin() + static_cast<long>(firstDue), destroyQueue.end(),
+            [](const PendingDestroy& a, const PendingDestroy& b) { return a.order < b.order; });
   // Destroying can queue more (an OnDestroy that destroys); they go in the same pass.
+  if (destroyQueue.empty()) return;
+  deferDetach = true;
   for (size_t i = 0; i < destroyQueue.size(); ++i) {
     auto keep = destroyQueue[i].owner.lock();
     Object* object = destroyQueue[i].object;
     if (keep) DestroyImmediate(*object);
   }
   destroyQueue.clear();
+  deferDetach = false;
+  CompactDetached();
+}
+
+void Runtime::CompactDetached() {
+  for (auto& parentObject : detachedFrom) {
+    Transform& parent = parentObject->transform();
+    size_t out = 0;
+    for (size_t i = 0; i < parent.children.size(); ++i) {
+      if (parent.ownedChildren[i]->detachPending) {
+        parent.ownedChildren[i]->detachPending = false;
+        continue;
+      }
+      parent.children[out] = parent.children[i];
+      parent.ownedChildren[out] = std::move(parent.ownedChildren[i]);
+      ++out;
+    }
+    parent.children.resize(out);
+    parent.ownedChildren.resize(out);
+    parent.detachedChildren = 0;
+  }
+  detachedFrom.clear();
+  for (int handle : detachedFromScenes) {
+    Scene* scene = GetSceneByHandle(handle);
+    if (!scene) continue;
+    auto& roots = scene->roots;
+    roots.erase(std::remove_if(roots.begin(), roots.end(),
+                               [](const auto& r) {
+                                 const bool detached = r->detachPending;
+                                 r->detachPending = false;
+                                 return detached;
+                               }),
+                roots.end());
+    scene->detachedRoots = 0;
+  }
+  detachedFromScenes.clear();
 }
 
 void Runtime::CallOnDestroy(GameObject& object) {
@@ -343,11 +418,7 @@ void Runtime::CallOnDestroy(GameObject& object) {
 void Runtime::MarkDestroyed(GameObject& object) {
   object.SetDestroyed();
   for (auto& c : object.components) {
-    if (c->onEnabled && c->activeIndex >= 0) {
-      active[static_cast<size_t>(c->activeIndex)] = nullptr;
-      c->activeIndex = -1;
-      activeHoles++;
-    }
+    RemoveFromFrameLists(*c);
     c->SetDestroyed();
     c->onEnabled = false;
   }
@@ -367,17 +438,25 @@ void Runtime::DestroyObjectNow(GameObject& object) {
   if (object.destroyed) return;
   // Detach from the parent or the scene; the tree is freed unless someone still holds it.
   Transform& t = object.transform();
-  if (Transform* parent = t.parent) {
-    auto it = std::find(parent->children.begin(), parent->children.end(), &t);
-    if (it != parent->children.end()) {
-      const long index = it - parent->children.begin();
-      parent->children.erase(it);
+  if (deferDetach) {
+    object.detachPending = true;
+    if (Transform* parent = t.parent) {
+      if (parent->detachedChildren++ == 0) detachedFrom.push_back(SharedFrom(parent->gameObject()));
+    } else if (Scene* scene = object.scene) {
+      if (scene->detachedRoots++ == 0) detachedFromScenes.push_back(scene->Handle());
+    }
+  } else if (Transform* parent = t.parent) {
+    // Searched from the end: a teardown goes last to first, so each search takes one step.
+    auto it = std::find(parent->children.rbegin(), parent->children.rend(), &t);
+    if (it != parent->children.rend()) {
+      const long index = parent->children.rend() - it - 1;
+      parent->children.erase(parent->children.begin() + index);
       parent->ownedChildren.erase(parent->ownedChildren.begin() + index);
     }
   } else if (Scene* scene = object.scene) {
     auto& roots = scene->roots;
-    roots.erase(std::remove_if(roots.begin(), roots.end(), [&](const auto& r) { return r.get() == &object; }),
-                roots.end());
+    auto it = std::find_if(roots.rbegin(), roots.rend(), [&](const auto& r) { return r.get() == &object; });
+    if (it != roots.rend()) roots.erase(std::next(it).base());
   }
   MarkDestroyed(object);
   t.parent = nullptr;

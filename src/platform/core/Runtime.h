@@ -7,6 +7,7 @@
 // -> Start of behaviours made meanwhile ->
 // Update -> per-frame waits -> systems' FrameUpdate (tweens, then animators) -> LateUpdate ->
 // end-of-frame waits -> deferred destruction.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -148,7 +149,7 @@ class Runtime {
   void OnComponentAdded(Component& component);
   void OnComponentEnabledChanged(Component& component);
 
-  size_t BehaviourCount() const { return active.size() - activeHoles; }
+  size_t BehaviourCount() const { return enabledBehaviours; }
 
  private:
   struct PendingSceneOp;
@@ -165,7 +166,9 @@ class Runtime {
   void RunStarts();
   void RunFixedSteps();
   template <class F>
-  void ForEachBehaviour(const char* callback, F&& call);
+  void ForEachBehaviour(int list, const char* callback, F&& call);
+  void AddToFrameLists(Component& component);
+  void RemoveFromFrameLists(Component& component);
   void CompactBehaviours();
   void ProcessDestroyQueue();
   void ProcessSceneOps();
@@ -190,8 +193,14 @@ class Runtime {
   int nextSceneHandle = 1;
   std::vector<std::unique_ptr<PendingSceneOp>> sceneOps;
 
-  std::vector<Component*> active;  // enabled behaviours of active objects, in enable order
-  size_t activeHoles = 0;
+  // Enabled behaviours of active objects, in enable order, one list per frame call (Update,
+  // LateUpdate, FixedUpdate); a behaviour leaves a list once it shows it does not override the call.
+  struct BehaviourList {
+    std::vector<Component*> items;
+    size_t holes = 0;
+  };
+  BehaviourList frameLists[3];
+  size_t enabledBehaviours = 0;
   std::vector<Ref<Component>> startQueue;
   int constructionDepth = 0;
   std::vector<std::weak_ptr<Object>> pendingActivation;
@@ -199,9 +208,20 @@ class Runtime {
     std::weak_ptr<Object> owner;
     Object* object;
     double time;
+    uint64_t order = 0;  // request order, kept among destroys due in the same frame
   };
   std::vector<PendingDestroy> destroyQueue;
-  std::vector<PendingDestroy> timedDestroys;
+  // While the queue is processed, destroyed objects stay in their parent's or scene's list, which
+  // is compacted once when the pass ends.
+  bool deferDetach = false;
+  std::vector<std::shared_ptr<GameObject>> detachedFrom;  // parents with detached children
+  std::vector<int> detachedFromScenes;                   // handles of scenes with detached roots
+  void CompactDetached();
+  std::vector<PendingDestroy> timedDestroys;  // a heap, earliest due first
+  uint64_t nextTimedDestroy = 0;
+  static bool LaterDue(const PendingDestroy& a, const PendingDestroy& b) {
+    return a.time != b.time ? a.time > b.time : a.order > b.order;
+  }
 };
 
 // A scene load or unload in flight; completes on the frame it takes effect. Its scene is the

@@ -1,6 +1,6 @@
 #pragma once
-// The platforms the game can be built for, with the original engine's numbering. The running one
-// is Application::Platform(): LinuxPlayer unless the level's "platform" section names another
+// The platforms the game can be built for, with fixed numbers (level data and analytics use them).
+// The running one is Application::Platform(): LinuxPlayer unless the level's "platform" section names another
 // (`"platform": "Android"`), so per-platform buttons and links can be tried on a desktop.
 #include <optional>
 #include <string_view>

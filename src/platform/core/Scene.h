@@ -26,7 +26,7 @@ class Scene {
   bool IsDontDestroyOnLoad() const { return dontDestroyOnLoad; }
 
   std::vector<GameObject*> GetRootGameObjects() const;
-  size_t RootCount() const { return roots.size(); }
+  size_t RootCount() const { return roots.size() - detachedRoots; }
 
  private:
   friend class Runtime;
@@ -40,6 +40,7 @@ class Scene {
   bool loaded = false;
   bool dontDestroyOnLoad = false;
   std::vector<std::shared_ptr<GameObject>> roots;
+  size_t detachedRoots = 0;  // destroyed in the current destroy pass, removed when it ends
 };
 
 }  // namespace Engine

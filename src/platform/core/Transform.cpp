@@ -181,7 +181,14 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   else if (wasActive && !nowActive) Runtime::Current().OnDeactivated(object);
 }
 
-Transform* Transform::GetChild(size_t index) const { return index < children.size() ? children[index] : nullptr; }
+Transform* Transform::GetChild(size_t index) const {
+  if (detachedChildren == 0) return index < children.size() ? children[index] : nullptr;
+  for (Transform* child : children) {
+    if (child->gameObject().detachPending) continue;
+    if (index-- == 0) return child;
+  }
+  return nullptr;
+}
 
 int Transform::GetSiblingIndex() const {
   if (parent) {
@@ -221,7 +228,7 @@ Transform* Transform::Find(std::string_view path) const {
     path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     const Transform* next = nullptr;
     for (Transform* child : node->children)
-      if (child->gameObject().Name() == head) {
+      if (child->gameObject().Name() == head && (node->detachedChildren == 0 || !child->gameObject().detachPending)) {
         next = child;
         break;
       }

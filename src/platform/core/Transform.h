@@ -1,6 +1,6 @@
 #pragma once
 // Position, rotation and scale of a GameObject relative to its parent, with world-space accessors.
-// Euler angles are in degrees, applied Z, then X, then Y (the original engine's order), and read
+// Euler angles are in degrees, applied Z, then X, then Y (so yaw is outermost), and read
 // back in [0, 360).
 #include <memory>
 #include <string_view>
@@ -57,7 +57,7 @@ class Transform final : public Component {
   // Moves this object under `newParent` (nullptr: to its scene's root). With worldPositionStays the
   // world pose is kept, otherwise the local one. Cycles are refused.
   void SetParent(Transform* newParent, bool worldPositionStays = true);
-  size_t ChildCount() const { return children.size(); }
+  size_t ChildCount() const { return children.size() - detachedChildren; }
   Transform* GetChild(size_t index) const;
   int GetSiblingIndex() const;
   void SetSiblingIndex(int index);
@@ -82,6 +82,9 @@ class Transform final : public Component {
   std::vector<Transform*> children;
   // Ownership of the child objects lives beside the raw child list, in the same order.
   std::vector<std::shared_ptr<GameObject>> ownedChildren;
+  // Children destroyed in the current destroy pass, still in the lists until the pass ends (one
+  // compaction instead of one erase each); every accessor skips them.
+  size_t detachedChildren = 0;
 };
 
 }  // namespace Engine

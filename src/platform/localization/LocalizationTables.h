@@ -71,7 +71,7 @@ class LocalizationTables {
   std::optional<std::string> systemLocale;
 };
 
-// The current tables, reached statically as the original engine's localization package is. The
+// The current tables, reached statically so any text component can look a term up. The
 // application (or a test) installs its tables with a Scope; with none installed an empty set
 // stands in, so a scene without a level still runs (every key missing).
 class Localization {

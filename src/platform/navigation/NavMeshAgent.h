@@ -114,6 +114,8 @@ class NavMeshAgent final : public Component {
 
  private:
   friend class NavigationSystem;
+  template <class>
+  friend class RegistrationList;
 
   // Authored fields: names and defaults as the level data sees them.
   float speed = 3.5f;
@@ -143,6 +145,7 @@ class NavMeshAgent final : public Component {
   };
 
   NavigationSystem* system = nullptr;
+  int registrySlot = -1;  // in the system's list
   int crowdIndex = -1;
   uint32_t paramsVersion = 1;   // bumped by setters: the crowd copy is stale
   uint32_t appliedVersion = 0;

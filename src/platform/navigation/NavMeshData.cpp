@@ -76,6 +76,7 @@ class NavMeshData::MeshProcess final : public dtTileCacheMeshProcess {
     const float below = params->bmin[1] - s.agentMaxClimb - s.cellHeight;
     const float above = params->bmax[1] + s.agentMaxClimb + s.cellHeight;
     for (const NavMeshLinkRecord& link : data.links) {
+      if (link.id == 0) continue;  // a link that left
       int tx = 0, ty = 0;
       data.TileOf(link.start, tx, ty);
       if (tx != params->tileX || ty != params->tileY || link.start.y < below || link.start.y > above) continue;

@@ -56,6 +56,8 @@ class NavMeshObstacle final : public Component {
 
  private:
   friend class NavigationSystem;
+  template <class>
+  friend class RegistrationList;
 
   // Authored fields: names and defaults as the level data sees them.
   NavMeshObstacleShape shape = NavMeshObstacleShape::Box;
@@ -69,6 +71,7 @@ class NavMeshObstacle final : public Component {
   float carvingTimeToStationary = 0.5f;
 
   NavigationSystem* system = nullptr;
+  int registrySlot = -1;  // in the system's list
   dtObstacleRef carveRef = 0;
   bool shapeDirty = true;       // a field changed: the hole must be cut again
   bool resting = true;          // within the threshold of `anchor` long enough

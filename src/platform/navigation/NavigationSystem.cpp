@@ -131,6 +131,7 @@ bool NavigationSystem::Build(const NavMeshBuildSettings& settings, const std::ve
   seenVersion = data->Version();
   MakeCrowd();
   for (const auto& link : links) {
+    if (link.id == 0) continue;
     int sx = 0, sy = 0, ex = 0, ey = 0;
     data->TileOf(link.start, sx, sy);
     data->TileOf(link.end, ex, ey);
@@ -246,14 +247,14 @@ void NavigationSystem::Register(NavMeshAgent& agent) {
   if (agent.system == this) return;
   agent.system = this;
   agent.crowdIndex = -1;
-  agents.push_back(&agent);
+  agents.Add(agent);
   if (data) Place(agent, agent.transform().Position() - Up(agent));
 }
 
 void NavigationSystem::Unregister(NavMeshAgent& agent) {
   if (agent.system != this) return;
   RemoveFromCrowd(agent);
-  agents.erase(std::remove(agents.begin(), agents.end(), &agent), agents.end());
+  agents.Remove(agent);
   agent.system = nullptr;
   agent.pathPending = false;
   agent.hasPath = false;
@@ -273,7 +274,7 @@ void NavigationSystem::Register(NavMeshObstacle& obstacle) {
   obstacle.anchorRotation = obstacle.transform().Rotation();
   obstacle.standIn = -1;
   obstacle.seen = false;
-  obstacles.push_back(&obstacle);
+  obstacles.Add(obstacle);
 }
 
 void NavigationSystem::Unregister(NavMeshObstacle& obstacle) {
@@ -281,7 +282,7 @@ void NavigationSystem::Unregister(NavMeshObstacle& obstacle) {
   RemoveStandIn(obstacle);
   if (obstacle.carveRef) releasedHoles.push_back(obstacle.carveRef);
   obstacle.carveRef = 0;
-  obstacles.erase(std::remove(obstacles.begin(), obstacles.end(), &obstacle), obstacles.end());
+  obstacles.Remove(obstacle);
   obstacle.system = nullptr;
 }
 
@@ -318,6 +319,7 @@ bool NavigationSystem::Stamp(OffMeshLink& link) {
   record.id = nextLinkId++;
   record.owner = &link;
   ReadLink(link, record);
+  linkSlots[record.id] = links.size();
   links.push_back(record);
   link.linkId = record.id;
   waitingLinks.erase(std::remove(waitingLinks.begin(), waitingLinks.end(), &link), waitingLinks.end());
@@ -341,28 +343,38 @@ void NavigationSystem::StampWaitingLinks() {
 void NavigationSystem::Unregister(OffMeshLink& link) {
   if (link.system != this) return;
   waitingLinks.erase(std::remove(waitingLinks.begin(), waitingLinks.end(), &link), waitingLinks.end());
-  for (auto it = links.begin(); it != links.end(); ++it) {
-    if (it->id != link.linkId) continue;
-    const glm::vec3 start = it->start;
-    areas.FreeCostSlot(it->costSlot);
-    links.erase(it);
+  if (auto slot = linkSlots.find(link.linkId); slot != linkSlots.end()) {
+    NavMeshLinkRecord& record = links[slot->second];
+    linkSlots.erase(slot);
+    const glm::vec3 start = record.start;
+    areas.FreeCostSlot(record.costSlot);
+    record = NavMeshLinkRecord{};  // id 0: left out of tiles and lookups until compacted
+    deadLinks++;
     if (data) data->RebuildTilesAt(start);
-    break;
   }
   link.system = nullptr;
   link.linkId = 0;
 }
 
 NavMeshLinkRecord* NavigationSystem::FindLink(int id) {
-  for (auto& link : links)
-    if (link.id == id) return &link;
-  return nullptr;
+  auto slot = linkSlots.find(id);
+  return slot == linkSlots.end() ? nullptr : &links[slot->second];
 }
 
 const NavMeshLinkRecord* NavigationSystem::FindLink(int id) const {
-  for (const auto& link : links)
-    if (link.id == id) return &link;
-  return nullptr;
+  auto slot = linkSlots.find(id);
+  return slot == linkSlots.end() ? nullptr : &links[slot->second];
+}
+
+void NavigationSystem::CompactRegistrations() {
+  agents.Compact();
+  obstacles.Compact();
+  if (deadLinks == 0) return;
+  links.erase(std::remove_if(links.begin(), links.end(), [](const NavMeshLinkRecord& r) { return r.id == 0; }),
+              links.end());
+  linkSlots.clear();
+  for (size_t i = 0; i < links.size(); ++i) linkSlots[links[i].id] = i;
+  deadLinks = 0;
 }
 
 void NavigationSystem::LinkStateChanged(OffMeshLink& link) {
@@ -1039,6 +1051,7 @@ void NavigationSystem::OnMeshChanged() {
 }
 
 void NavigationSystem::FrameUpdate() {
+  CompactRegistrations();
   StampWaitingLinks();
   if (!data) return;
   const float dt = Time::DeltaTime();
@@ -1057,9 +1070,11 @@ void NavigationSystem::FrameUpdate() {
   if (!crowd) return;
   RefreshFilters();
   int budget = options.maxPlansPerUpdate;
-  for (size_t i = 0; i < agents.size(); ++i) Prepare(*agents[i], budget);
+  for (size_t i = 0; i < agents.Slots(); ++i)
+    if (NavMeshAgent* agent = agents.At(i)) Prepare(*agent, budget);
   if (dt > 0.0f) crowd->update(dt, nullptr);
-  for (size_t i = 0; i < agents.size(); ++i) Finish(*agents[i], dt);
+  for (size_t i = 0; i < agents.Slots(); ++i)
+    if (NavMeshAgent* agent = agents.At(i)) Finish(*agent, dt);
 }
 
 }  // namespace Engine

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <DetourNavMeshQuery.h>
@@ -21,6 +22,7 @@
 #include "platform/navigation/NavMeshBuildSettings.h"
 #include "platform/navigation/NavMeshBuildSource.h"
 #include "platform/navigation/NavMeshData.h"
+#include "platform/navigation/RegistrationList.h"
 
 class dtCrowd;
 struct dtCrowdAgentParams;
@@ -125,13 +127,17 @@ class NavigationSystem final : public FrameSystem {
   void StampWaitingLinks();
   NavMeshLinkRecord* FindLink(int id);
   const NavMeshLinkRecord* FindLink(int id) const;
+  // Closes the holes left by unregistered agents, obstacles and links (between frames).
+  void CompactRegistrations();
   void ReadLink(const OffMeshLink& link, NavMeshLinkRecord& record);
 
   Runtime& runtime;
   NavigationOptions options;
   NavMeshAreas areas;
   Subscription sceneLoaded;
-  std::vector<NavMeshLinkRecord> links;
+  std::vector<NavMeshLinkRecord> links;  // a link that left keeps id 0 until the next compaction
+  std::unordered_map<int, size_t> linkSlots;  // link id -> index in links
+  size_t deadLinks = 0;
   std::vector<OffMeshLink*> waitingLinks;  // enabled, an end still missing
   int nextLinkId = 1;
   std::unique_ptr<NavMeshData> data;
@@ -143,8 +149,8 @@ class NavigationSystem final : public FrameSystem {
   int filterCount = 0;
   bool warnedFull = false;
 
-  std::vector<NavMeshAgent*> agents;
-  std::vector<NavMeshObstacle*> obstacles;
+  RegistrationList<NavMeshAgent> agents;
+  RegistrationList<NavMeshObstacle> obstacles;
   std::vector<dtObstacleRef> releasedHoles;  // holes of obstacles that left, closed on the next update
   // Search buffers, kept so that planning and distance queries do not allocate.
   dtQueryFilter scratchFilter;

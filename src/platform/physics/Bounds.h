@@ -1,6 +1,6 @@
 #pragma once
 // An axis-aligned box in world space: what a collider reports as its extent. Built from a centre
-// and a full size, as the original engine's Bounds(center, size); `extents` is half the size.
+// and a full size, Bounds(center, size); `extents` is half the size.
 // Points on the boundary are contained, and boxes that only touch intersect.
 #include <glm/glm.hpp>
 

@@ -168,6 +168,26 @@ struct PhysicsWorld::Impl {
   btDiscreteDynamicsWorld world;  // last: it goes first
 
   std::unordered_map<PairKey, PairState, PairKeyHash> pairs;
+  // Each collider's open pairs, so a collider that leaves ends its own pairs without a scan of all.
+  std::unordered_map<const Collider*, std::vector<PairKey>> pairsOf;
+  void LinkPair(const PairKey& key, const Collider* a, const Collider* b) {
+    pairsOf[a].push_back(key);
+    pairsOf[b].push_back(key);
+  }
+  void UnlinkPair(const PairKey& key, const Collider* a, const Collider* b) {
+    for (const Collider* c : {a, b}) {
+      auto it = pairsOf.find(c);
+      if (it == pairsOf.end()) continue;
+      auto& keys = it->second;
+      for (size_t i = 0; i < keys.size(); ++i)
+        if (keys[i] == key) {
+          keys[i] = keys.back();
+          keys.pop_back();
+          break;
+        }
+      if (keys.empty()) pairsOf.erase(it);
+    }
+  }
   std::vector<Touch> touches;
   std::vector<Touch> endedPairs;
   std::vector<Collider*> scratchColliders;

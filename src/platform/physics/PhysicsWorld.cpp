@@ -649,12 +649,16 @@ void PhysicsWorld::EndPairsOf(Collider& c) {
   if (c.pairCount == 0) return;
   auto leaving = c.shared_from_this();
   const size_t first = impl->leaveEvents.size();
-  for (auto it = impl->pairs.begin(); it != impl->pairs.end();) {
+  auto own = impl->pairsOf.find(&c);
+  std::vector<Impl::PairKey> keys;
+  if (own != impl->pairsOf.end()) {
+    keys = std::move(own->second);
+    impl->pairsOf.erase(own);
+  }
+  for (const Impl::PairKey& key : keys) {
+    auto it = impl->pairs.find(key);
+    if (it == impl->pairs.end()) continue;
     PairState& pair = it->second;
-    if (pair.a != &c && pair.b != &c) {
-      ++it;
-      continue;
-    }
     Collider& other = pair.a == &c ? *pair.b : *pair.a;
     if (leaving) {
       PendingEvent e;
@@ -669,7 +673,8 @@ void PhysicsWorld::EndPairsOf(Collider& c) {
     }
     pair.a->pairCount--;
     pair.b->pairCount--;
-    it = impl->pairs.erase(it);
+    impl->UnlinkPair(key, pair.a, pair.b);
+    impl->pairs.erase(it);
   }
   std::sort(impl->leaveEvents.begin() + static_cast<long>(first), impl->leaveEvents.end(),
             [](const PendingEvent& x, const PendingEvent& y) { return OrderOf(x.self) < OrderOf(y.self); });
@@ -940,6 +945,7 @@ void PhysicsWorld::ResolvePairs() {
       pair = PairState{touch.a, touch.b, touch.trigger, stepCount};
       touch.a->pairCount++;
       touch.b->pairCount++;
+      impl->LinkPair(key, touch.a, touch.b);
       Emit(enterKind, touch);
       continue;
     }
@@ -965,6 +971,7 @@ void PhysicsWorld::ResolvePairs() {
     ended.push_back({it->second.a, it->second.b, it->second.trigger, 0, 0});
     it->second.a->pairCount--;
     it->second.b->pairCount--;
+    impl->UnlinkPair(it->first, it->second.a, it->second.b);
     it = impl->pairs.erase(it);
   }
   std::sort(ended.begin(), ended.end(), [](const Touch& x, const Touch& y) {

@@ -21,11 +21,12 @@ using namespace PhysicsInternal;
 
 namespace {
 constexpr float kFriction = 0.6f;
-// The original engine's sleep threshold (kinetic energy per unit mass 0.005) as speeds.
+// A body sleeps below a kinetic energy per unit mass of 0.005, written here as speeds.
 constexpr float kSleepLinear = 0.1f;
 constexpr float kSleepAngular = 0.1f;
 
-// Bullet scales velocity by (1 - d)^dt each step; the original engine by (1 - drag * dt).
+// Drag slows a body by (1 - drag * dt) each step; Bullet scales velocity by (1 - d)^dt, so d is
+// chosen to give the same factor.
 float BulletDamping(float drag, float dt) {
   const float factor = std::clamp(1.0f - drag * dt, 0.0f, 1.0f);
   return 1.0f - std::pow(factor, 1.0f / dt);

@@ -1,5 +1,5 @@
 #pragma once
-// The app-wide preference store, reached statically as the original engine's preferences are.
+// The app-wide preference store, reached statically so any game code can read and write it.
 // The application (or a test) opens a PreferenceStore and installs it with a Scope for as long as
 // it runs; using PlayerPrefs with none installed is a programming error and throws.
 #include <cstdint>

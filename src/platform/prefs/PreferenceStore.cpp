@@ -206,7 +206,9 @@ PreferenceStore::PreferenceStore(PreferenceStore&& other) noexcept
       select(std::exchange(other.select, nullptr)),
       exists(std::exchange(other.exists, nullptr)),
       erase(std::exchange(other.erase, nullptr)),
-      eraseAll(std::exchange(other.eraseAll, nullptr)) {
+      eraseAll(std::exchange(other.eraseAll, nullptr)),
+      batchDepth(std::exchange(other.batchDepth, 0)),
+      batchOpen(std::exchange(other.batchOpen, false)) {
   other.path.clear();
 }
 
@@ -413,7 +415,7 @@ int PreferenceStore::WriteOnce(std::string_view key, Kind kind, const void* valu
       break;
     }
   }
-  // Autocommit: the statement is its own transaction, durable once step returns.
+  // Autocommit (outside a batch): the statement is its own transaction, durable once step returns.
   return sqlite3_step(upsert);
 }
 
@@ -421,6 +423,25 @@ bool PreferenceStore::Write(std::string_view key, Kind kind, const void* value) 
   int rc = WriteOnce(key, kind, value);
   if (rc != SQLITE_DONE && FallBackToMemory(rc)) rc = WriteOnce(key, kind, value);
   return Finish(rc, "writing", key);
+}
+
+void PreferenceStore::BeginBatch() {
+  if (batchDepth++ > 0 || !Persistent()) return;
+  const int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  batchOpen = rc == SQLITE_OK;
+  if (!batchOpen && !FallBackToMemory(rc)) ReportFailure("starting a batch of writes", "");
+}
+
+void PreferenceStore::EndBatch() {
+  if (--batchDepth > 0 || !batchOpen) return;
+  batchOpen = false;
+  if (!Persistent()) return;  // fell back to memory during the batch: the writes are there
+  const int rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+  if (rc == SQLITE_OK) return;
+  // The batch's writes are still visible on this connection: a fallback copies them to memory.
+  if (FallBackToMemory(rc)) return;
+  ReportFailure("committing a batch of writes", "");
+  sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 bool PreferenceStore::SetInt(std::string_view key, std::int32_t value) { return Write(key, Kind::Int, &value); }

@@ -1,8 +1,8 @@
 #pragma once
 // The player's preferences: 32-bit integers, floats and texts by key, in one SQLite file.
 //
-// Every write is its own transaction, committed (WAL, synchronous=FULL) before the call returns,
-// so a crash, a kill or a power cut after it can neither lose nor tear the value. A file that is
+// Every write is its own transaction (or a Batch's), committed (WAL, synchronous=FULL) before the
+// call (or the batch) returns, so a crash, a kill or a power cut after it can neither lose nor tear the value. A file that is
 // not a store of ours (garbage, a foreign schema, damaged pages) is never wiped: it is renamed
 // aside with a timestamped suffix, reported on the developer log, and an empty store replaces it.
 // When the file cannot be opened at all (permissions, a full disk...) the store keeps its values
@@ -12,8 +12,8 @@
 // copied into memory, the write that failed is made there, and the run never waits on the file
 // again. The log says so once.
 //
-// A key holds one kind of value: a getter of another kind answers its default, as the original
-// engine's preferences do. Failed reads answer the default; failed writes are logged and answer
+// A key holds one kind of value: a getter of another kind answers its default (never a
+// conversion). Failed reads answer the default; failed writes are logged and answer
 // false. Main thread only.
 #include <chrono>
 #include <cstdint>
@@ -52,6 +52,20 @@ class PreferenceStore {
   float GetFloat(std::string_view key, float defaultValue = 0.0f);
   std::string GetString(std::string_view key, std::string_view defaultValue = {});
 
+  // Writes made while a Batch lives share one transaction, committed (durably) when the outermost
+  // batch ends, so many writes cost one sync and land together. A batch that cannot begin leaves
+  // each write its own commit.
+  class Batch {
+   public:
+    explicit Batch(PreferenceStore& store) : store(store) { store.BeginBatch(); }
+    ~Batch() { store.EndBatch(); }
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+   private:
+    PreferenceStore& store;
+  };
+
   bool HasKey(std::string_view key);
   bool DeleteKey(std::string_view key);
   bool DeleteAll();
@@ -75,6 +89,8 @@ class PreferenceStore {
   // when the failure says nothing about the file being unusable.
   bool FallBackToMemory(int rc, bool copyValues = true);
   bool Write(std::string_view key, Kind kind, const void* value);
+  void BeginBatch();
+  void EndBatch();
   int WriteOnce(std::string_view key, Kind kind, const void* value);
   int StepOnce(sqlite3_stmt* statement, std::string_view key);
   bool Finish(int rc, std::string_view what, std::string_view key);
@@ -91,6 +107,8 @@ class PreferenceStore {
   sqlite3_stmt* exists = nullptr;
   sqlite3_stmt* erase = nullptr;
   sqlite3_stmt* eraseAll = nullptr;
+  int batchDepth = 0;
+  bool batchOpen = false;  // the outermost batch's transaction is open on the file
 };
 
 }  // namespace Engine

@@ -1,5 +1,9 @@
 #include "platform/reflection/ReadContext.h"
 
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "platform/core/Debug.h"
@@ -44,18 +48,56 @@ void ReferenceTable::Drop(const void* owner, std::string_view fieldPath) {
 }
 
 namespace {
-GameObject* FindByPath(const ReferenceScope& scope, std::string_view path) {
+
+// Name lookups for one Resolve pass, built on first use: each node's first child by name and each
+// scene's roots by name (in order), so a path costs its depth, not the size of the scene.
+class PathIndex {
+ public:
+  Transform* Child(const Transform& node, std::string_view name) {
+    auto [it, made] = children.try_emplace(&node);
+    if (made)
+      for (size_t i = 0; i < node.ChildCount(); ++i) {
+        Transform* child = node.GetChild(i);
+        it->second.try_emplace(child->gameObject().Name(), child);
+      }
+    auto found = it->second.find(name);
+    return found == it->second.end() ? nullptr : found->second;
+  }
+  Transform* Find(const Transform& from, std::string_view path) {
+    const Transform* node = &from;
+    while (!path.empty()) {
+      const size_t slash = path.find('/');
+      const std::string_view head = path.substr(0, slash);
+      path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+      node = Child(*node, head);
+      if (!node) return nullptr;
+    }
+    return const_cast<Transform*>(node);
+  }
+  const std::vector<GameObject*>* Roots(const Scene& scene, std::string_view name) {
+    auto [it, made] = roots.try_emplace(&scene);
+    if (made)
+      for (GameObject* root : scene.GetRootGameObjects()) it->second[root->Name()].push_back(root);
+    auto found = it->second.find(name);
+    return found == it->second.end() ? nullptr : &found->second;
+  }
+
+ private:
+  std::unordered_map<const Transform*, std::unordered_map<std::string_view, Transform*>> children;
+  std::unordered_map<const Scene*, std::unordered_map<std::string_view, std::vector<GameObject*>>> roots;
+};
+
+GameObject* FindByPath(PathIndex& index, const ReferenceScope& scope, std::string_view path) {
   if (scope.root) {
-    if (Transform* t = scope.root->transform().Find(path)) return &t->gameObject();
+    if (Transform* t = index.Find(scope.root->transform(), path)) return &t->gameObject();
   }
   if (!scope.scene || path.empty()) return nullptr;
   const size_t slash = path.find('/');
   const std::string_view head = path.substr(0, slash);
   const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-  for (GameObject* root : scope.scene->GetRootGameObjects()) {
-    if (root->Name() != head) continue;
-    if (Transform* t = root->transform().Find(rest)) return &t->gameObject();
-  }
+  if (const auto* named = index.Roots(*scope.scene, head))
+    for (GameObject* root : *named)
+      if (Transform* t = index.Find(root->transform(), rest)) return &t->gameObject();
   return nullptr;
 }
 }  // namespace
@@ -63,6 +105,7 @@ GameObject* FindByPath(const ReferenceScope& scope, std::string_view path) {
 void ReferenceTable::Resolve() {
   auto items = std::move(pending);
   pending.clear();
+  PathIndex index;
   for (auto& p : items) {
     if (p.dropped) continue;
     RefTarget found;
@@ -70,7 +113,7 @@ void ReferenceTable::Resolve() {
       auto it = p.scope->ids.find(p.request.id);
       if (it != p.scope->ids.end()) found = it->second;
     }
-    if (!found.object && !p.request.path.empty() && p.scope) found.object = FindByPath(*p.scope, p.request.path);
+    if (!found.object && !p.request.path.empty() && p.scope) found.object = FindByPath(index, *p.scope, p.request.path);
     if (!found.object) {
       Debug::LogWarning(fmt::format("{}: reference {} not found; left empty", p.location, p.request.Describe()));
       continue;

@@ -1,6 +1,5 @@
 #pragma once
-// Easing functions of the tweens: the classic set (Penner's equations, in the forms the original
-// library uses) over a normalised time t in [0, 1]. Every ease maps 0 to 0 and 1 to 1; Back and
+// Easing functions of the tweens: the classic set (Penner's equations in their standard forms) over a normalised time t in [0, 1]. Every ease maps 0 to 0 and 1 to 1; Back and
 // Elastic overshoot in between. Tweeners default to OutQuad, sequences to Linear.
 #include <optional>
 #include <string_view>

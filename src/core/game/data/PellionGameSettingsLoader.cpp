@@ -36,9 +36,12 @@ void PellionGameSettingsLoader::LoadSettings() {
     settings->SetLanguage(load.LoadIntProperty("Language"));
     localizationService->SetLanguage(settings->Language());
   } else {
-    WriteDefaults();
-    TakeLanguage().Forget();
-    saveLoadService->SaveService()->SaveIntProperty("Initialized", 1);
+    // The first run's defaults and its mark land in one durable commit, not one commit each.
+    saveLoadService->SaveService()->SaveTogether([this] {
+      WriteDefaults();
+      TakeLanguage().Forget();
+      saveLoadService->SaveService()->SaveIntProperty("Initialized", 1);
+    });
   }
   ApplyStored();
   ResizeMovementStick();

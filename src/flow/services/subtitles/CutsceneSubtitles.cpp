@@ -22,7 +22,7 @@ constexpr float TitleSeconds = 6.0f;
 // All four components 0: the view's message takes its own default colour.
 constexpr Engine::Color DefaultColor{0.0f, 0.0f, 0.0f, 0.0f};
 
-// The length the original counts: UTF-16 units (a character outside the basic plane is two).
+// A subtitle's length counts UTF-16 units (a character outside the basic plane is two).
 size_t Utf16Length(const std::string& text) {
   size_t units = 0;
   for (unsigned char c : text) {
