@@ -32,6 +32,9 @@ class Component : public Object {
   bool Enabled() const { return enabled; }
   void SetEnabled(bool value);
   bool IsActiveAndEnabled() const { return onEnabled; }
+  // Set when the component's Inject threw: it is disabled for good and never awakes or starts,
+  // since its services are missing.
+  bool InjectionFailed() const { return injectionFailed; }
 
   template <class T>
   T* GetComponent() const;
@@ -69,6 +72,7 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class Runtime;
+  friend class DiContainer;
 
   GameObject* owner = nullptr;
   bool enabled = true;
@@ -77,6 +81,7 @@ class Component : public Object {
   bool onEnabled = false;     // OnEnable called, OnDisable not yet
   bool startQueued = false;
   bool destroyQueued = false;
+  bool injectionFailed = false;
   int activeIndex = -1;       // slot in the runtime's list of enabled behaviours
 };
 

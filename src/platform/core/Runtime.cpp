@@ -211,7 +211,7 @@ void Runtime::ActivateHierarchy(GameObject& object) {
 }
 
 void Runtime::ActivateComponent(Component& c) {
-  if (c.destroyed || dynamic_cast<Transform*>(&c)) return;
+  if (c.destroyed || c.injectionFailed || dynamic_cast<Transform*>(&c)) return;
   if (!c.awoken) {
     c.awoken = true;
     c.Awake();

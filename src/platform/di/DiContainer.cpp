@@ -187,6 +187,9 @@ void* DiContainer::Provide(Binding& binding, const ResolutionLink* chain) {
 void* DiContainer::Use(const Binding& binding) const {
   if (binding.instance.Gone())
     throw InjectionError(fmt::format("The {} bound in context '{}' has been destroyed", binding.contractName, name));
+  if (const auto* component = dynamic_cast<const Component*>(binding.instance.object); component && component->InjectionFailed())
+    throw InjectionError(fmt::format("The {} bound in context '{}' (on '{}') could not be injected and does not run",
+                                     binding.contractName, name, component->transform().Path()));
   return binding.instance.pointer;
 }
 
@@ -290,7 +293,15 @@ void DiContainer::InjectOne(Component& component, const ResolutionLink* chain) {
   if (injected->Contains(component)) return;
   injected->Add(component);
   Resolver resolver(*this, chain);
-  component.Inject(resolver);
+  try {
+    component.Inject(resolver);
+  } catch (...) {
+    // Its services are missing: running it would reach them through null pointers.
+    component.injectionFailed = true;
+    if (component.awoken) component.SetEnabled(false);
+    else component.enabled = false;
+    throw;
+  }
 }
 
 void DiContainer::Inject(Injectable& object) {
