@@ -6,6 +6,9 @@ find_package(fmt REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(CURL REQUIRED)
 find_package(Threads REQUIRED)
+# Images from outside the level: decoders made and fuzzed for untrusted input.
+find_package(PNG REQUIRED)
+find_package(JPEG REQUIRED)
 
 # Bullet's own CMake config lists a library the package lacks: use pkg-config.
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
