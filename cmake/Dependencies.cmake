@@ -9,6 +9,9 @@ find_package(Threads REQUIRED)
 # Images from outside the level: decoders made and fuzzed for untrusted input.
 find_package(PNG REQUIRED)
 find_package(JPEG REQUIRED)
+find_package(SDL2 CONFIG REQUIRED)
+set(OpenGL_GL_PREFERENCE GLVND)
+find_package(OpenGL REQUIRED COMPONENTS OpenGL EGL)
 
 # Bullet's own CMake config lists a library the package lacks: use pkg-config.
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)

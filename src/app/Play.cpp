@@ -1,13 +1,17 @@
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <new>
 
 #include <fmt/format.h>
 
 #include "app/PlayCommand.h"
 #include "app/ScriptPlayer.h"
+#include "platform/core/Application.h"
 #include "platform/core/Debug.h"
+#include "platform/core/RuntimePlatform.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
@@ -21,11 +25,41 @@
 #include "platform/localization/LocalizationTables.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/UserDataFolder.h"
+#include "platform/render/gl/FrameCapture.h"
+#include "platform/render/gl/FrameRenderer.h"
 #include "platform/review/StoreReview.h"
+#include "platform/window/FramePacer.h"
+#include "platform/window/Window.h"
+#include "platform/window/WindowInput.h"
 
 namespace brask::app {
-
 namespace {
+
+// The window (or the offscreen target of a screenshot) and what draws into it.
+struct Screen {
+  std::unique_ptr<Engine::Window> window;
+  std::unique_ptr<Engine::FrameRenderer> renderer;
+  Engine::WindowInput input;
+
+  // False, with `error` filled, when no window or renderer can be made.
+  bool Open(const PlayOptions& options, const std::string& title, std::string& error) {
+    Engine::WindowOptions w;
+    w.title = title;
+    w.width = options.width;
+    w.height = options.height;
+    w.fullscreen = options.fullscreen;
+    w.offscreen = !options.window;
+    window = Engine::Window::Open(w, error);
+    if (!window) return false;
+    renderer = Engine::FrameRenderer::Create(error);
+    return renderer != nullptr;
+  }
+  void Draw() {
+    window->BindFramebuffer();
+    renderer->Draw(window->Width(), window->Height());
+  }
+};
+
 [[noreturn]] void OutOfMemory() {
   // Nothing may be allocated here. Preferences are committed at every write, so nothing saved is lost.
   static const char message[] =
@@ -112,13 +146,79 @@ int Play(const PlayOptions& options, std::FILE* out, std::FILE* err) {
       std::fprintf(err, "brask play: level '%s' lists no scenes\n", options.level.c_str());
       return 1;
     }
+    std::optional<Screen> screen;
+    if (options.window || !options.screenshot.empty()) {
+      std::string error;
+      screen.emplace();
+      const std::string title = level.Manifest().Name().empty() ? "brask" : level.Manifest().Name();
+      if (!screen->Open(options, title, error)) {
+        std::fprintf(err, "brask play: %s%s\n", error.c_str(),
+                     options.window ? " (is a display available? --screenshot renders without one)" : "");
+        return 1;
+      }
+      Engine::Debug::Log(fmt::format("Window {}x{}{}: {}", screen->window->Width(), screen->window->Height(),
+                                     screen->window->Offscreen() ? " offscreen" : "", screen->window->GlDescription()));
+      // On a touch platform the mouse plays the finger.
+      const Engine::RuntimePlatform platform = Engine::Application::Platform();
+      screen->input.SetMouseAsTouch(platform == Engine::RuntimePlatform::Android ||
+                                    platform == Engine::RuntimePlatform::IPhonePlayer);
+    }
     runtime.LoadScene(0);
-    // Without --frames a run with a script ends with the script.
-    while (!runtime.QuitRequested() && (!options.frames || frame < *options.frames)) {
-      if (script && !script->BeforeFrame()) break;
+    // One logic step at the fixed delta; false once the run is over. Without --frames a run with
+    // a script ends with the script.
+    auto stepGame = [&]() {
+      if (runtime.QuitRequested() || (options.frames && frame >= *options.frames)) return false;
+      if (script && !script->BeforeFrame()) return false;
       runtime.Step();
       ++frame;
-      if (script && script->Finished() && !options.frames) break;
+      return !(script && script->Finished() && !options.frames);
+    };
+    if (!screen) {
+      while (stepGame()) {
+      }
+    } else if (!options.window || !options.screenshot.empty()) {
+      // A screenshot run draws every step, so frame N is the same picture on every machine.
+      bool running = true;
+      while (running) {
+        screen->window->PollEvents([&](const Engine::WindowEvent& e) {
+          if (e.kind == Engine::WindowEvent::Kind::Quit) running = false;
+          else screen->input.Feed(e, systems.input);
+        });
+        running = running && stepGame();
+        screen->Draw();
+        if (!running) break;  // the last frame is read before a swap can lose it
+        screen->window->Swap();
+      }
+    } else {
+      // Drawn at the display's rate; the game steps by the fixed delta, catching up with at most
+      // four steps after a slow frame.
+      Engine::FramePacer pacer(runtime.Options().frameDelta, 4);
+      auto last = std::chrono::steady_clock::now();
+      bool running = stepGame();
+      while (running) {
+        screen->window->PollEvents([&](const Engine::WindowEvent& e) {
+          if (e.kind == Engine::WindowEvent::Kind::Quit) running = false;
+          else screen->input.Feed(e, systems.input);
+        });
+        const auto now = std::chrono::steady_clock::now();
+        const int steps = pacer.Advance(std::chrono::duration<double>(now - last).count());
+        last = now;
+        for (int i = 0; i < steps && running; ++i) running = stepGame();
+        screen->input.ApplyCursor(systems.input, *screen->window);
+        screen->Draw();
+        screen->window->Swap();
+      }
+    }
+    if (screen && !options.screenshot.empty()) {
+      screen->window->BindFramebuffer();
+      const Engine::FrameCapture shot =
+          Engine::FrameCapture::Read(screen->window->Width(), screen->window->Height());
+      std::string error;
+      if (!shot.WritePng(options.screenshot, error)) {
+        std::fprintf(err, "brask play: %s\n", error.c_str());
+        return 1;
+      }
+      Engine::Debug::Log(fmt::format("Screenshot of frame {}: {}", frame, options.screenshot));
     }
     seconds = Engine::Time::UnscaledTime();
     runtime.Shutdown();

@@ -17,9 +17,10 @@ namespace {
 constexpr const char* kUsage =
     "usage: brask play --level DIR [--frames N] [--seed S] [--script FILE] [--data-dir DIR]\n"
     "                  [--ads MODE] [--review MODE]\n"
+    "                  [--window] [--size WxH] [--fullscreen] [--screenshot FILE]\n"
     "\n"
-    "Plays a level headless at a fixed step of 1/60 s, from the first scene of its build list,\n"
-    "until N frames have run or the application quits.\n"
+    "Plays a level at a fixed step of 1/60 s, from the first scene of its build list, until N\n"
+    "frames have run or the application quits: headless, or in a window with keyboard and mouse.\n"
     "\n"
     "  --level DIR      level folder holding level.json\n"
     "  --frames N       number of frames to run (positive integer)\n"
@@ -94,6 +95,26 @@ std::optional<PlayOptions> ParsePlay(const std::vector<std::string>& args, std::
         return std::nullopt;
       }
       options.ads = *v;
+    } else if (arg == "--window") {
+      options.window = true;
+    } else if (arg == "--fullscreen") {
+      options.fullscreen = true;
+    } else if (arg == "--size") {
+      const std::string* v = value("--size");
+      if (!v) return std::nullopt;
+      const size_t x = v->find('x');
+      int w = 0, h = 0;
+      if (x == std::string::npos || !ParseNumber(v->substr(0, x), w) || !ParseNumber(v->substr(x + 1), h) || w < 1 ||
+          h < 1 || w > 16384 || h > 16384) {
+        error = fmt::format("--size wants WIDTHxHEIGHT in pixels (such as 1280x720), not '{}'", *v);
+        return std::nullopt;
+      }
+      options.width = w;
+      options.height = h;
+    } else if (arg == "--screenshot") {
+      const std::string* v = value("--screenshot");
+      if (!v) return std::nullopt;
+      options.screenshot = *v;
     } else if (arg == "--review") {
       const std::string* v = value("--review");
       if (!v) return std::nullopt;
@@ -106,6 +127,14 @@ std::optional<PlayOptions> ParsePlay(const std::vector<std::string>& args, std::
       error = fmt::format("unknown argument '{}'", arg);
       return std::nullopt;
     }
+  }
+  if (!options.screenshot.empty() && !options.frames) {
+    error = "--screenshot needs --frames N: the frame to write";
+    return std::nullopt;
+  }
+  if (options.fullscreen && !options.window) {
+    error = "--fullscreen needs --window";
+    return std::nullopt;
   }
   if (options.level.empty()) {
     error = "--level is required";

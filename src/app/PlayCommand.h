@@ -15,6 +15,11 @@ struct PlayOptions {
   std::string dataDir;
   std::string ads;     // an advertising fill (AdFill name); empty: the level's ads.json
   std::string review;  // a store review preset; empty: the level's review.json
+  bool window = false;      // play in a desktop window
+  int width = 1280;         // of the window or the screenshot
+  int height = 720;
+  bool fullscreen = false;
+  std::string screenshot;   // a PNG of the last frame (needs --frames); offscreen without --window
 };
 
 // Parses `play` arguments; on failure fills `error` and answers nothing.

@@ -55,6 +55,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArgs{{"play", "--level", "x", "--frames", "12a"}, "not '12a'"},
                       BadArgs{{"play", "--level", "x", "--seed", "-1"}, "--seed wants a non-negative integer"},
                       BadArgs{{"play", "--level", "x", "--fast"}, "unknown argument '--fast'"},
+                      BadArgs{{"play", "--level", "x", "--size", "640"}, "--size wants WIDTHxHEIGHT"},
+                      BadArgs{{"play", "--level", "x", "--size", "0x480"}, "not '0x480'"},
+                      BadArgs{{"play", "--level", "x", "--screenshot", "a.png"}, "--screenshot needs --frames N"},
+                      BadArgs{{"play", "--level", "x", "--fullscreen"}, "--fullscreen needs --window"},
                       BadArgs{{"play", "--level", "x", "--data-dir", ""}, "--data-dir needs a value, not an empty one"},
                       BadArgs{{"play", "--level", "x", "--script", ""}, "--script needs a value, not an empty one"}));
 

@@ -40,6 +40,11 @@ namespace Orvalis::Testing {
 class FakeZoneDetector final : public Game::IA::IZoneDetector {
  public:
   void Enter(Game::Audio::IAudioZone* zone) { OnEnterAudioZone.Raise(zone, Engine::CancellationToken()); }
+  Game::IA::ILocationTrigger* PreviousZone() const override { return nullptr; }
+  Game::IA::ILocationTrigger* CurrentZone() const override { return nullptr; }
+  Game::IA::IHintTrigger* CurrentHintTrigger() const override { return nullptr; }
+  void ForceZone(Game::IA::ILocationTrigger*) override {}
+  Game::IA::IAIZoneLimits* ZoneLimits() const override { return nullptr; }
 };
 
 // Writes every call as a line ("Fade 0.3 2", "Filter 0.01", "Play Menu"...). `Bases` lets the

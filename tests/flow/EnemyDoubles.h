@@ -44,11 +44,34 @@ class FakeEnemyAI final : public Engine::Component,
     return Started(t);
   }
   void StopAI() override { Write("StopAI"); }
+  void GoBlind() override {}
+  void SetZone(Game::IA::ILocationTrigger*) override {}
+  glm::vec3 Position() const override { return {}; }
+  bool SeePlayer() const override { return false; }
   Game::IA::IEnemyBehaviour* EnemyBehaviour() const override { return const_cast<FakeEnemyAI*>(this); }
   Game::IA::State MyState() const override { return state; }
+  bool IsAgressiveBehaviour() const override { return false; }
+  void SetOnTransition(Game::IA::Transition, Game::IA::State) override {}
+  Engine::Task<> BeginBehaviour(Game::IA::IEnemyAnimator*, Engine::CancellationToken) override { return {}; }
+  void SetBehaviourFinished() override {}
+  Engine::Task<Game::IA::State> DoOnTargetReached(Engine::CancellationToken) override { return Answer(); }
+  Engine::Task<Game::IA::State> DoOnSeePlayer(Engine::CancellationToken) override { return Answer(); }
+  Engine::Task<Game::IA::State> DoOnStopSeeingPlayer(Engine::CancellationToken) override { return Answer(); }
+  Engine::Task<Game::IA::State> DoOnAlarm(glm::vec3, Game::IA::Location, Engine::CancellationToken) override {
+    return Answer();
+  }
+  Engine::Task<Game::IA::State> DoOnEndState(Engine::CancellationToken) override { return Answer(); }
+  Engine::Task<Game::IA::State> DoOnHearNoise(glm::vec3, Game::IA::Location, Engine::CancellationToken) override {
+    return Answer();
+  }
+  Engine::Task<Game::IA::State> DoOnCure(Engine::CancellationToken) override { return Answer(); }
+  Engine::Task<> ForceEndBehaviour() override { return {}; }
   bool IsAlive() const override { return alive; }
+  void SetIsAlive(bool value) override { alive = value; }
+  void Init(Engine::CancellationToken) override {}
 
  private:
+  Engine::Task<Game::IA::State> Answer() const { return Engine::Task<Game::IA::State>::FromResult(state); }
   Engine::Task<> Started(Engine::CancellationToken t) {
     token = t;
     if (!holdStarts) return {};
@@ -70,6 +93,7 @@ class FakeEnemyKiller final : public Engine::Component,
   void DisableAbility() override { Write("DisableAbility"); }
   void BeginAbility() override { Write("BeginAbility"); }
   void StopAbility() override { Write("StopAbility"); }
+  Engine::Task<> Kill(Game::IA::IEnemyAnimator*, glm::vec3, Engine::CancellationToken) override { return {}; }
 
  private:
   void Write(const std::string& call) {

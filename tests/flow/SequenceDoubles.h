@@ -293,6 +293,15 @@ class FakeGameServices final : public Game::IGameProgressService,
   void SetToSilence() override { Write("SetToSilence"); }
   // Zones and items.
   void OnStartGame() override { Write("OnStartGame"); }
+  Game::IA::ZoneWaypointData* GetDestinationToSearch(Game::IA::IZoneDetector&, glm::vec3) override { return nullptr; }
+  Game::IA::ZoneWaypointData* GetDestinationToPatrol(Game::IA::IZoneDetector&, glm::vec3) override { return nullptr; }
+  Game::IA::ZoneTrigger* GetStartZoneForLocation(Game::IA::IZoneDetector&, Game::IA::Location) override {
+    return nullptr;
+  }
+  Game::IA::ZoneWaypointData* GetWaypointToEscapeFromCurrentLocation(Game::IA::IZoneDetector&) override {
+    return nullptr;
+  }
+  bool IsInEscapeZone(Game::IA::IZoneDetector&, glm::vec3) override { return false; }
   Scriptables::Items::IItemData* GetItem(const std::string&) const override { return nullptr; }
   Engine::GameObject* GetGameplayItem(const std::string&, bool, bool) override { return nullptr; }
   // Chase.

@@ -94,6 +94,25 @@ TEST_F(SceneManagementTest, an_unload_completes_on_the_frame_it_takes_effect) {
   EXPECT_EQ(runtime.GetSceneByName("Game"), nullptr);
 }
 
+TEST_F(SceneManagementTest, an_unload_queued_behind_a_single_load_never_removes_the_new_scene) {
+  runtime.LoadScene("Start");
+  runtime.Step();
+  // The single load frees "Start" first; the new scene may take its address.
+  auto load = runtime.LoadScene("Menu");
+  auto unload = runtime.UnloadSceneAsync("Start");
+  runtime.Step();
+  EXPECT_TRUE(unload->IsDone());
+  EXPECT_TRUE(unload->Failed());
+  EXPECT_EQ(LoadedNames(), (std::vector<std::string>{"Menu", "DontDestroyOnLoad"}));
+  ASSERT_NE(load->GetScene(), nullptr);
+  EXPECT_EQ(load->GetScene()->Name(), "Menu");
+
+  // Once its scene is gone, the operation's scene reads as null.
+  runtime.LoadScene("Game");
+  runtime.Step();
+  EXPECT_EQ(load->GetScene(), nullptr);
+}
+
 TEST_F(SceneManagementTest, unknown_scenes_are_reported_and_fail_at_once) {
   EXPECT_TRUE(runtime.IsSceneInBuild("Game"));
   EXPECT_FALSE(runtime.IsSceneInBuild("Credits"));

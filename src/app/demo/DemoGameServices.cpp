@@ -9,13 +9,6 @@
 
 namespace brask::demo {
 
-Engine::Task<> DemoPlayer::Spawn(Engine::Transform* spawnTransform, bool, Engine::CancellationToken) {
-  alive = true;
-  if (spawnTransform) Engine::Debug::Log(fmt::format("Player: spawned at '{}'", spawnTransform->Path()));
-  OnLive.Raise();
-  return Done();
-}
-
 void DemoPlayerInputController::Inject(Engine::Resolver& resolver) {
   player = &resolver.Resolve<Orvalis::Game::Player::IPlayer>();
 }
@@ -39,12 +32,8 @@ Engine::Task<> DemoHintsService::OpenHintsView(Engine::CancellationToken) {
 
 Engine::Transform* DemoFirstPuzzleManager::PlayerPuzzleTransform() const { return &transform(); }
 
-BRASK_REGISTER_COMPONENT(DemoPlayer);
 BRASK_REGISTER_COMPONENT(DemoPlayerInputController);
-BRASK_REGISTER_COMPONENT(DemoItemsFacade);
 BRASK_REGISTER_COMPONENT(DemoChaseDetector);
-BRASK_REGISTER_COMPONENT(DemoZonesDataProvider);
-BRASK_REGISTER_COMPONENT(DemoLocationsManager);
 BRASK_REGISTER_COMPONENT(DemoCutsceneManager);
 BRASK_REGISTER_COMPONENT(DemoItemsInteractorPreview);
 BRASK_REGISTER_COMPONENT(DemoHintsService);

@@ -5,11 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "ai/zones/ILocationsManager.h"
-#include "ai/zones/IZonesDataProvider.h"
 #include "hints/IHintsService.h"
 #include "input/IPlayerInputController.h"
-#include "interaction/items/IItemsFacade.h"
 #include "platform/core/AnimationCurve.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -25,60 +22,6 @@ class TypeBuilder;
 }
 
 namespace brask::demo {
-
-// No body, camera or hands: the game flow has no object of the player to show or hide.
-class DemoPlayer final : public Engine::Component, public Orvalis::Game::Player::IPlayer {
- public:
-  using Token = Engine::CancellationToken;
-  using Transform = Engine::Transform;
-
-  Orvalis::Game::Player::IPlayerCamera* PlayerCamera() const override { return nullptr; }
-  Orvalis::Game::Player::IPlayerMovement* PlayerMovement() const override { return nullptr; }
-  Orvalis::Game::Player::IPlayerAnimator* playerAnimator() const override { return nullptr; }
-  Orvalis::Game::Player::IItemsGrabber* ItemsGrabber() const override { return nullptr; }
-  Orvalis::Game::Player::IItemsSelector* ItemsSelector() const override { return nullptr; }
-  Orvalis::Game::Player::IItemsInteractor* ItemsInteractor() const override { return nullptr; }
-  Orvalis::Game::Player::IItemsCrafter* ItemsCrafter() const override { return nullptr; }
-  Orvalis::Game::Player::IWeaponsRecharger* WeaponsRecharger() const override { return nullptr; }
-  bool CanMove() const override { return canMove; }
-  void SetCanMove(bool value) override { canMove = value; }
-  bool CanLook() const override { return canLook; }
-  void SetCanLook(bool value) override { canLook = value; }
-  bool IsStanding() const override { return true; }
-  bool Alive() const override { return alive; }
-  float Speed() const override { return 0.0f; }
-  void SetHeightModifier(float) override {}
-  Orvalis::Game::IA::IZoneDetector* ZoneDetector() const override { return nullptr; }
-  Orvalis::Game::IA::ITarget* TargetBehaviour() const override { return nullptr; }
-  Transform* PlayerTransform() const override { return nullptr; }
-  bool CanBeCatched() const override { return false; }
-  void SetCanBeCatched(bool) override {}
-
-  Engine::Task<> Spawn(Transform* spawnTransform, bool visible, Token token) override;
-  Engine::Task<> StandUp(Token) override { return Done(); }
-  Engine::Task<> BendDown(Token) override { return Done(); }
-  bool CanStandup() const override { return true; }
-  Engine::Task<> MoveTo(std::vector<Transform*>, Token) override { return Done(); }
-  Engine::Task<> MoveTo(glm::vec3, float, Engine::AnimationCurve, Token) override { return Done(); }
-  void Teleport(Transform*) override {}
-  Engine::Task<> LookAt(glm::vec3, Token) override { return Done(); }
-  Engine::Task<> JumpScare(glm::vec3, Token) override { return Done(); }
-  void GetHit() override {}
-  void Reset() override {}
-  void Catch(Transform*, glm::vec3) override {}
-  void Free() override {}
-  void RestoreFall() override {}
-  void ForceDeath() override {}
-  void Stun() override {}
-
-  static void Reflect(Engine::TypeBuilder<DemoPlayer>&) {}
-
- private:
-  static Engine::Task<> Done() { return Engine::Task<>::CompletedTask(); }
-  bool canMove = false;
-  bool canLook = false;
-  bool alive = false;
-};
 
 // Carried by the main game object, beside the game: spawns through the player, no controls.
 class DemoPlayerInputController final : public Engine::Component,
@@ -96,16 +39,6 @@ class DemoPlayerInputController final : public Engine::Component,
   Orvalis::Game::Player::IPlayer* player = nullptr;
 };
 
-// The level has no items.
-class DemoItemsFacade final : public Engine::Component, public Orvalis::Game::Scene::Spawn::IItemsFacade {
- public:
-  void OnStartGame() override {}
-  Orvalis::Scriptables::Items::IItemData* GetItem(const std::string&) const override { return nullptr; }
-  Engine::GameObject* GetGameplayItem(const std::string&, bool, bool) override { return nullptr; }
-
-  static void Reflect(Engine::TypeBuilder<DemoItemsFacade>&) {}
-};
-
 // No enemy ever chases.
 class DemoChaseDetector final : public Engine::Component, public Orvalis::Game::Player::IPlayerChaseDetector {
  public:
@@ -113,24 +46,6 @@ class DemoChaseDetector final : public Engine::Component, public Orvalis::Game::
   void StopChase() override { OnEndChase.Raise(); }
 
   static void Reflect(Engine::TypeBuilder<DemoChaseDetector>&) {}
-};
-
-// No zones to collect.
-class DemoZonesDataProvider final : public Engine::Component, public Orvalis::Game::IA::IZonesDataProvider {
- public:
-  void OnStartGame() override {}
-
-  static void Reflect(Engine::TypeBuilder<DemoZonesDataProvider>&) {}
-};
-
-// No location areas: every position is in the silent location.
-class DemoLocationsManager final : public Engine::Component, public Orvalis::Game::IA::ILocationsManager {
- public:
-  Orvalis::Game::IA::Location GetLocationFromPosition(glm::vec3) override {
-    return Orvalis::Game::IA::Location::SilentLocation;
-  }
-
-  static void Reflect(Engine::TypeBuilder<DemoLocationsManager>&) {}
 };
 
 // No cutscenes: each one asked for is over at once.

@@ -2,6 +2,7 @@
 
 #include "platform/animation/AnimationEvent.h"
 #include "platform/animation/IAnimationEventReceiver.h"
+#include "platform/core/CallbackGuard.h"
 #include "platform/core/GameObject.h"
 
 namespace Engine {
@@ -24,9 +25,11 @@ bool AnimationEvents::Send(GameObject& object, const AnimationEvent& event) {
   for (size_t i = 0; i < components.size(); ++i) {
     Component* component = components[i].get();
     if (component->IsDestroyed()) continue;
-    if (table.Invoke(*component, event.functionName, argument)) taken = true;
-    if (auto* receiver = dynamic_cast<IAnimationEventReceiver*>(component))
-      if (receiver->OnAnimationEvent(event)) taken = true;
+    GuardedCall(*component, event.functionName, [&] {
+      if (table.Invoke(*component, event.functionName, argument)) taken = true;
+      if (auto* receiver = dynamic_cast<IAnimationEventReceiver*>(component))
+        if (receiver->OnAnimationEvent(event)) taken = true;
+    });
   }
   return taken;
 }

@@ -7,6 +7,7 @@
 
 #include "platform/async/FrameScheduler.h"
 #include "platform/async/TaskRuntime.h"
+#include "platform/core/CallbackGuard.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -14,13 +15,33 @@
 namespace Engine {
 namespace {
 Runtime* current = nullptr;
+
+// A handler that throws ends its own raise; the frame goes on.
+template <class... E, class... A>
+void RaiseGuarded(const char* name, Event<E...>& event, A&&... args) noexcept {
+  try {
+    event.Raise(std::forward<A>(args)...);
+  } catch (...) {
+    detail::LogCallbackFailure(fmt::format("A handler of {}", name), std::current_exception());
+  }
+}
+
+template <class F>
+void GuardedSystemCall(FrameSystem& system, const char* callback, F&& call) noexcept {
+  try {
+    call();
+  } catch (...) {
+    detail::LogCallbackFailure(fmt::format("{} of {}", callback, DemangledName(typeid(system))),
+                               std::current_exception());
+  }
+}
 }
 
 struct Runtime::PendingSceneOp {
   enum class Kind { Load, Unload } kind;
   int buildIndex = -1;
   LoadSceneMode mode = LoadSceneMode::Single;
-  Scene* scene = nullptr;  // unload target
+  int sceneHandle = 0;  // unload target: a handle, since a new scene may reuse a freed one's address
   std::shared_ptr<SceneOperation> operation;
 };
 
@@ -83,10 +104,13 @@ void Runtime::Step(float unscaledDelta) {
   RunStarts();
   RunFixedSteps();
   RunStarts();
-  ForEachBehaviour([](Component& c) { c.Update(); });
+  ForEachBehaviour("Update", [](Component& c) { c.Update(); });
   scheduler->RunFrameWaits();
-  for (size_t i = 0; i < systems.size(); ++i) systems[i]->FrameUpdate();
-  ForEachBehaviour([](Component& c) { c.LateUpdate(); });
+  for (size_t i = 0; i < systems.size(); ++i) {
+    FrameSystem& system = *systems[i];
+    GuardedSystemCall(system, "FrameUpdate", [&] { system.FrameUpdate(); });
+  }
+  ForEachBehaviour("LateUpdate", [](Component& c) { c.LateUpdate(); });
   scheduler->RunEndOfFrameWaits();
   ProcessDestroyQueue();
   CompactBehaviours();
@@ -97,19 +121,22 @@ void Runtime::RunFixedSteps() {
   while (time.fixedTime + step <= time.time + 1e-9) {
     time.fixedTime += step;
     time.inFixedStep = true;
-    ForEachBehaviour([](Component& c) { c.FixedUpdate(); });
-    for (size_t i = 0; i < systems.size(); ++i) systems[i]->FixedStep(step);
+    ForEachBehaviour("FixedUpdate", [](Component& c) { c.FixedUpdate(); });
+    for (size_t i = 0; i < systems.size(); ++i) {
+      FrameSystem& system = *systems[i];
+      GuardedSystemCall(system, "FixedStep", [&] { system.FixedStep(step); });
+    }
     time.inFixedStep = false;
     RunStarts();
   }
 }
 
 template <class F>
-void Runtime::ForEachBehaviour(F&& call) {
+void Runtime::ForEachBehaviour(const char* callback, F&& call) {
   const size_t count = active.size();
   for (size_t i = 0; i < count; ++i) {
     Component* c = active[i];
-    if (c && c->started) call(*c);
+    if (c && c->started) GuardedCall(*c, callback, [&] { call(*c); });
   }
 }
 
@@ -134,7 +161,7 @@ void Runtime::RunStarts() {
     // A behaviour already queued for destruction is not started.
     if (!c->onEnabled || c->started || c->destroyQueued || c->gameObject().destroyQueued) continue;
     c->started = true;
-    c->Start();
+    GuardedCall(*c, "Start", [&] { c->Start(); });
   }
   startQueue.clear();
 }
@@ -214,7 +241,7 @@ void Runtime::ActivateComponent(Component& c) {
   if (c.destroyed || c.injectionFailed || dynamic_cast<Transform*>(&c)) return;
   if (!c.awoken) {
     c.awoken = true;
-    c.Awake();
+    GuardedCall(c, "Awake", [&] { c.Awake(); });
   }
   if (c.destroyed || !c.gameObject().ActiveInHierarchy()) return;
   if (c.enabled && !c.onEnabled) EnableComponent(c);
@@ -224,7 +251,7 @@ void Runtime::EnableComponent(Component& c) {
   c.onEnabled = true;
   c.activeIndex = static_cast<int>(active.size());
   active.push_back(&c);
-  c.OnEnable();
+  GuardedCall(c, "OnEnable", [&] { c.OnEnable(); });
   if (!c.started && !c.startQueued && c.onEnabled) {
     c.startQueued = true;
     startQueue.emplace_back(&c);
@@ -238,7 +265,7 @@ void Runtime::DisableComponent(Component& c) {
     c.activeIndex = -1;
     activeHoles++;
   }
-  c.OnDisable();
+  GuardedCall(c, "OnDisable", [&] { c.OnDisable(); });
 }
 
 void Runtime::DeactivateHierarchy(GameObject& object) {
@@ -305,7 +332,7 @@ void Runtime::ProcessDestroyQueue() {
 void Runtime::CallOnDestroy(GameObject& object) {
   for (size_t i = 0; i < object.components.size(); ++i) {
     Component& c = *object.components[i];
-    if (c.awoken && !c.destroyed) c.OnDestroy();
+    if (c.awoken && !c.destroyed) GuardedCall(c, "OnDestroy", [&] { c.OnDestroy(); });
   }
   std::vector<std::shared_ptr<GameObject>> children = object.transform().ownedChildren;
   for (auto& child : children) CallOnDestroy(*child);
@@ -362,7 +389,7 @@ void Runtime::DestroyComponentNow(Component& c) {
   auto keep = object.shared_from_this();
   c.destroyQueued = true;
   if (c.onEnabled) DisableComponent(c);
-  if (c.awoken) c.OnDestroy();
+  if (c.awoken) GuardedCall(c, "OnDestroy", [&] { c.OnDestroy(); });
   c.destroyed = true;
   auto& list = object.components;
   auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
@@ -427,7 +454,7 @@ std::shared_ptr<SceneOperation> Runtime::QueueUnload(Scene* scene, const std::st
   }
   auto op = std::make_unique<PendingSceneOp>();
   op->kind = PendingSceneOp::Kind::Unload;
-  op->scene = scene;
+  op->sceneHandle = scene->Handle();
   op->operation = operation;
   sceneOps.push_back(std::move(op));
   return operation;
@@ -438,7 +465,8 @@ void Runtime::ProcessSceneOps() {
   sceneOps.clear();
   for (auto& op : ops) {
     if (op->kind == PendingSceneOp::Kind::Unload) {
-      auto it = std::find_if(scenes.begin(), scenes.end(), [&](const auto& s) { return s.get() == op->scene; });
+      auto it = std::find_if(scenes.begin(), scenes.end(),
+                             [&](const auto& s) { return s->Handle() == op->sceneHandle; });
       if (it == scenes.end()) {
         op->operation->failed = true;
       } else {
@@ -446,10 +474,10 @@ void Runtime::ProcessSceneOps() {
         scenes.erase(it);
         UnloadSceneNow(*scene);
         if (activeScene == scene.get()) activeScene = scenes.empty() ? nullptr : scenes.front().get();
-        SceneUnloaded.Raise(*scene);
+        RaiseGuarded("SceneUnloaded", SceneUnloaded, *scene);
       }
       op->operation->done = true;
-      op->operation->Completed.Raise(*op->operation);
+      RaiseGuarded("SceneOperation.Completed", op->operation->Completed, *op->operation);
       continue;
     }
     const SceneBuildEntry& entry = buildList[static_cast<size_t>(op->buildIndex)];
@@ -459,7 +487,7 @@ void Runtime::ProcessSceneOps() {
       activeScene = nullptr;
       for (auto& scene : old) {
         UnloadSceneNow(*scene);
-        SceneUnloaded.Raise(*scene);
+        RaiseGuarded("SceneUnloaded", SceneUnloaded, *scene);
       }
     }
     auto scene = std::make_unique<Scene>(entry.name, op->buildIndex, nextSceneHandle++, entry.path);
@@ -467,9 +495,9 @@ void Runtime::ProcessSceneOps() {
     scenes.push_back(std::move(scene));
     if (!activeScene || op->mode == LoadSceneMode::Single) activeScene = &ref;
     BuildScene(ref, entry, op->mode);
-    op->operation->scene = &ref;
+    op->operation->sceneHandle = ref.Handle();
     op->operation->done = true;
-    op->operation->Completed.Raise(*op->operation);
+    RaiseGuarded("SceneOperation.Completed", op->operation->Completed, *op->operation);
   }
 }
 
@@ -486,10 +514,10 @@ void Runtime::BuildScene(Scene& scene, const SceneBuildEntry& entry, LoadSceneMo
       }
     }
     scene.loaded = true;
-    SceneConstructed.Raise(scene);
+    RaiseGuarded("SceneConstructed", SceneConstructed, scene);
     activeScene = previousActive ? previousActive : &scene;
   }
-  SceneLoaded.Raise(scene, mode);
+  RaiseGuarded("SceneLoaded", SceneLoaded, scene, mode);
 }
 
 Scene& Runtime::CreateScene(const std::string& name) {
@@ -502,7 +530,8 @@ Scene& Runtime::CreateScene(const std::string& name) {
 }
 
 void Runtime::UnloadSceneNow(Scene& scene) {
-  for (auto* system : systems) system->OnSceneUnloading(scene);
+  for (auto* system : systems)
+    GuardedSystemCall(*system, "OnSceneUnloading", [&] { system->OnSceneUnloading(scene); });
   // Roots in reverse so later objects go first, as an unload tears down.
   while (!scene.roots.empty()) {
     auto root = scene.roots.back();
@@ -516,6 +545,16 @@ Scene* Runtime::GetSceneByName(const std::string& name) const {
   for (const auto& s : scenes)
     if (s->Name() == name) return s.get();
   return nullptr;
+}
+
+Scene* Runtime::GetSceneByHandle(int handle) const {
+  for (const auto& s : scenes)
+    if (s->Handle() == handle) return s.get();
+  return dontDestroyScene && dontDestroyScene->Handle() == handle ? dontDestroyScene.get() : nullptr;
+}
+
+Scene* SceneOperation::GetScene() const {
+  return sceneHandle != 0 && Runtime::HasCurrent() ? Runtime::Current().GetSceneByHandle(sceneHandle) : nullptr;
 }
 
 Scene* Runtime::GetSceneByBuildIndex(int buildIndex) const {

@@ -110,6 +110,8 @@ class Runtime {
   void SetActiveScene(Scene& scene) { activeScene = &scene; }
   Scene* GetSceneByName(const std::string& name) const;
   Scene* GetSceneByBuildIndex(int buildIndex) const;
+  // Null once the scene is unloaded; handles are never reused.
+  Scene* GetSceneByHandle(int handle) const;
   std::vector<Scene*> LoadedScenes() const;  // load order, the survivors' scene last
   Scene& DontDestroyOnLoadScene() { return *dontDestroyScene; }
   void DontDestroyOnLoad(GameObject& object);
@@ -163,7 +165,7 @@ class Runtime {
   void RunStarts();
   void RunFixedSteps();
   template <class F>
-  void ForEachBehaviour(F&& call);
+  void ForEachBehaviour(const char* callback, F&& call);
   void CompactBehaviours();
   void ProcessDestroyQueue();
   void ProcessSceneOps();
@@ -202,19 +204,20 @@ class Runtime {
   std::vector<PendingDestroy> timedDestroys;
 };
 
-// A scene load or unload in flight; completes on the frame it takes effect.
+// A scene load or unload in flight; completes on the frame it takes effect. Its scene is the
+// loaded one while it stays loaded, null before and after.
 class SceneOperation {
  public:
   bool IsDone() const { return done; }
   bool Failed() const { return failed; }
-  Scene* GetScene() const { return scene; }
+  Scene* GetScene() const;
   Event<SceneOperation&> Completed;
 
  private:
   friend class Runtime;
   bool done = false;
   bool failed = false;
-  Scene* scene = nullptr;
+  int sceneHandle = 0;
 };
 
 // Destroys at the end of the frame (or after `delay` seconds of game time).

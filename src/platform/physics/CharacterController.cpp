@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/CallbackGuard.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -475,7 +476,7 @@ void CharacterController::DeliverHits() {
     if (!owner.ActiveInHierarchy()) break;
     for (Component* c : receivers) {
       if (!owner.ActiveInHierarchy()) break;
-      if (!c->IsDestroyed()) c->OnControllerColliderHit(hit);
+      if (!c->IsDestroyed()) GuardedCall(*c, "OnControllerColliderHit", [&] { c->OnControllerColliderHit(hit); });
     }
   }
   delivering = nested;

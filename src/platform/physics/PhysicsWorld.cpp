@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/CallbackGuard.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -1020,12 +1021,18 @@ void PhysicsWorld::Send(GameObject& object, const PendingEvent& e) {
     if (!object.ActiveInHierarchy()) return;
     if (c->IsDestroyed()) continue;
     switch (e.kind) {
-      case PhysicsEventKind::TriggerEnter: c->OnTriggerEnter(*e.other); break;
-      case PhysicsEventKind::TriggerStay: c->OnTriggerStay(*e.other); break;
-      case PhysicsEventKind::TriggerExit: c->OnTriggerExit(*e.other); break;
-      case PhysicsEventKind::CollisionEnter: c->OnCollisionEnter(impl->scratch); break;
-      case PhysicsEventKind::CollisionStay: c->OnCollisionStay(impl->scratch); break;
-      case PhysicsEventKind::CollisionExit: c->OnCollisionExit(impl->scratch); break;
+      case PhysicsEventKind::TriggerEnter: GuardedCall(*c, "OnTriggerEnter", [&] { c->OnTriggerEnter(*e.other); }); break;
+      case PhysicsEventKind::TriggerStay: GuardedCall(*c, "OnTriggerStay", [&] { c->OnTriggerStay(*e.other); }); break;
+      case PhysicsEventKind::TriggerExit: GuardedCall(*c, "OnTriggerExit", [&] { c->OnTriggerExit(*e.other); }); break;
+      case PhysicsEventKind::CollisionEnter:
+        GuardedCall(*c, "OnCollisionEnter", [&] { c->OnCollisionEnter(impl->scratch); });
+        break;
+      case PhysicsEventKind::CollisionStay:
+        GuardedCall(*c, "OnCollisionStay", [&] { c->OnCollisionStay(impl->scratch); });
+        break;
+      case PhysicsEventKind::CollisionExit:
+        GuardedCall(*c, "OnCollisionExit", [&] { c->OnCollisionExit(impl->scratch); });
+        break;
     }
   }
 }

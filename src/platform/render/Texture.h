@@ -24,6 +24,8 @@ class Texture : public DataAsset {
   // What a renderer reads at a texel inside the size. A texture known only by its size has no
   // pixel data in the headless model and reads as opaque white.
   virtual Color RenderedTexel(std::int32_t x, std::int32_t y) const { return Color::White(); }
+  // Changes each time what renderers read changes, so a copy on the graphics card knows it is stale.
+  std::uint64_t Revision() const { return revision; }
 
   static void Reflect(TypeBuilder<Texture>& t);
   // A negative dimension is reported and read as 0.
@@ -33,11 +35,14 @@ class Texture : public DataAsset {
   void SetSize(std::int32_t w, std::int32_t h) {
     width = w;
     height = h;
+    ++revision;
   }
+  void MarkChanged() { ++revision; }
 
  private:
   std::int32_t width = 0;
   std::int32_t height = 0;
+  std::uint64_t revision = 0;
 };
 
 }  // namespace Engine

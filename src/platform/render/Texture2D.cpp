@@ -163,7 +163,10 @@ void Texture2D::ReadPixels(RectInt source, std::int32_t destX, std::int32_t dest
   }
 }
 
-void Texture2D::Apply(bool) { uploaded = pixels; }
+void Texture2D::Apply(bool) {
+  uploaded = pixels;
+  MarkChanged();
+}
 
 Color Texture2D::RenderedTexel(std::int32_t x, std::int32_t y) const { return uploaded.Get(x, y); }
 

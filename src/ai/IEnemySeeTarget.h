@@ -1,0 +1,20 @@
+#pragma once
+// An enemy's sight. While its eyes are open it reports on every frame whether the player is seen.
+#include "ai/IAbility.h"
+#include "platform/core/Event.h"
+
+namespace Engine {
+class Transform;
+}
+
+namespace Orvalis::Game::IA {
+
+class IEnemySeeTarget : public virtual IAbility {
+ public:
+  Engine::Event<> OnTargetSeen;
+  Engine::Event<> OnTargetLost;
+  // The enemy's eyes.
+  virtual Engine::Transform* OriginPoint() const = 0;
+};
+
+}  // namespace Orvalis::Game::IA

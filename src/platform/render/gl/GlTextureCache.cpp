@@ -1,0 +1,65 @@
+#include "platform/render/gl/GlTextureCache.h"
+
+#include <GL/gl.h>
+#include <GL/glext.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/render/Texture.h"
+#include "platform/render/Texture2D.h"
+
+namespace Engine {
+
+GlTextureCache::~GlTextureCache() {
+  for (auto& [key, entry] : entries) glDeleteTextures(1, &entry.id);
+}
+
+unsigned GlTextureCache::Get(const std::shared_ptr<Texture>& texture) {
+  if (!texture || texture->Width() <= 0 || texture->Height() <= 0) return 0;
+  Entry& entry = entries[texture.get()];
+  if (entry.id && entry.texture.lock() == texture && entry.revision == texture->Revision()) return entry.id;
+  if (entry.id && entry.texture.lock() != texture) {  // a new texture at a freed address
+    glDeleteTextures(1, &entry.id);
+    entry.id = 0;
+  }
+  const int w = texture->Width(), h = texture->Height();
+  std::vector<unsigned char> pixels(static_cast<size_t>(w) * h * 4);
+  auto byte = [](float v) { return static_cast<unsigned char>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const Color c = texture->RenderedTexel(x, y);
+      unsigned char* p = &pixels[(static_cast<size_t>(y) * w + x) * 4];
+      p[0] = byte(c.r);
+      p[1] = byte(c.g);
+      p[2] = byte(c.b);
+      p[3] = byte(c.a);
+    }
+  if (!entry.id) glGenTextures(1, &entry.id);
+  glBindTexture(GL_TEXTURE_2D, entry.id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  const auto* readable = dynamic_cast<const Texture2D*>(texture.get());
+  const GLint wrap = readable && readable->WrapMode() == TextureWrapMode::Clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  entry.texture = texture;
+  entry.revision = texture->Revision();
+  return entry.id;
+}
+
+void GlTextureCache::Collect() {
+  for (auto it = entries.begin(); it != entries.end();) {
+    if (it->second.texture.expired()) {
+      glDeleteTextures(1, &it->second.id);
+      it = entries.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace Engine

@@ -1,0 +1,168 @@
+#pragma once
+// Stand-ins for the enemy parts and services built by later subsystems: a player whose life and
+// zone the test sets, senses and a catcher the test triggers, a killable the test kills and
+// brings back, and behaviours for the states other than Patrol that answer from the table and
+// count what the controller asks them.
+#include <string>
+#include <vector>
+
+#include "ai/EnemyBehaviour.h"
+#include "ai/IEnemyFollowPlayerBehaviour.h"
+#include "ai/IEnemyListenNoiseAbility.h"
+#include "ai/IEnemyPlayerCatcher.h"
+#include "ai/IEnemySeeTarget.h"
+#include "ai/IEnemyStateBehaviours.h"
+#include "ai/IKillable.h"
+#include "platform/async/TaskCompletionSource.h"
+#include "platform/core/Component.h"
+#include "platform/core/Transform.h"
+#include "platform/core/AnimationCurve.h"
+#include "player/IPlayer.h"
+
+namespace Orvalis::Testing {
+
+namespace IA = Game::IA;
+
+class EnemyTestPlayer final : public Game::Player::IPlayer {
+ public:
+  bool alive = true;
+  IA::IZoneDetector* zoneDetector = nullptr;
+  int frees = 0;
+
+  Game::Player::IPlayerCamera* PlayerCamera() const override { return nullptr; }
+  Game::Player::IPlayerMovement* PlayerMovement() const override { return nullptr; }
+  Game::Player::IPlayerAnimator* playerAnimator() const override { return nullptr; }
+  Game::Player::IItemsGrabber* ItemsGrabber() const override { return nullptr; }
+  Game::Player::IItemsSelector* ItemsSelector() const override { return nullptr; }
+  Game::Player::IItemsInteractor* ItemsInteractor() const override { return nullptr; }
+  Game::Player::IItemsCrafter* ItemsCrafter() const override { return nullptr; }
+  Game::Player::IWeaponsRecharger* WeaponsRecharger() const override { return nullptr; }
+  bool CanMove() const override { return true; }
+  void SetCanMove(bool) override {}
+  bool CanLook() const override { return true; }
+  void SetCanLook(bool) override {}
+  bool IsStanding() const override { return true; }
+  bool Alive() const override { return alive; }
+  float Speed() const override { return 0.0f; }
+  void SetHeightModifier(float) override {}
+  IA::IZoneDetector* ZoneDetector() const override { return zoneDetector; }
+  IA::ITarget* TargetBehaviour() const override { return nullptr; }
+  Engine::Transform* PlayerTransform() const override { return nullptr; }
+  Engine::Task<> Spawn(Engine::Transform*, bool, Engine::CancellationToken) override { return {}; }
+  Engine::Task<> StandUp(Engine::CancellationToken) override { return {}; }
+  Engine::Task<> BendDown(Engine::CancellationToken) override { return {}; }
+  bool CanStandup() const override { return true; }
+  Engine::Task<> MoveTo(std::vector<Engine::Transform*>, Engine::CancellationToken) override { return {}; }
+  Engine::Task<> MoveTo(glm::vec3, float, Engine::AnimationCurve, Engine::CancellationToken) override { return {}; }
+  void Teleport(Engine::Transform*) override {}
+  Engine::Task<> LookAt(glm::vec3, Engine::CancellationToken) override { return {}; }
+  Engine::Task<> JumpScare(glm::vec3, Engine::CancellationToken) override { return {}; }
+  void GetHit() override {}
+  void Reset() override {}
+  void Catch(Engine::Transform*, glm::vec3) override {}
+  void Free() override { ++frees; }
+  void RestoreFall() override {}
+  void ForceDeath() override {}
+  void Stun() override {}
+  bool CanBeCatched() const override { return true; }
+  void SetCanBeCatched(bool) override {}
+};
+
+// Counts its switches; the test raises its events.
+class FakeSight final : public Engine::Component, public IA::IEnemySeeTarget {
+ public:
+  int begun = 0, stopped = 0;
+  bool open = false;
+  void BeginAbility() override {
+    ++begun;
+    open = true;
+  }
+  void StopAbility() override {
+    ++stopped;
+    open = false;
+  }
+  Engine::Transform* OriginPoint() const override { return &transform(); }
+};
+
+class FakeHearing final : public Engine::Component, public IA::IEnemyListenNoiseAbility {
+ public:
+  int begun = 0, stopped = 0;
+  void BeginAbility() override { ++begun; }
+  void StopAbility() override { ++stopped; }
+};
+
+class FakeCatcher final : public Engine::Component, public IA::IEnemyPlayerCatcher {
+ public:
+  int begun = 0, stopped = 0;
+  void BeginAbility() override { ++begun; }
+  void StopAbility() override { ++stopped; }
+  void DisableAbility() override {}
+};
+
+class FakeKillable final : public Engine::Component, public IA::IKillable {
+ public:
+  bool alive = true;
+  int inits = 0;
+  bool IsAlive() const override { return alive; }
+  void SetIsAlive(bool value) override { alive = value; }
+  void Init(Engine::CancellationToken) override { ++inits; }
+  void Kill() {
+    alive = false;
+    OnBeKilled.Raise();
+  }
+  void Resurrect() {
+    alive = true;
+    OnBeResurrected.Raise();
+  }
+};
+
+// A behaviour of one state that answers from the transition table and counts the controller's
+// calls; `follow` is what FollowingPlayer reads.
+template <IA::State S, class Contract>
+class CountingBehaviour final : public IA::EnemyBehaviour, public Contract {
+ public:
+  int begun = 0, finished = 0, reached = 0, noises = 0;
+  // When set, a sighting is answered only once the test completes `sightAnswer`.
+  bool holdSight = false;
+  Engine::TaskCompletionSource<IA::State> sightAnswer;
+  void Awake() override { myState = S; }
+  Engine::Task<IA::State> DoOnSeePlayer(Engine::CancellationToken token) override {
+    if (!holdSight) return EnemyBehaviour::DoOnSeePlayer(token);
+    sightAnswer = {};
+    return sightAnswer.Task();
+  }
+  Engine::Task<> BeginBehaviour(IA::IEnemyAnimator* animator, Engine::CancellationToken token) override {
+    ++begun;
+    return EnemyBehaviour::BeginBehaviour(animator, token);
+  }
+  void SetBehaviourFinished() override { ++finished; }
+  Engine::Task<IA::State> DoOnTargetReached(Engine::CancellationToken token) override {
+    ++reached;
+    return EnemyBehaviour::DoOnTargetReached(token);
+  }
+  Engine::Task<IA::State> DoOnHearNoise(glm::vec3 p, IA::Location l, Engine::CancellationToken token) override {
+    ++noises;
+    return EnemyBehaviour::DoOnHearNoise(p, l, token);
+  }
+};
+
+class FakeFollow final : public IA::EnemyBehaviour, public IA::IEnemyFollowPlayerBehaviour {
+ public:
+  int begun = 0, finished = 0;
+  bool following = false;
+  void Awake() override {
+    myState = IA::State::FollowPlayer;
+    isAgressiveBehaviour = true;
+  }
+  bool FollowingPlayer() const override { return following; }
+  Engine::Task<> BeginBehaviour(IA::IEnemyAnimator* animator, Engine::CancellationToken token) override {
+    ++begun;
+    return EnemyBehaviour::BeginBehaviour(animator, token);
+  }
+  void SetBehaviourFinished() override { ++finished; }
+};
+
+using FakeRest = CountingBehaviour<IA::State::Rest, IA::IEnemyRestBehaviour>;
+using FakeGoToCheck = CountingBehaviour<IA::State::GoToCheckLocation, IA::IEnemyGoToCheckLocationBehaviour>;
+
+}  // namespace Orvalis::Testing
