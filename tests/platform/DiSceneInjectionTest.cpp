@@ -252,6 +252,23 @@ TEST_F(DiSceneInjectionTest, a_service_whose_injection_failed_is_refused_to_whoe
   EXPECT_EQ(std::find(journal.begin(), journal.end(), "Sequence.Awake"), journal.end());
 }
 
+TEST_F(DiSceneInjectionTest, a_component_handed_a_service_whose_injection_fails_later_does_not_start_and_says_why) {
+  builders["Game"] = [](Scene& scene) {
+    auto loader = std::make_shared<Probe*>(nullptr);
+    Context(scene, [loader](DiContainer& c) { c.Bind<Probe>().FromInstance(**loader); });
+    // Injected first, so it receives the loader before the loader's own injection fails.
+    Object(scene, "Sequence").AddComponent<Probe>().onInject = [](Resolver& r) { r.Resolve<Probe>(); };
+    *loader = &Object(scene, "Loader").AddComponent<Probe>();
+    (*loader)->onInject = [](Resolver& r) { r.Resolve<IPlayer>(); };
+  };
+  Load("Game");
+  EXPECT_TRUE(log.Contains("on 'Sequence' cannot start: the ")) << log.Text();
+  EXPECT_TRUE(log.Contains("on 'Loader' it needs could not be injected")) << log.Text();
+  const Lines journal = TakeJournal();
+  EXPECT_EQ(std::find(journal.begin(), journal.end(), "Sequence.Awake"), journal.end());
+  EXPECT_EQ(std::find(journal.begin(), journal.end(), "Loader.Awake"), journal.end());
+}
+
 TEST_F(DiSceneInjectionTest, a_parent_context_in_an_earlier_scene_is_the_parent_of_the_scene_container) {
   builders["Base"] = [](Scene& scene) {
     Context(scene, [](DiContainer& c) { c.Bind<IClock>().To<SceneClock>().AsSingle(); });

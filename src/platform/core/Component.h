@@ -4,8 +4,10 @@
 // Start once before its first Update, Update / LateUpdate / FixedUpdate every frame while it is
 // enabled and its object active, OnDisable when either stops, OnDestroy when it is destroyed after
 // having been awoken. Physics and animation notifications arrive through the virtuals below.
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Object.h"
 
@@ -32,8 +34,8 @@ class Component : public Object {
   bool Enabled() const { return enabled; }
   void SetEnabled(bool value);
   bool IsActiveAndEnabled() const { return onEnabled; }
-  // Set when the component's Inject threw: it is disabled for good and never awakes or starts,
-  // since its services are missing.
+  // Set when the component's Inject threw, or when a component it received as a service did: it
+  // is disabled for good and never awakes or starts, since its services are missing.
   bool InjectionFailed() const { return injectionFailed; }
 
   template <class T>
@@ -82,6 +84,8 @@ class Component : public Object {
   bool startQueued = false;
   bool destroyQueued = false;
   bool injectionFailed = false;
+  // The components this one received as services, checked before it first runs.
+  std::vector<std::weak_ptr<Object>> receivedServices;
   int activeIndex = -1;       // slot in the runtime's list of enabled behaviours
 };
 
