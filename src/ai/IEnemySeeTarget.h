@@ -15,6 +15,9 @@ class IEnemySeeTarget : public virtual IAbility {
   Engine::Event<> OnTargetLost;
   // The enemy's eyes.
   virtual Engine::Transform* OriginPoint() const = 0;
+  // Whether the last completed sight test found the player; OnTargetSeen comes before it is
+  // updated for the frame.
+  virtual bool SeeTarget() const = 0;
 };
 
 }  // namespace Orvalis::Game::IA

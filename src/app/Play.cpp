@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <new>
+#include <thread>
 
 #include <fmt/format.h>
 
@@ -204,6 +205,9 @@ int Play(const PlayOptions& options, std::FILE* out, std::FILE* err) {
         const int steps = pacer.Advance(std::chrono::duration<double>(now - last).count());
         last = now;
         for (int i = 0; i < steps && running; ++i) running = stepGame();
+        // Without vsync nothing paces the drawing: wait for the next step rather than spin.
+        if (steps == 0 && !screen->window->Vsynced())
+          std::this_thread::sleep_for(std::chrono::duration<double>((1.0 - pacer.Backlog()) * runtime.Options().frameDelta));
         screen->input.ApplyCursor(systems.input, *screen->window);
         screen->Draw();
         screen->window->Swap();

@@ -103,6 +103,34 @@ TEST_F(EnemyControllerTest, an_answer_equal_to_the_state_changes_nothing_but_goi
   EXPECT_EQ(e.Current(), State::Patrol);
 }
 
+TEST_F(EnemyControllerTest, an_alarm_runs_the_behaviours_own_reaction_to_a_noise_then_answers_the_alarm_row) {
+  Enemy e = MakeEnemy({-3.0f, 0.0f, -3.0f},
+                      {{State::Rest, Transition::HearNoise, State::FollowPlayer},
+                       {State::Rest, Transition::Alarm, State::GoToCheckLocation}},
+                      nullptr, State::Rest);
+  Start(e);
+  e.hearing->OnHearAlarm.Raise({0.0f, 0.0f, 0.0f}, Location::Initial);
+  EXPECT_EQ(e.rest->noises, 1);
+  EXPECT_EQ(e.Current(), State::GoToCheckLocation);
+  // The check behaviour has no rows: every question answers Patrol.
+  e.sight->OnTargetSeen.Raise();
+  EXPECT_EQ(e.Current(), State::Patrol);
+}
+
+TEST_F(EnemyControllerTest, a_patrol_the_zone_graph_offers_no_waypoint_walks_nowhere_instead_of_to_a_bad_place) {
+  Engine::GameObject& outside = Create("Outside");
+  outside.transform().SetPosition({-3.0f, 0.0f, 3.0f});
+  Enemy e = MakeEnemy({-3.0f, 0.0f, 3.0f}, {}, &outside.transform());
+  int announced = 0;
+  Engine::Subscription s = e.patrol->OnTargetNewPositionFound.Add([&](glm::vec3) { ++announced; });
+  Start(e);
+  EXPECT_EQ(e.detector->CurrentZone(), nullptr);
+  EXPECT_EQ(announced, 0);
+  EXPECT_TRUE(log.Contains("Ha pedido destination para patrol y el currentZone es null"));
+  Step(30);
+  EXPECT_LT(glm::distance(e.go->transform().Position(), glm::vec3(-3.0f, 0.1f, 3.0f)), 0.1f);
+}
+
 TEST_F(EnemyControllerTest, noises_and_alarms_are_not_asked_while_following_the_player) {
   Enemy e = MakeEnemy({-3.0f, 0.0f, -3.0f},
                       {{State::Patrol, Transition::SeePlayer, State::FollowPlayer},
@@ -145,6 +173,18 @@ TEST_F(EnemyControllerTest, a_catch_while_a_sighting_is_answered_is_ignored_and_
   EXPECT_EQ(e.catcher->begun, begunBefore + 1);
   EXPECT_EQ(e.catcher->OnCatchPlayer.ListenerCount(), 1u);
   EXPECT_EQ(e.rest->OnEndBehaviour.ListenerCount(), 1u);
+}
+
+TEST_F(EnemyControllerTest, a_sighting_whose_answer_is_cancelled_lets_later_sightings_and_catches_through) {
+  Enemy e = MakeEnemy({-3.0f, 0.0f, -3.0f}, {}, nullptr, State::Rest);
+  e.rest->holdSight = true;
+  Start(e);
+  e.sight->OnTargetSeen.Raise();
+  ASSERT_TRUE(e.ai->SeePlayer());
+  e.rest->sightAnswer.TrySetCanceled();
+  EXPECT_FALSE(e.ai->SeePlayer());
+  EXPECT_EQ(e.Current(), State::Rest);
+  EXPECT_EQ(Errors(), 0u) << log.Text();
 }
 
 TEST_F(EnemyControllerTest, two_starts_leave_one_listener_on_every_event) {

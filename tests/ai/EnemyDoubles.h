@@ -82,6 +82,7 @@ class FakeSight final : public Engine::Component, public IA::IEnemySeeTarget {
     open = false;
   }
   Engine::Transform* OriginPoint() const override { return &transform(); }
+  bool SeeTarget() const override { return open; }
 };
 
 class FakeHearing final : public Engine::Component, public IA::IEnemyListenNoiseAbility {

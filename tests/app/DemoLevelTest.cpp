@@ -2,12 +2,18 @@
 // scene as the game sequence loads it: everything in it is injected from the main scene's services.
 #include <gtest/gtest.h>
 
+#include "ai/IEnemyPatrolBehaviour.h"
+#include "ai/zones/IZonesDataProvider.h"
 #include "flow/game/EnemiesStarter.h"
+#include "player/IPlayer.h"
+#include "world/puzzles/IFirstPuzzleManager.h"
 #include "interaction/IInteractable.h"
 #include "interaction/ISelectable.h"
 #include "interaction/InteractableOpenClose.h"
+#include "interaction/items/GrabbablesContainer.h"
 #include "interaction/items/IGrabbable.h"
 #include "interaction/items/IItemsFacade.h"
+#include "player/IItemsInteractorPreview.h"
 #include "platform/StandardSystems.h"
 #include "platform/ads/AdMediation.h"
 #include "platform/review/StoreReview.h"
@@ -70,6 +76,9 @@ TEST_F(DemoLevelTest, the_fuse_is_taken_from_the_drawer_and_carried_through_the_
   auto* items = runtime.FindObjectOfType<Orvalis::Game::Scene::Spawn::IItemsFacade>();
   ASSERT_NE(items, nullptr);
   items->OnStartGame();  // as the game sequence does at each start of play
+  auto* icons = runtime.FindObjectOfType<Orvalis::Game::Player::IItemsInteractorPreview>();
+  ASSERT_NE(icons, nullptr);
+  EXPECT_EQ(icons->AllInteractableHuds().size(), 2u);  // the door's and the drawer's
 
   Engine::GameObject* fuse = items->GetGameplayItem("Fuse", false, true);
   ASSERT_NE(fuse, nullptr);
@@ -98,7 +107,7 @@ TEST_F(DemoLevelTest, the_fuse_is_taken_from_the_drawer_and_carried_through_the_
   selectable->Unselect();
 
   // Through the open doorway (x = 3, z from -1 to 1), a metre a second.
-  for (glm::vec3 at : {glm::vec3{1.0f, 1.5f, 0.0f}, glm::vec3{3.0f, 1.5f, 0.0f}, glm::vec3{5.5f, 1.5f, 0.0f}}) {
+  for (glm::vec3 at : {glm::vec3{1.0f, 1.5f, 0.0f}, glm::vec3{3.0f, 1.5f, 0.0f}, glm::vec3{5.5f, 1.5f, 0.0f}, glm::vec3{7.5f, 1.5f, 0.0f}}) {
     hand.transform().SetPosition(at);
     Step();
   }
@@ -106,10 +115,61 @@ TEST_F(DemoLevelTest, the_fuse_is_taken_from_the_drawer_and_carried_through_the_
   selectable->Grabbable()->Drop(&place->transform(), {0.0f, 0.0f, 0.0f});
   StepSeconds(1.5);
   const glm::vec3 rest = fuse->transform().Position();
-  EXPECT_NEAR(rest.x, 6.0f, 0.5f);
+  EXPECT_NEAR(rest.x, 8.0f, 0.5f);
   EXPECT_NEAR(rest.y, 1.05f, 0.05f);  // on the shelf's top
+  auto* shelf = FindInScene(game, "Shelf")->GetComponent<Orvalis::Game::Interaction::GrabbablesContainer>();
+  ASSERT_EQ(shelf->Objects().size(), 1u);
+  EXPECT_EQ(shelf->Objects()[0]->ItemIdentifier(), "Fuse");
   EXPECT_FALSE(log.Contains("No se ha encontrado el ItemSpawnerEditor"));
   EXPECT_FALSE(log.Contains("Grab Transform no existe..."));
+}
+
+}  // namespace
+
+namespace {
+
+// The guard of the game scene starts patrolling when the enemies start, as at the start of a
+// life, and walks between the waypoints of the west and the east zone.
+TEST_F(DemoLevelTest, the_guard_patrols_the_two_zones_of_the_game_scene) {
+  LoadLevel(std::string(BRASK_SOURCE_DIR) + "/levels/demo");
+  ASSERT_TRUE(StepUntil([&] { return log.Contains("Main menu: waiting for the player"); }, 600)) << log.Text();
+  // The main scene's director would quit the run after 9.5 s.
+  for (Engine::GameObject* root : runtime.GetSceneByName("Main")->GetRootGameObjects())
+    if (root->Name() == "Director") Engine::Destroy(*root);
+  runtime.LoadScene("Game", Engine::LoadSceneMode::Additive);
+  Step(2);
+  auto* zones = runtime.FindObjectOfType<Orvalis::Game::IA::IZonesDataProvider>();
+  auto* starter = runtime.FindObjectOfType<Orvalis::Game::EnemiesStarter>();
+  ASSERT_NE(zones, nullptr);
+  ASSERT_NE(starter, nullptr);
+  ASSERT_EQ(starter->Enemies().size(), 1u);
+  Engine::GameObject& guard = *starter->Enemies()[0];
+  auto* patrol = guard.GetComponent<Orvalis::Game::IA::IEnemyPatrolBehaviour>();
+  ASSERT_NE(patrol, nullptr);
+  std::vector<glm::vec3> stops;
+  Engine::Subscription reaching = patrol->OnReachPatrolWaypoint.Add([&] { stops.push_back(guard.transform().Position()); });
+
+  // As at the start of a life: the player is spawned at the first situation before the enemies
+  // start (a guard does not walk while the player is dead).
+  auto* player = runtime.FindObjectOfType<Orvalis::Game::Player::IPlayer>();
+  auto* firstPuzzle = runtime.FindObjectOfType<Orvalis::Game::Environment::IFirstPuzzleManager>();
+  ASSERT_NE(player, nullptr);
+  ASSERT_NE(firstPuzzle, nullptr);
+  Engine::CancellationTokenSource life;
+  Engine::Task<> spawn = player->Spawn(firstPuzzle->PlayerPuzzleTransform(), true, life.Token());
+  ASSERT_TRUE(StepUntil([&] { return spawn.IsCompleted(); }, 120)) << log.Text();
+  zones->OnStartGame();
+  Engine::Task<> start = starter->StartEnemies(life.Token());
+  ASSERT_TRUE(StepUntil([&] { return start.IsCompleted(); }, 120)) << log.Text();
+  StepSeconds(60.0);
+  bool west = false, east = false;
+  for (glm::vec3 at : stops) (at.x < 0.0f ? west : east) = true;
+  EXPECT_TRUE(west && east) << stops.size() << " stops\n" << log.Text();
+  // The enemies say nothing wrong (the language pick of a first run, late in a long run, is not theirs).
+  for (const auto& line : log.Lines())
+    if (line.text.rfind("Localization:", 0) != 0) EXPECT_EQ(line.level, Engine::LogLevel::Info) << line.text;
+  starter->StopEnemies();
+  life.Cancel();
 }
 
 }  // namespace

@@ -214,8 +214,10 @@ class BasicFakePlayer final : public Bases..., public Game::Player::IPlayer {
 
   Game::Player::IItemsGrabber* ItemsGrabber() const override { return const_cast<FakeItemsGrabber*>(&hands); }
 
-  Game::Player::IPlayerCamera* PlayerCamera() const override { return nullptr; }
-  Game::Player::IPlayerMovement* PlayerMovement() const override { return nullptr; }
+  Game::Player::IPlayerCamera* camera = nullptr;      // none unless a test sets one
+  Game::Player::IPlayerMovement* movement = nullptr;  // none unless a test sets one
+  Game::Player::IPlayerCamera* PlayerCamera() const override { return camera; }
+  Game::Player::IPlayerMovement* PlayerMovement() const override { return movement; }
   Game::Player::IPlayerAnimator* playerAnimator() const override { return nullptr; }
   Game::Player::IItemsSelector* ItemsSelector() const override { return nullptr; }
   Game::Player::IItemsInteractor* ItemsInteractor() const override { return nullptr; }
@@ -228,10 +230,12 @@ class BasicFakePlayer final : public Bases..., public Game::Player::IPlayer {
   bool CanLook() const override { return canLook; }
   void SetCanLook(bool value) override { canLook = value; }
   bool IsStanding() const override { return true; }
-  bool Alive() const override { return true; }
+  bool alive = true;
+  bool Alive() const override { return alive; }
   float Speed() const override { return 0.0f; }
   void SetHeightModifier(float) override {}
-  Game::IA::IZoneDetector* ZoneDetector() const override { return nullptr; }
+  Game::IA::IZoneDetector* zoneDetector = nullptr;  // none unless a test sets one
+  Game::IA::IZoneDetector* ZoneDetector() const override { return zoneDetector; }
   Game::IA::ITarget* TargetBehaviour() const override { return nullptr; }
   Engine::Transform* PlayerTransform() const override { return playerTransform; }
   Engine::Task<> Spawn(Engine::Transform*, bool, Engine::CancellationToken) override { return {}; }
@@ -260,11 +264,13 @@ using FakePlayer = BasicFakePlayer<>;
 class FakeCanvasRoot final : public Views::ICanvasRoot {
  public:
   std::vector<Engine::Ref<Views::View>> views;
+  Engine::Image* hudsImage = nullptr;  // none unless a test sets them
+  Engine::Canvas* canvas = nullptr;
   const std::vector<Engine::Ref<Views::View>>& GameViews() const override { return views; }
   Engine::RectTransform* CenterPoint() const override { return nullptr; }
   Engine::Image* HoldingInteractionImage() const override { return nullptr; }
-  Engine::Image* HudsImage() const override { return nullptr; }
-  Engine::Canvas* Canvas() const override { return nullptr; }
+  Engine::Image* HudsImage() const override { return hudsImage; }
+  Engine::Canvas* Canvas() const override { return canvas; }
   void HideCenterPoint() override {}
   void ShowCenterPoint() override {}
 };

@@ -148,9 +148,16 @@ class MessageViewBody final : public Views::View, public Views::IGameMessageView
  public:
   static void Reflect(Engine::TypeBuilder<MessageViewBody>& t) { t.Base<Views::View>(); }
   std::vector<std::string> messages;
-  Engine::Task<> ShowMessage(std::string text, Engine::CancellationToken, Engine::Color) override {
+  void SetMessage(std::string) override {}
+  Engine::Task<> ShowMessage(std::string text, float, int, Engine::CancellationToken, Engine::Color) override {
     messages.push_back(std::move(text));
     return {};
+  }
+  Engine::Task<> ShowMessage(std::string text, float, Engine::CancellationToken token, Engine::Color color) override {
+    return ShowMessage(std::move(text), 0.0f, 0, token, color);
+  }
+  Engine::Task<> ShowMessage(std::string text, Engine::CancellationToken token, Engine::Color color) override {
+    return ShowMessage(std::move(text), 0.0f, 0, token, color);
   }
 };
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "InteractionSceneTest.h"
+#include "interaction/Selectable.h"
 #include "interaction/items/Grabbable.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
@@ -93,6 +94,31 @@ TEST_F(GrabbableTest, without_a_grab_pose_the_move_stops_with_an_error) {
   EXPECT_NE(log.Text().find("Grab Transform no existe..."), std::string::npos);
   EXPECT_TRUE(carried.empty());
   EXPECT_EQ(cup->transform().Parent(), &Find("Hand").transform());
+}
+
+}  // namespace
+}  // namespace Orvalis::Testing
+
+namespace Orvalis::Testing {
+namespace {
+
+TEST_F(InteractionSceneTest, a_listed_collider_set_is_the_one_switched_and_the_outline_variant_only_says_so) {
+  LoadSceneJson(R"({"objects": [{"name": "Hand"},
+      {"name": "Tray", "id": "tray", "components": [{"type": "BoxCollider", "size": [1, 0.1, 1]},
+         {"type": "SelectableWithOutline", "colliders": [{"ref": "tray", "component": "BoxCollider"}]},
+         {"type": "Grabbable", "itemTransform": {"ref": "tray"}}],
+       "children": [{"name": "Handle", "components": [{"type": "BoxCollider", "size": [0.1, 0.1, 0.3]}]},
+                    {"name": "GrabTransform"}]}]})");
+  Step();
+  auto& tray = On<Game::Interaction::SelectableWithOutline>("Tray");
+  ASSERT_EQ(tray.Collider().size(), 1u);
+  tray.Select();
+  tray.Unselect();
+  EXPECT_TRUE(log.Contains("Outline"));
+  EXPECT_TRUE(log.Contains("Not outline"));
+  On<Game::Interaction::Grabbable>("Tray").ItemToHand(&Find("Hand").transform(), true, {}).Forget();
+  EXPECT_TRUE(tray.Collider()[0]->IsTrigger());
+  EXPECT_FALSE(On<Engine::BoxCollider>("Handle").IsTrigger());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "InteractionSceneTest.h"
 #include "interaction/InteractableOpenClose.h"
+#include "platform/async/TaskCompletionSource.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshObstacle.h"
@@ -13,6 +14,10 @@
 #include "platform/navigation/NavMeshSurface.h"
 
 namespace Orvalis::Testing {
+
+extern std::vector<std::string> journal;
+extern Engine::TaskCompletionSource<> gate;
+
 namespace {
 
 using Game::Audio::NoiseIntensity;
@@ -132,6 +137,29 @@ TEST_F(OpenCloseTest, forced_poses_jump_with_their_event_and_animated_ones_raise
   EXPECT_EQ(events, (std::vector<std::string>{"close"}));
   EXPECT_FALSE(Obstacle().Carving());
   EXPECT_TRUE(Obstacle().Component::Enabled());
+}
+
+TEST_F(InteractionSceneTest, a_waiting_response_keeps_the_door_moving_after_its_motion_and_quiet_doors_make_no_noise) {
+  gate = {};
+  LoadSceneJson(R"({"objects": [{"name": "Hatch", "components": [
+      {"type": "InteractableOpenClose", "rotationOpen": [90, 0, 0], "DoNoise": false, "openAudioName": "Creak"},
+      {"type": "JournalResponse", "label": "cutscene", "wait": true}]}]})");
+  Step();
+  auto& hatch = On<InteractableOpenClose>("Hatch");
+  int ended = 0;
+  auto end = hatch.OnEndInteraction.Add([&] { ++ended; });
+  Engine::Task<bool> request = hatch.Interact({});
+  StepSeconds(1.0);
+  EXPECT_NEAR(hatch.transform().LocalEulerAngles().x, 90.0f, 0.5f);
+  EXPECT_TRUE(hatch.Moving());
+  EXPECT_FALSE(request.IsCompleted());
+  EXPECT_EQ(ended, 0);
+  gate.TrySetResult();
+  EXPECT_TRUE(request.IsCompleted());
+  EXPECT_FALSE(hatch.Moving());
+  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(audio.played, (std::vector<std::string>{"Creak"}));
+  EXPECT_TRUE(noise.noises.empty());
 }
 
 TEST_F(OpenCloseTest, an_agent_walks_through_the_open_door_and_never_through_the_closed_leaf) {

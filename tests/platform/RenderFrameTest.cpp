@@ -1,5 +1,6 @@
 // Frames drawn offscreen and probed at known pixels: the 3D view through a camera with light and
 // fog, the user interface over it, and the layout following a resize.
+#include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -148,6 +149,33 @@ TEST_F(UiFrameTest, an_image_anchored_to_a_corner_and_a_line_of_text_draw_over_t
     }
   EXPECT_GT(lit, 40);
   EXPECT_EQ(litBeyond, 0);
+}
+
+TEST_F(UiFrameTest, best_fit_sets_the_text_as_large_as_its_rectangle_allows_and_keeps_it_inside) {
+  RectTransform& label = AddRect("Label", canvas.gameObject(), At({20, 100}, {300, 160}));
+  Text& text = label.gameObject().AddComponent<Text>();
+  text.SetText("HHHH HHHH");
+  text.SetColor(Color::White());
+  text.SetResizeTextForBestFit(true);
+  text.SetResizeTextMaxSize(200);
+  Step();
+  const FrameCapture frame = Frame();
+  int top = -1, bottom = Height, left = Width, right = -1;
+  for (int y = 0; y < Height; ++y)
+    for (int x = 0; x < Width; ++x)
+      if (frame.At(x, y).r > 0.5f && frame.At(x, y).b > 0.5f && frame.At(x, y).g > 0.5f) {
+        top = std::max(top, y);
+        bottom = std::min(bottom, y);
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+  // One line of capitals whose width bounds the size: wider than half the rectangle, never beyond it.
+  EXPECT_GE(left, 20);
+  EXPECT_LE(right, 300);
+  EXPECT_GT(right - left, 140);
+  EXPECT_GE(bottom, 100);
+  EXPECT_LE(top, 160);
+  EXPECT_GT(top - bottom, 16);  // far above the 14 px font size
 }
 
 TEST_F(UiFrameTest, canvas_group_alpha_and_fill_amount_show_in_the_frame) {

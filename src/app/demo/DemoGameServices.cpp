@@ -33,9 +33,7 @@ Engine::Task<> DemoHintsService::OpenHintsView(Engine::CancellationToken) {
 Engine::Transform* DemoFirstPuzzleManager::PlayerPuzzleTransform() const { return &transform(); }
 
 BRASK_REGISTER_COMPONENT(DemoPlayerInputController);
-BRASK_REGISTER_COMPONENT(DemoChaseDetector);
 BRASK_REGISTER_COMPONENT(DemoCutsceneManager);
-BRASK_REGISTER_COMPONENT(DemoItemsInteractorPreview);
 BRASK_REGISTER_COMPONENT(DemoHintsService);
 BRASK_REGISTER_COMPONENT(DemoFirstPuzzleManager);
 

@@ -10,7 +10,6 @@
 #include "platform/core/AnimationCurve.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "player/IItemsInteractorPreview.h"
 #include "player/IPlayer.h"
 #include "player/IPlayerChaseDetector.h"
 #include "world/cutscenes/ICutsceneManager.h"
@@ -39,15 +38,6 @@ class DemoPlayerInputController final : public Engine::Component,
   Orvalis::Game::Player::IPlayer* player = nullptr;
 };
 
-// No enemy ever chases.
-class DemoChaseDetector final : public Engine::Component, public Orvalis::Game::Player::IPlayerChaseDetector {
- public:
-  void Initialize(std::vector<Engine::GameObject*>, Engine::CancellationToken) override {}
-  void StopChase() override { OnEndChase.Raise(); }
-
-  static void Reflect(Engine::TypeBuilder<DemoChaseDetector>&) {}
-};
-
 // No cutscenes: each one asked for is over at once.
 class DemoCutsceneManager final : public Engine::Component, public Orvalis::Game::Cutscenes::ICutsceneManager {
  public:
@@ -64,27 +54,6 @@ class DemoCutsceneManager final : public Engine::Component, public Orvalis::Game
  private:
   std::vector<Orvalis::Game::Cutscenes::ICutscene*> cutscenes;
   std::string lastPlayed;
-};
-
-// No interaction icons.
-class DemoItemsInteractorPreview final : public Engine::Component,
-                                         public Orvalis::Game::Player::IItemsInteractorPreview {
- public:
-  using Hud = Orvalis::Game::Player::IInteractableHUD;
-
-  const std::vector<Hud*>& AllInteractableHuds() const override { return huds; }
-  const std::vector<Hud*>& CurrentInteractableHuds() const override { return huds; }
-  void AddNewInteractable(Hud*, Engine::Sprite*) override {}
-  void RemoveInteractable(Hud*) override {}
-  float PreviewDistance() const override { return 0.0f; }
-  void SetPreviewDistance(float) override {}
-  void Begin() override {}
-  void Stop() override {}
-
-  static void Reflect(Engine::TypeBuilder<DemoItemsInteractorPreview>&) {}
-
- private:
-  std::vector<Hud*> huds;
 };
 
 // No hints screen: opening it closes it at once.

@@ -9,6 +9,17 @@
 
 namespace brask::demo {
 
+void DemoMainMenu::Start() {
+  View::Start();
+  if (Engine::Button* button = playButton.Get())
+    playClicked = button->onClick
+                      .AddListener([this] {
+                        Engine::Debug::Log("Main menu: Play");
+                        answer.TrySetResult(true);
+                      })
+                      .ToSubscription();
+}
+
 Engine::Task<bool> DemoMainMenu::StartGame(Engine::CancellationToken) {
   Engine::Debug::Log("Main menu: waiting for the player");
   answer = Engine::TaskCompletionSource<bool>();
@@ -24,19 +35,13 @@ void DemoMainMenu::CloseGame() {
   answer.TrySetResult(false);
 }
 
-Engine::Task<> DemoTransitionView::ShowTitle(std::string title, std::string subtitle, Engine::CancellationToken) {
-  if (!title.empty()) Engine::Debug::Log(fmt::format("Transition title: {}", title));
-  if (!subtitle.empty()) Engine::Debug::Log(fmt::format("Transition subtitle: {}", subtitle));
-  return Engine::Task<>::CompletedTask();
+void DemoMainMenu::Reflect(Engine::TypeBuilder<DemoMainMenu>& t) {
+  t.Base<View>().Field("playButton", &DemoMainMenu::playButton);
 }
-
-void DemoMainMenu::Reflect(Engine::TypeBuilder<DemoMainMenu>& t) { t.Base<View>(); }
 void DemoPlayMenu::Reflect(Engine::TypeBuilder<DemoPlayMenu>& t) { t.Base<View>(); }
-void DemoTransitionView::Reflect(Engine::TypeBuilder<DemoTransitionView>& t) { t.Base<View>(); }
 
 BRASK_REGISTER_COMPONENT(DemoMainMenu);
 BRASK_REGISTER_COMPONENT(DemoPlayMenu);
-BRASK_REGISTER_COMPONENT(DemoTransitionView);
 BRASK_REGISTER_COMPONENT(DemoInputControllerManager);
 
 }  // namespace brask::demo

@@ -1,20 +1,22 @@
 #pragma once
 // Stand-ins of the demo level for the screens that are not built yet: the user-interface
-// installer needs a main menu, a play menu and a scene transition to bind. Each is a plain view
+// installer needs a main menu and a play menu to bind. Each is a plain view
 // that says on the developer log what the game asked of it.
 #include <string>
 
 #include "core/views/View.h"
 #include "platform/async/TaskCompletionSource.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Button.h"
 #include "screens/IMainMenu.h"
 #include "screens/IPlayMenu.h"
-#include "screens/ISceneTransitionView.h"
 
 namespace brask::demo {
 
-// StartGame waits until CloseGame, which answers false: no game can be started from it yet.
+// StartGame waits until the play button is clicked (answers true) or CloseGame (answers false).
 class DemoMainMenu final : public Orvalis::Views::View, public Orvalis::Views::IMainMenu {
  public:
+  void Start() override;
   Orvalis::Views::ISettingsView* SettingsView() const override { return nullptr; }
   Engine::Task<bool> StartGame(Engine::CancellationToken token) override;
   void CloseGame() override;
@@ -22,21 +24,14 @@ class DemoMainMenu final : public Orvalis::Views::View, public Orvalis::Views::I
   static void Reflect(Engine::TypeBuilder<DemoMainMenu>& t);
 
  private:
+  Engine::Ref<Engine::Button> playButton;
+  Engine::Subscription playClicked;
   Engine::TaskCompletionSource<bool> answer;
 };
 
 class DemoPlayMenu final : public Orvalis::Views::View, public Orvalis::Views::IPlayMenu {
  public:
   static void Reflect(Engine::TypeBuilder<DemoPlayMenu>& t);
-};
-
-// Shows its titles on the developer log.
-class DemoTransitionView final : public Orvalis::Views::View, public Orvalis::Views::ISceneTransitionView {
- public:
-  Engine::Task<> ShowTitle(std::string title, std::string subtitle, Engine::CancellationToken token) override;
-  Orvalis::Views::ILifeProgressView* LifeProgressView() const override { return nullptr; }
-
-  static void Reflect(Engine::TypeBuilder<DemoTransitionView>& t);
 };
 
 }  // namespace brask::demo

@@ -137,7 +137,8 @@ void View::DoHighLight(Engine::RectTransform* rect, bool on) {
 
 void View::ChooseClock(Engine::Tween& fade) const { fade.SetUpdate(IsPaused()); }
 
-bool View::IsPaused() const { return pauseController->IsPaused(); }
+// A view copied without its services (the floating icons) counts as not paused.
+bool View::IsPaused() const { return pauseController && pauseController->IsPaused(); }
 
 std::string View::PausedText() const { return IsPaused() ? "True" : "False"; }
 

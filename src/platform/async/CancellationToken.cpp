@@ -66,6 +66,8 @@ void CancellationTokenRegistration::Dispose() noexcept {
 CancellationToken::CancellationToken(std::shared_ptr<detail::CancellationState> state) noexcept
     : state(std::move(state)) {}
 
+size_t CancellationToken::RegistrationCount() const noexcept { return state ? state->callbacks.Count() : 0; }
+
 bool CancellationToken::IsCancellationRequested() const noexcept { return state && state->canceled; }
 
 void CancellationToken::ThrowIfCancellationRequested() const {

@@ -53,6 +53,8 @@ class CancellationToken {
   void ThrowIfCancellationRequested() const;  // throws OperationCanceled
 
   [[nodiscard]] CancellationTokenRegistration Register(std::function<void()> callback) const;
+  // The callbacks registered and not yet disposed or run: what a long-lived token holds on to.
+  size_t RegistrationCount() const noexcept;
 
   // Tokens are equal when they observe the same source (every None token is equal).
   friend bool operator==(const CancellationToken& a, const CancellationToken& b) noexcept {

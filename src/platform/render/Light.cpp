@@ -8,7 +8,7 @@ BRASK_REGISTER_ENUM(LightType, {{"Spot", LightType::Spot}, {"Directional", Light
                                 {"Point", LightType::Point}});
 
 void Light::Reflect(TypeBuilder<Light>& t) {
-  t.Field("type", &Light::type).Field("color", &Light::color).Field("intensity", &Light::intensity);
+  t.Field("lightType", &Light::type).Field("color", &Light::color).Field("intensity", &Light::intensity);
 }
 
 BRASK_REGISTER_COMPONENT(Light);

@@ -1,7 +1,8 @@
 #pragma once
 // A light of the scene. Renderers light every surface with the brightest active directional light
 // (shining along its object's forward axis, +z) plus the ambient light of RenderSettings; point and
-// spot lights are kept for game code to read and are not drawn yet.
+// spot lights are kept for game code to read and are not drawn yet. In level data the kind is
+// "lightType": "type" names the component.
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
 

@@ -29,7 +29,9 @@ void Reflect(TypeBuilder<Text>& t) {
       .Field("text", &Text::text)
       .Field("fontSize", &Text::fontSize)
       .Field("alignment", &Text::alignment)
-      .Field("richText", &Text::richText);
+      .Field("richText", &Text::richText)
+      .Field("resizeTextForBestFit", &Text::resizeTextForBestFit)
+      .Field("resizeTextMaxSize", &Text::resizeTextMaxSize);
 }
 
 BRASK_REGISTER_COMPONENT(Text);

@@ -27,6 +27,11 @@ class Text : public Graphic {
   void SetAlignment(TextAnchor value) { alignment = value; }
   bool RichText() const { return richText; }
   void SetRichText(bool value) { richText = value; }
+  // With best fit on, the renderer sizes the text to its rectangle, up to the maximum size.
+  bool ResizeTextForBestFit() const { return resizeTextForBestFit; }
+  void SetResizeTextForBestFit(bool value) { resizeTextForBestFit = value; }
+  int ResizeTextMaxSize() const { return resizeTextMaxSize; }
+  void SetResizeTextMaxSize(int value) { resizeTextMaxSize = value; }
 
  protected:
   void Awake() override;
@@ -38,6 +43,8 @@ class Text : public Graphic {
   int fontSize = 14;
   TextAnchor alignment = TextAnchor::UpperLeft;
   bool richText = true;
+  bool resizeTextForBestFit = false;
+  int resizeTextMaxSize = 40;
 };
 
 }  // namespace Engine

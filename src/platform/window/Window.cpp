@@ -110,7 +110,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     return nullptr;
   }
   PinDriver();
-  SDL_GL_SetSwapInterval(options.vsync && !options.offscreen ? 1 : 0);
+  self->vsynced = options.vsync && !options.offscreen && SDL_GL_SetSwapInterval(1) == 0;
+  if (!self->vsynced) SDL_GL_SetSwapInterval(0);
   const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
   const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   self->glDescription = fmt::format("OpenGL {} on {}", version ? version : "?", renderer ? renderer : "?");

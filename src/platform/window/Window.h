@@ -48,6 +48,8 @@ class Window {
   int Width() const { return width; }
   int Height() const { return height; }
   bool Offscreen() const { return offscreen; }
+  // Whether Swap waits for the display's refresh (some drivers and virtual displays refuse).
+  bool Vsynced() const { return vsynced; }
   // Shown once in the title bar and the log: the GL version and renderer.
   const std::string& GlDescription() const { return glDescription; }
 
@@ -77,6 +79,7 @@ class Window {
   int width = 0;
   int height = 0;
   bool offscreen = false;
+  bool vsynced = false;
   bool cursorLocked = false;
   bool cursorVisible = true;
   std::string glDescription;

@@ -253,42 +253,68 @@ void UiRenderer::AddText(const Text& text, float alpha) {
     lo = glm::min(lo, glm::vec2(c));
     hi = glm::max(hi, glm::vec2(c));
   }
-  const float scale = std::abs(text.transform().LossyScale().x);
-  const int pixelSize = std::max(1, static_cast<int>(std::lround(text.FontSize() * (scale > 0.0f ? scale : 1.0f))));
-  const FontAtlas::Face& face = font->At(pixelSize);
+  const float scale = std::abs(text.transform().LossyScale().x) > 0.0f ? std::abs(text.transform().LossyScale().x) : 1.0f;
   const std::vector<Run> runs = Parse(DecodeUtf8(text.GetText()), color, text.RichText());
-
-  // Lines broken at newlines and, where a word would cross the right edge, at the last space.
-  std::vector<std::pair<size_t, size_t>> lines;  // [first, last) into runs
   const float maxWidth = hi.x - lo.x;
-  size_t lineStart = 0, lastSpace = std::string::npos;
-  float width = 0.0f;
-  for (size_t i = 0; i < runs.size(); ++i) {
-    if (runs[i].c == U'\n') {
-      lines.emplace_back(lineStart, i);
-      lineStart = i + 1;
-      lastSpace = std::string::npos;
-      width = 0.0f;
-      continue;
+
+  // Lines broken at newlines and, where a word would cross the right edge, at the last space;
+  // answers whether every line fits the width.
+  std::vector<std::pair<size_t, size_t>> lines;  // [first, last) into runs
+  auto layout = [&](const FontAtlas::Face& face, float k) {
+    lines.clear();
+    bool fits = true;
+    size_t lineStart = 0, lastSpace = std::string::npos;
+    float width = 0.0f;
+    for (size_t i = 0; i < runs.size(); ++i) {
+      if (runs[i].c == U'\n') {
+        lines.emplace_back(lineStart, i);
+        lineStart = i + 1;
+        lastSpace = std::string::npos;
+        width = 0.0f;
+        continue;
+      }
+      if (runs[i].c == U' ') lastSpace = i;
+      width += face.Find(runs[i].c).advance * k;
+      if (width > maxWidth && lastSpace != std::string::npos && lastSpace > lineStart) {
+        lines.emplace_back(lineStart, lastSpace);
+        lineStart = lastSpace + 1;
+        lastSpace = std::string::npos;
+        width = 0.0f;
+        for (size_t j = lineStart; j <= i; ++j) width += face.Find(runs[j].c).advance * k;
+      }
+      if (width > maxWidth + 0.5f) fits = false;
     }
-    if (runs[i].c == U' ') lastSpace = i;
-    width += face.Find(runs[i].c).advance;
-    if (width > maxWidth && lastSpace != std::string::npos && lastSpace > lineStart) {
-      lines.emplace_back(lineStart, lastSpace);
-      lineStart = lastSpace + 1;
-      lastSpace = std::string::npos;
-      width = 0.0f;
-      for (size_t k = lineStart; k <= i; ++k) width += face.Find(runs[k].c).advance;
+    lines.emplace_back(lineStart, runs.size());
+    return fits;
+  };
+  auto blockHeight = [&](const FontAtlas::Face& face, float k) {
+    return (face.lineHeight * static_cast<float>(lines.size() - 1) + (face.ascent - face.descent)) * k;
+  };
+
+  int pixelSize = std::max(1, static_cast<int>(std::lround(text.FontSize() * scale)));
+  if (text.ResizeTextForBestFit()) {
+    // The largest size up to the maximum whose lines fit the rectangle. Glyph metrics scale
+    // linearly with the size (no hinting), so one reference size measures them all.
+    constexpr int reference = 64;
+    const FontAtlas::Face& measure = font->At(reference);
+    int low = 1, high = std::max(1, static_cast<int>(std::lround(text.ResizeTextMaxSize() * scale)));
+    while (low < high) {
+      const int mid = (low + high + 1) / 2;
+      const float k = static_cast<float>(mid) / reference;
+      if (layout(measure, k) && blockHeight(measure, k) <= hi.y - lo.y + 0.5f) low = mid;
+      else high = mid - 1;
     }
+    pixelSize = low;
   }
-  lines.emplace_back(lineStart, runs.size());
+  const FontAtlas::Face& face = font->At(pixelSize);
+  layout(face, 1.0f);
 
   const int anchor = static_cast<int>(text.Alignment());
   const int column = anchor % 3, row = anchor / 3;  // 0 left/upper, 1 centre/middle, 2 right/lower
-  const float blockHeight = face.lineHeight * (lines.size() - 1) + (face.ascent - face.descent);
+  const float block = blockHeight(face, 1.0f);
   float top = hi.y;
-  if (row == 1) top = (lo.y + hi.y + blockHeight) * 0.5f;
-  else if (row == 2) top = lo.y + blockHeight;
+  if (row == 1) top = (lo.y + hi.y + block) * 0.5f;
+  else if (row == 2) top = lo.y + block;
   float baseline = std::round(top - face.ascent);
   ++quads;
   for (const auto& [first, last] : lines) {

@@ -1,5 +1,5 @@
-// A cutscene sequence drives the subtitles through its signals; the subtitle view keeps each line
-// up for its display time, counted on unscaled time as the HUD's lanes do. The same cutscene plays
+// A cutscene sequence drives the subtitles through its signals; the HUD's subtitle view keeps each
+// line up for its display time, counted on unscaled time. The same cutscene plays
 // on unscaled time while the game is paused and on game time while it runs.
 #include <map>
 #include <memory>
@@ -8,9 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "FlowDoubles.h"
-#include "FlowSceneTest.h"
-#include "core/ServiceDoubles.h"
+#include "ScreensSceneTest.h"
 #include "core/views/ICanvasRoot.h"
 #include "core/views/View.h"
 #include "flow/services/subtitles/CutsceneSubtitles.h"
@@ -20,7 +18,8 @@
 #include "platform/sequencer/SequencerSystem.h"
 #include "platform/sequencer/SignalReceiver.h"
 #include "platform/sequencer/TimelineAsset.h"
-#include "screens/ISubtitleView.h"
+#include "screens/hud/SubtitleMessageView.h"
+#include "screens/hud/SubtitleView.h"
 
 namespace Orvalis::Game {
 namespace {
@@ -29,65 +28,40 @@ using Engine::CancellationToken;
 using Engine::Color;
 using Engine::Task;
 
-// A subtitle view whose main line shows a text until its seconds of unscaled time have passed or
-// the subtitles are hidden. A new text replaces the old one and restarts its time.
-class TimedSubtitleView final : public Views::View, public Views::ISubtitleView {
- public:
-  int hides = 0;
-  std::vector<std::string> sent;
-
-  Task<> ShowMainSubtitle(std::string text, float seconds, CancellationToken, Color) override {
-    sent.push_back(text);
-    mainText = std::move(text);
-    shownAt = Engine::Time::UnscaledTime();
-    mainSeconds = seconds;
-    return {};
-  }
-  Task<> ShowSecondarySubtitle(std::string, float, CancellationToken, Color) override { return {}; }
-  Task<> ShowTopSubtitle(std::string, float, CancellationToken, Color) override { return {}; }
-  Task<> HideSubtitles(CancellationToken) override {
-    ++hides;
-    mainText.clear();
-    return {};
-  }
-
-  // What the main line shows now ("" when nothing).
-  std::string MainLine() const {
-    if (mainText.empty() || Engine::Time::UnscaledTime() - shownAt >= mainSeconds) return "";
-    return mainText;
-  }
-
- private:
-  std::string mainText;
-  double shownAt = 0.0;
-  float mainSeconds = 0.0f;
-};
-
-using Testing::FakeCanvasRoot;
-using Testing::FakeLocalization;
 
 // "Who goes there?": 15 UTF-16 units, 2.25 s. "Run! 😀": R u n ! space and a surrogate pair,
 // 7 units, 1.05 s.
 const std::string FirstLine = "Who goes there?";
 const std::string SecondLine = "Run! \xF0\x9F\x98\x80";
 
-class SubtitleSceneTest : public Testing::FlowSceneTest {
+// The HUD's subtitle view, its lanes without fades so that a line's time is its display time.
+constexpr const char* kSubtitleView = R"({"objects": [{"name": "Subtitles", "components": [{"type": "CanvasGroup"},
+   {"type": "SubtitleView", "mainSubtitleMessageView": {"path": "Subtitles/Main"}}],
+ "children": [{"name": "Main", "components": [{"type": "CanvasGroup"}, {"type": "SubtitleMessageView",
+   "showTimeSeconds": 0, "hideTimeSeconds": 0, "textMesh": {"path": "Subtitles/Main/Label"}}],
+  "children": [{"name": "Label", "components": [{"type": "Text"}]}]}]}]})";
+
+class SubtitleSceneTest : public Testing::ScreensSceneTest {
  public:
-  std::shared_ptr<FakeCanvasRoot> canvas = std::make_shared<FakeCanvasRoot>();
-  std::shared_ptr<FakeLocalization> localization = std::make_shared<FakeLocalization>();
-  std::shared_ptr<Testing::FakePauseController> pause = std::make_shared<Testing::FakePauseController>();
-  TimedSubtitleView& view = Add<TimedSubtitleView>();
   Engine::SequencerSystem sequencer{runtime};
   Engine::PlayableDirector* director = nullptr;
+  Views::SubtitleView* view = nullptr;
+  Views::SubtitleMessageView* lane = nullptr;
+  std::vector<std::string> sent;
+  Engine::Subscription onLine;
 
   SubtitleSceneTest() {
-    canvas->views.push_back(&view);
     localization->texts = {{"guard_line", FirstLine}, {"run_line", SecondLine}};
-    container.Bind<Views::ICanvasRoot>().FromInstance(std::shared_ptr<Views::ICanvasRoot>(canvas));
-    container.Bind<IPauseController>().FromInstance(std::shared_ptr<IPauseController>(pause));
-    container.Bind<ILocalizationService>().FromInstance(std::shared_ptr<ILocalizationService>(localization));
     settings->SetSubtitles(true);
+    Build(kSubtitleView);
+    view = &Get<Views::SubtitleView>("Subtitles");
+    lane = &Get<Views::SubtitleMessageView>("Subtitles/Main");
+    canvas->views.push_back(view);
+    onLine = lane->OnShowMessage.Add([this] { sent.push_back(lane->Message()); });
   }
+
+  // What the main line shows now ("" when nothing).
+  std::string MainLine() const { return lane->ShowingMessage() ? lane->Message() : ""; }
 
   // The cutscene: start at 0.1 s, lines at 0.5 s and 3.0 s, end at 5.0 s, 5.5 s long.
   void BuildCutscene(Engine::DirectorUpdateMode mode) {
@@ -119,7 +93,7 @@ class SubtitleSceneTest : public Testing::FlowSceneTest {
   std::string ShownAt(double seconds) {
     StepSeconds(seconds - elapsed);
     elapsed = seconds;
-    return view.MainLine();
+    return MainLine();
   }
 
   // Plays the cutscene and checks the main line at frames around each line's start and end.
@@ -132,10 +106,10 @@ class SubtitleSceneTest : public Testing::FlowSceneTest {
     EXPECT_EQ(ShownAt(3.1), SecondLine);
     EXPECT_EQ(ShownAt(3.95), SecondLine);  // 3.0 + 1.05 = 4.05
     EXPECT_EQ(ShownAt(4.2), "");
-    EXPECT_EQ(view.hides, 0);
+    EXPECT_TRUE(view->Visible());
     EXPECT_EQ(ShownAt(5.2), "");
-    EXPECT_EQ(view.hides, 1);
-    EXPECT_EQ(view.sent, (std::vector<std::string>{FirstLine, SecondLine}));
+    EXPECT_FALSE(view->Visible());  // hidden at the end of the subtitles
+    EXPECT_EQ(sent, (std::vector<std::string>{FirstLine, SecondLine}));
     EXPECT_TRUE(log.Contains("End subtitles!"));
   }
 
@@ -145,7 +119,7 @@ class SubtitleSceneTest : public Testing::FlowSceneTest {
 
 TEST_F(SubtitleSceneTest, an_unscaled_cutscene_shows_each_line_for_its_time_while_the_game_is_paused) {
   BuildCutscene(Engine::DirectorUpdateMode::UnscaledGameTime);
-  Engine::Time::SetTimeScale(0.0f);
+  pause->PauseGame(false, CancellationToken()).Forget();  // fades started while paused run on real time
   const double gameTimeAtPlay = Engine::Time::GameTime();
   ExpectEachLineShownForItsTime();
   EXPECT_DOUBLE_EQ(Engine::Time::GameTime(), gameTimeAtPlay);  // the game stayed paused throughout
@@ -161,8 +135,8 @@ TEST_F(SubtitleSceneTest, a_game_time_cutscene_shows_nothing_while_the_game_is_p
   Engine::Time::SetTimeScale(0.0f);
   director->Play();
   StepSeconds(6.0);
-  EXPECT_EQ(view.MainLine(), "");
-  EXPECT_TRUE(view.sent.empty());
+  EXPECT_EQ(MainLine(), "");
+  EXPECT_TRUE(sent.empty());
   EXPECT_DOUBLE_EQ(director->time(), 0.0);
 }
 

@@ -1,0 +1,268 @@
+// One frame of patrolling enemies on the demo level's mesh (its 40 x 12 m cement floor, its west
+// and east zones with their waypoints): 4 and 32 guards with their controller, patrol, walker,
+// path calculator, animator ability and zone detector, the whole frame including the navigation
+// system. Beside it, the raw Detour crowd update of as many agents walking the same mesh between
+// the same waypoints: the difference is what the enemy layer and the engine add.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <DetourCrowd.h>
+#include <DetourNavMeshQuery.h>
+
+#include "ai/BasicAI.h"
+#include "ai/EnemyAnimatorAbility.h"
+#include "ai/EnemyDisabler.h"
+#include "ai/EnemyInitialStatePosition.h"
+#include "ai/EnemyPatrolBehaviour.h"
+#include "ai/EnemyWalkerNavigation.h"
+#include "ai/PathCalculatorAbilityNavigation.h"
+#include "ai/zones/ZoneConnector.h"
+#include "ai/zones/ZoneDetector.h"
+#include "ai/zones/ZoneTrigger.h"
+#include "ai/zones/ZoneWaypointData.h"
+#include "ai/zones/ZonesDataProvider.h"
+#include "core/utils/MainCancellationTokenProvider.h"
+#include "core/utils/TimeAdapter.h"
+#include "platform/StandardSystems.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
+#include "platform/async/CancellationToken.h"
+#include "platform/core/AnimationCurve.h"
+#include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Transform.h"
+#include "platform/level/LevelLoader.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/navigation/NavMeshData.h"
+#include "platform/navigation/NavMeshModifier.h"
+#include "platform/navigation/NavMeshSurface.h"
+#include "platform/navigation/NavigationSystem.h"
+#include "platform/render/MeshFilter.h"
+#include "player/IPlayer.h"
+
+namespace {
+
+namespace IA = Orvalis::Game::IA;
+
+// The demo's waypoints, west then east.
+const glm::vec3 Waypoints[] = {{-7.0f, 0.0f, -3.0f}, {-4.0f, 0.0f, 4.0f}, {7.0f, 0.0f, 4.0f}, {8.0f, 0.0f, -4.0f}};
+
+constexpr const char* GuardController = R"({"type": "AnimatorController",
+  "parameters": [{"name": "walkSpeed", "type": "Float"}, {"name": "crouch", "type": "Bool"},
+                 {"name": "attacking", "type": "Bool"}, {"name": "isAlive", "type": "Bool"}],
+  "layers": [{"name": "Base", "defaultState": "Idle", "states": [
+    {"name": "Idle", "motion": {"name": "Idle", "length": 2.0, "loop": true}, "transitions": [
+      {"destinationState": "Walk", "duration": 0.2, "conditions": [{"mode": "Greater", "parameter": "walkSpeed", "threshold": 0.1}]}]},
+    {"name": "Walk", "motion": {"name": "Walk", "length": 1.0, "loop": true}, "transitions": [
+      {"destinationState": "Idle", "duration": 0.2, "conditions": [{"mode": "Less", "parameter": "walkSpeed", "threshold": 0.1}]}]}]}]})";
+
+// Alive, nowhere in particular: what the guards ask of the player.
+class BenchPlayer final : public Orvalis::Game::Player::IPlayer {
+ public:
+  using Token = Engine::CancellationToken;
+  Orvalis::Game::Player::IPlayerCamera* PlayerCamera() const override { return nullptr; }
+  Orvalis::Game::Player::IPlayerMovement* PlayerMovement() const override { return nullptr; }
+  Orvalis::Game::Player::IPlayerAnimator* playerAnimator() const override { return nullptr; }
+  Orvalis::Game::Player::IItemsGrabber* ItemsGrabber() const override { return nullptr; }
+  Orvalis::Game::Player::IItemsSelector* ItemsSelector() const override { return nullptr; }
+  Orvalis::Game::Player::IItemsInteractor* ItemsInteractor() const override { return nullptr; }
+  Orvalis::Game::Player::IItemsCrafter* ItemsCrafter() const override { return nullptr; }
+  Orvalis::Game::Player::IWeaponsRecharger* WeaponsRecharger() const override { return nullptr; }
+  bool CanMove() const override { return true; }
+  void SetCanMove(bool) override {}
+  bool CanLook() const override { return true; }
+  void SetCanLook(bool) override {}
+  bool IsStanding() const override { return true; }
+  bool Alive() const override { return true; }
+  float Speed() const override { return 0.0f; }
+  void SetHeightModifier(float) override {}
+  IA::IZoneDetector* ZoneDetector() const override { return nullptr; }
+  IA::ITarget* TargetBehaviour() const override { return nullptr; }
+  Engine::Transform* PlayerTransform() const override { return nullptr; }
+  Engine::Task<> Spawn(Engine::Transform*, bool, Token) override { return {}; }
+  Engine::Task<> StandUp(Token) override { return {}; }
+  Engine::Task<> BendDown(Token) override { return {}; }
+  bool CanStandup() const override { return true; }
+  Engine::Task<> MoveTo(std::vector<Engine::Transform*>, Token) override { return {}; }
+  Engine::Task<> MoveTo(glm::vec3, float, Engine::AnimationCurve, Token) override { return {}; }
+  void Teleport(Engine::Transform*) override {}
+  Engine::Task<> LookAt(glm::vec3, Token) override { return {}; }
+  Engine::Task<> JumpScare(glm::vec3, Token) override { return {}; }
+  void GetHit() override {}
+  void Reset() override {}
+  void Catch(Engine::Transform*, glm::vec3) override {}
+  void Free() override {}
+  void RestoreFall() override {}
+  void ForceDeath() override {}
+  void Stun() override {}
+  bool CanBeCatched() const override { return true; }
+  void SetCanBeCatched(bool) override {}
+};
+
+Engine::NavMeshBuildSettings DemoSettings() {
+  Engine::NavMeshBuildSettings s;
+  s.agentRadius = 0.4f;
+  s.agentHeight = 1.8f;
+  s.cellSize = 0.1f;
+  s.cellHeight = 0.1f;
+  return s;
+}
+
+// The demo floor and zones, with `count` guards started on them.
+struct PatrolLevel {
+  Engine::LogCapture log;  // the patrol's own lines stay out of the report
+  Engine::Runtime runtime;
+  Engine::StandardSystems systems{runtime};
+  Engine::Scene& scene = runtime.CreateScene("Game");
+  Engine::LevelLoader loader;
+  BenchPlayer player;
+  Orvalis::Utils::MainCancellationTokenProvider tokens;
+  Engine::CancellationTokenSource life;
+  Orvalis::Utils::TimeAdapter* time = nullptr;
+  IA::ZonesDataProvider* zones = nullptr;
+  std::shared_ptr<Engine::AnimatorController> controller =
+      std::dynamic_pointer_cast<Engine::AnimatorController>(loader.AssetFromString(GuardController, "Guard.json"));
+
+  explicit PatrolLevel(int count) {
+    Engine::Random::InitState(3);
+    Engine::GameObject& floor = Engine::GameObject::CreateInScene(scene, "CementFloor");
+    floor.transform().SetPosition({0.0f, -0.5f, 0.0f});
+    floor.AddComponent<Engine::MeshFilter>().mesh = Engine::Mesh::Box({40.0f, 1.0f, 12.0f});
+    floor.AddComponent<Engine::NavMeshModifier>();
+    auto& surface = Engine::GameObject::CreateInScene(scene, "Navigation").AddComponent<Engine::NavMeshSurface>();
+    surface.SetBuildSettings(DemoSettings());
+    surface.BuildNavMesh();
+    time = &Engine::GameObject::CreateInScene(scene, "Time").AddComponent<Orvalis::Utils::TimeAdapter>();
+    zones = &Engine::GameObject::CreateInScene(scene, "Zones").AddComponent<IA::ZonesDataProvider>();
+    IA::ZoneTrigger& west = Zone("ZoneWest", {Waypoints[0], Waypoints[1]});
+    IA::ZoneTrigger& east = Zone("ZoneEast", {Waypoints[2], Waypoints[3]});
+    auto& connector = Engine::GameObject::CreateInScene(scene, "Connector").AddComponent<IA::ZoneConnector>();
+    connector.SetConnections({{&west, &east}});
+    connector.SetConnectorEnabled(true);
+    zones->OnStartGame();
+    for (int i = 0; i < count; ++i) Guard(i, i % 2 ? east : west);
+    runtime.RunFrames(120);  // past the starts and the first plans
+  }
+  ~PatrolLevel() { life.Cancel(); }
+
+  IA::ZoneTrigger& Zone(const std::string& name, std::vector<glm::vec3> points) {
+    Engine::Runtime::ConstructionScope scope(runtime);
+    Engine::GameObject& go = Engine::GameObject::CreateInScene(scene, name);
+    for (glm::vec3 at : points) {
+      Engine::GameObject& wp = Engine::GameObject::Create(name + "Waypoint", &go.transform());
+      wp.transform().SetPosition(at);
+      wp.AddComponent<IA::ZoneWaypointData>();
+    }
+    auto& zone = go.AddComponent<IA::ZoneTrigger>();
+    zone.SetZoneLocation(IA::Location::Initial);
+    return zone;
+  }
+
+  void Guard(int index, IA::ZoneTrigger& zone) {
+    Engine::Runtime::ConstructionScope scope(runtime);
+    Engine::GameObject& go = Engine::GameObject::CreateInScene(scene, "Guard" + std::to_string(index));
+    Engine::Transform& start = zone.Waypoints()[static_cast<size_t>(index / 2) % zone.Waypoints().size()]->transform();
+    go.transform().SetPosition(start.Position() + glm::vec3(0.3f * static_cast<float>(index % 5), 0.0f, 0.0f));
+    auto& agent = go.AddComponent<Engine::NavMeshAgent>();
+    agent.SetRadius(0.4f);
+    agent.SetUpdateRotation(false);
+    auto& walker = go.AddComponent<IA::EnemyWalkerNavigation>();
+    walker.SetAgent(&agent);
+    go.AddComponent<IA::PathCalculatorAbilityNavigation>().SetAgent(&agent);
+    auto& animator = go.AddComponent<Engine::Animator>();
+    animator.SetRuntimeAnimatorController(controller);
+    auto& ability = go.AddComponent<IA::EnemyAnimatorAbility>();
+    ability.SetAnimator(&animator);
+    ability.SetDamping(0.1f, 1.0f);
+    ability.Inject(&player, nullptr, time, &tokens);
+    auto& disabler = go.AddComponent<IA::EnemyDisabler>();
+    auto& begin = go.AddComponent<IA::EnemyInitialStatePosition>();
+    begin.SetBeginInTransform(&start);
+    go.AddComponent<IA::EnemyZoneDetector>().Inject(nullptr, &tokens);
+    auto& patrol = go.AddComponent<IA::EnemyPatrolBehaviour>();
+    patrol.Inject(zones);
+    patrol.SetIdleTimes(0.5f, 1.5f);
+    auto& ai = go.AddComponent<IA::BasicAI>();
+    ai.Inject(time, nullptr);
+    ai.SetCollaborators(&begin, &ability, &disabler, {});
+  }
+};
+
+void StartGuards(PatrolLevel& level) {
+  for (auto* ai : level.runtime.FindObjectsOfType<IA::BasicAI>()) ai->StartAI(level.life.Token()).Forget();
+}
+
+void BM_PatrollingEnemiesFrame(benchmark::State& state) {
+  PatrolLevel level(static_cast<int>(state.range(0)));
+  StartGuards(level);
+  level.runtime.RunFrames(60);
+  // Waypoints reached per simulated minute, to show the guards do patrol.
+  int reached = 0;
+  std::vector<Engine::Subscription> counting;
+  for (auto* patrol : level.runtime.FindObjectsOfType<IA::EnemyPatrolBehaviour>())
+    counting.push_back(patrol->OnReachPatrolWaypoint.Add([&reached] { ++reached; }));
+  for (auto _ : state) level.runtime.Step();
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+  state.counters["waypointsPerMinute"] = 3600.0 * reached / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_PatrollingEnemiesFrame)->Arg(4)->Arg(32)->Unit(benchmark::kMicrosecond);
+
+// Detour's crowd alone on the same mesh: as many agents, each sent on to the next waypoint when
+// it comes within 0.6 m of the one it walks to.
+void BM_RawDetourCrowdUpdate(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  PatrolLevel level(0);
+  Engine::NavMeshData* data = level.systems.navigation.Data();
+  dtCrowd* crowd = dtAllocCrowd();
+  crowd->init(count, 0.4f, data->Mesh());
+  const dtQueryFilter* filter = crowd->getFilter(0);
+  const float extents[3] = {1.0f, 2.0f, 1.0f};
+  std::vector<int> targets(static_cast<size_t>(count));
+  auto nearest = [&](glm::vec3 p, dtPolyRef& ref, float* out) {
+    data->Query()->findNearestPoly(&p.x, extents, filter, &ref, out);
+  };
+  for (int i = 0; i < count; ++i) {
+    dtCrowdAgentParams p{};
+    p.radius = 0.4f;
+    p.height = 1.8f;
+    p.maxAcceleration = 8.0f;
+    p.maxSpeed = 1.0f;
+    p.collisionQueryRange = 0.4f * 12.0f;
+    p.pathOptimizationRange = 0.4f * 30.0f;
+    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_OBSTACLE_AVOIDANCE;
+    p.obstacleAvoidanceType = 3;
+    dtPolyRef ref = 0;
+    float at[3];
+    nearest(Waypoints[i % 4] + glm::vec3(0.3f * static_cast<float>(i % 5), 0.0f, 0.0f), ref, at);
+    const int agent = crowd->addAgent(at, &p);
+    targets[static_cast<size_t>(i)] = (i + 2) % 4;
+    float goal[3];
+    nearest(Waypoints[targets[static_cast<size_t>(i)]], ref, goal);
+    crowd->requestMoveTarget(agent, ref, goal);
+  }
+  const float dt = 1.0f / 60.0f;
+  for (auto _ : state) {
+    crowd->update(dt, nullptr);
+    for (int i = 0; i < count; ++i) {
+      const dtCrowdAgent* a = crowd->getAgent(i);
+      const glm::vec3 goal = Waypoints[targets[static_cast<size_t>(i)]];
+      const float dx = a->npos[0] - goal.x, dz = a->npos[2] - goal.z;
+      if (dx * dx + dz * dz > 0.36f) continue;
+      targets[static_cast<size_t>(i)] = (targets[static_cast<size_t>(i)] + 1) % 4;
+      dtPolyRef ref = 0;
+      float next[3];
+      nearest(Waypoints[targets[static_cast<size_t>(i)]], ref, next);
+      crowd->requestMoveTarget(i, ref, next);
+    }
+  }
+  dtFreeCrowd(crowd);
+  state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_RawDetourCrowdUpdate)->Arg(4)->Arg(32)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,9 @@
+#pragma once
+// One lane of the subtitle view: a one-line message view.
+#include "screens/IGameMessageView.h"
+
+namespace Orvalis::Views {
+
+class ISubtitleMessageView : public virtual IGameMessageView {};
+
+}  // namespace Orvalis::Views

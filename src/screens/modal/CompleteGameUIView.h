@@ -1,0 +1,46 @@
+#pragma once
+// The end-of-game screen: a line about the difficulty played and the credits roll, until the
+// player presses back to the menu. The press answers once; the screen then drops its listeners on
+// the button and fades out. The press is not tied to the token.
+#include <optional>
+
+#include "core/views/View.h"
+#include "platform/async/TaskCompletionSource.h"
+#include "platform/core/Ref.h"
+#include "screens/ICompleteGameUIView.h"
+
+namespace Engine {
+class Button;
+class Text;
+class TweenAnimation;
+}  // namespace Engine
+namespace Orvalis::Game {
+class ILocalizationService;
+}
+
+namespace Orvalis::Views {
+
+class CompleteGameUIView final : public View, public virtual ICompleteGameUIView {
+ public:
+  Engine::Task<> ShowGameComplete(std::string textKey, Engine::CancellationToken token) override;
+  void PlayCredits();
+
+  void Inject(Engine::Resolver& resolver) override;
+  static void Reflect(Engine::TypeBuilder<CompleteGameUIView>& t);
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  void BackToMenu();
+
+  // Authored fields.
+  Engine::Ref<Engine::Text> gameModeText;
+  Engine::Ref<Engine::Button> backToMenuButton;
+  Engine::Ref<Engine::TweenAnimation> creditsAnimation;
+
+  std::optional<Engine::TaskCompletionSource<bool>> tcs;
+  Game::ILocalizationService* localizationService = nullptr;  // injected
+};
+
+}  // namespace Orvalis::Views

@@ -1,0 +1,121 @@
+// The demo drawn offscreen by brask play --screenshot, as a player would see it: the main menu
+// with its button where its rect transform puts it, and the game scene after pressing Play.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <array>
+#include <cstdlib>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <stb/stb_image.h>
+
+#include "app/PlayCommand.h"
+#include "support/TempFolder.h"
+
+namespace brask::app {
+namespace {
+
+struct Output {
+  std::FILE* out = std::tmpfile();
+  std::FILE* err = std::tmpfile();
+  ~Output() {
+    std::fclose(out);
+    std::fclose(err);
+  }
+  static std::string Read(std::FILE* f) {
+    std::string text;
+    std::rewind(f);
+    for (int c; (c = std::fgetc(f)) != EOF;) text.push_back(static_cast<char>(c));
+    return text;
+  }
+  std::string Out() { return Read(out); }
+  std::string Err() { return Read(err); }
+};
+
+// A PNG written by the run, probed from the bottom left as the screen counts.
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<unsigned char> pixels;
+  explicit Picture(const std::filesystem::path& file) {
+    int channels = 0;
+    unsigned char* data = stbi_load(file.string().c_str(), &width, &height, &channels, 3);
+    if (!data) return;
+    pixels.assign(data, data + static_cast<size_t>(width) * height * 3);
+    stbi_image_free(data);
+  }
+  // 0..255 per channel.
+  std::array<int, 3> At(int x, int y) const {
+    const unsigned char* p = &pixels[(static_cast<size_t>(height - 1 - y) * width + x) * 3];
+    return {p[0], p[1], p[2]};
+  }
+};
+
+bool Close(std::array<int, 3> actual, std::array<int, 3> expected, int tolerance = 3) {
+  for (int i = 0; i < 3; ++i)
+    if (std::abs(actual[i] - expected[i]) > tolerance) return false;
+  return true;
+}
+
+const std::string kLevel = std::string(BRASK_SOURCE_DIR) + "/levels/demo";
+
+TEST(WindowPlay, the_demo_main_menu_shows_its_play_button_where_its_rect_transform_puts_it) {
+  Engine::Testing::TempFolder data;
+  const std::filesystem::path shot = data.Path() / "menu.png";
+  Output o;
+  ASSERT_EQ(Main({"play", "--level", kLevel, "--frames", "300", "--size", "960x540", "--screenshot", shot.string(),
+                  "--data-dir", data.Path().string()},
+                 o.out, o.err),
+            0)
+      << o.Err();
+  EXPECT_NE(o.Out().find("Screenshot of frame 300"), std::string::npos);
+  const Picture menu(shot);
+  ASSERT_EQ(menu.width, 960);
+  ASSERT_EQ(menu.height, 540);
+  // The reference 1920x1080 scales by 0.5: the 460x120 button 60 below the centre spans
+  // x 365..595 and y 210..270 from the bottom, in its colour (0.72, 0.18, 0.14).
+  const std::array<int, 3> red{184, 46, 36};
+  EXPECT_TRUE(Close(menu.At(370, 215), red));
+  EXPECT_TRUE(Close(menu.At(590, 265), red));
+  EXPECT_FALSE(Close(menu.At(360, 240), red));
+  EXPECT_FALSE(Close(menu.At(480, 275), red));
+  // Its white label sits in its middle.
+  int label = 0;
+  for (int y = 225; y < 255; ++y)
+    for (int x = 440; x < 520; ++x)
+      if (menu.At(x, y)[0] > 240 && menu.At(x, y)[1] > 240) ++label;
+  EXPECT_GT(label, 30);
+}
+
+// What shows once the game scene is in depends on the game's own transition; the menu is gone.
+TEST(WindowPlay, pressing_play_on_the_menu_leads_into_the_game_scene_and_the_menu_leaves_the_frame) {
+  Engine::Testing::TempFolder data;
+  const std::filesystem::path shot = data.Path() / "game.png";
+  Output o;
+  ASSERT_EQ(Main({"play", "--level", kLevel, "--frames", "420", "--size", "960x540", "--screenshot", shot.string(),
+                  "--script", kLevel + "/walkthroughs/menu-to-game.txt", "--data-dir", data.Path().string()},
+                 o.out, o.err),
+            0)
+      << o.Err();
+  EXPECT_NE(o.Out().find("walkthrough: pressing Play"), std::string::npos);
+  EXPECT_NE(o.Out().find("Main menu: Play"), std::string::npos);
+  EXPECT_NE(o.Out().find("Loaded scene is Game"), std::string::npos);
+  const Picture game(shot);
+  ASSERT_EQ(game.width, 960);
+  EXPECT_FALSE(Close(game.At(370, 215), {184, 46, 36}));
+  EXPECT_FALSE(Close(game.At(590, 265), {184, 46, 36}));
+}
+
+TEST(WindowPlay, a_screenshot_that_cannot_be_written_is_an_error) {
+  Engine::Testing::TempFolder data;
+  Output o;
+  EXPECT_EQ(Main({"play", "--level", kLevel, "--frames", "1", "--size", "64x64", "--screenshot",
+                  (data.Path() / "missing" / "shot.png").string(), "--data-dir", data.Path().string()},
+                 o.out, o.err),
+            1);
+  EXPECT_NE(o.Err().find("cannot write"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace brask::app

@@ -1,0 +1,48 @@
+#pragma once
+// The screens' scene fixture: the game-flow services plus the pause, audio, restarter,
+// localization and canvas root that views use, with tweens playing. Objects are found by path.
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "core/ServiceDoubles.h"
+#include "core/views/ICanvasRoot.h"
+#include "flow/FlowSceneTest.h"
+#include "platform/core/GameObject.h"
+#include "platform/tween/TweenSystem.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/UiDriver.h"
+
+namespace Orvalis::Testing {
+
+class ScreensSceneTest : public FlowSceneTest {
+ public:
+  Engine::TweenSystem tweens{runtime};
+  std::shared_ptr<FakePauseController> pause = std::make_shared<FakePauseController>();
+  std::shared_ptr<FakeAudioProvider> audio = std::make_shared<FakeAudioProvider>();
+  std::shared_ptr<FakeGameRestarter> restarter = std::make_shared<FakeGameRestarter>();
+  std::shared_ptr<FakeLocalization> localization = std::make_shared<FakeLocalization>();
+  std::shared_ptr<FakeCanvasRoot> canvas = std::make_shared<FakeCanvasRoot>();
+
+  ScreensSceneTest() {
+    container.Bind<Game::IPauseController>().FromInstance(std::shared_ptr<Game::IPauseController>(pause));
+    container.Bind<Game::Audio::IAudioProvider>().FromInstance(std::shared_ptr<Game::Audio::IAudioProvider>(audio));
+    container.Bind<Game::IGameRestarter>().FromInstance(std::shared_ptr<Game::IGameRestarter>(restarter));
+    container.Bind<Game::ILocalizationService>().FromInstance(
+        std::shared_ptr<Game::ILocalizationService>(localization));
+    container.Bind<Views::ICanvasRoot>().FromInstance(std::shared_ptr<Views::ICanvasRoot>(canvas));
+  }
+
+  // The first T on the object at a path such as "HUD/Message", inactive objects included.
+  template <class T>
+  T& Get(std::string_view path) {
+    Engine::GameObject* object = Engine::UiDriver::Find(path);
+    if (!object) throw std::runtime_error("no object at " + std::string(path));
+    T* component = object->GetComponent<T>();
+    if (!component) throw std::runtime_error("no such component at " + std::string(path));
+    return *component;
+  }
+};
+
+}  // namespace Orvalis::Testing
