@@ -18,6 +18,18 @@ class IEnemySeeTarget : public virtual IAbility {
   // Whether the last completed sight test found the player; OnTargetSeen comes before it is
   // updated for the frame.
   virtual bool SeeTarget() const = 0;
+  // Metres and degrees.
+  virtual float MaxDistanceToSee() const { return 0.0f; }
+  virtual void SetMaxDistanceToSee(float) {}
+  virtual float AngleToSee() const { return 0.0f; }
+  virtual void SetAngleToSee(float) {}
+};
+
+// Widens or narrows the see angle by a percentage of itself.
+class ISeeAbility {
+ public:
+  virtual ~ISeeAbility() = default;
+  virtual void ModifySeeAngle(float percent) = 0;
 };
 
 }  // namespace Orvalis::Game::IA

@@ -17,6 +17,8 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
 #include "platform/StandardSystems.h"
+#include "platform/audio/output/AudioDevice.h"
+#include "platform/audio/output/AudioOutput.h"
 #include "platform/ads/AdMediation.h"
 #include "platform/di/InjectionSystem.h"
 #include "platform/level/LevelDataError.h"
@@ -26,6 +28,8 @@
 #include "platform/localization/LocalizationTables.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/UserDataFolder.h"
+#include "platform/render/SpriteTextures.h"
+#include "platform/render/Texture2D.h"
 #include "platform/render/gl/FrameCapture.h"
 #include "platform/render/gl/FrameRenderer.h"
 #include "platform/review/StoreReview.h"
@@ -40,10 +44,12 @@ namespace {
 struct Screen {
   std::unique_ptr<Engine::Window> window;
   std::unique_ptr<Engine::FrameRenderer> renderer;
+  std::unique_ptr<Engine::SpriteTextures> sprites;
   Engine::WindowInput input;
 
   // False, with `error` filled, when no window or renderer can be made.
-  bool Open(const PlayOptions& options, const std::string& title, std::string& error) {
+  bool Open(const PlayOptions& options, const std::string& title, const std::filesystem::path& level,
+            std::string& error) {
     Engine::WindowOptions w;
     w.title = title;
     w.width = options.width;
@@ -53,7 +59,10 @@ struct Screen {
     window = Engine::Window::Open(w, error);
     if (!window) return false;
     renderer = Engine::FrameRenderer::Create(error);
-    return renderer != nullptr;
+    if (!renderer) return false;
+    sprites = std::make_unique<Engine::SpriteTextures>(level / "sprites");
+    renderer->Ui().SetSpriteSource([this](const Engine::Sprite& sprite) { return sprites->Get(sprite); });
+    return true;
   }
   void Draw() {
     window->BindFramebuffer();
@@ -136,6 +145,13 @@ int Play(const PlayOptions& options, std::FILE* out, std::FILE* err) {
   Engine::Runtime runtime;
   Engine::InjectionSystem injection(runtime);
   Engine::StandardSystems systems(runtime);
+  // What would be heard: captured for --audio-out, or played on the audio device in a window.
+  std::optional<Engine::AudioOutput> audioOutput;
+  if (options.window || !options.audioOut.empty()) {
+    audioOutput.emplace(runtime, options.level);
+    audioOutput->SetCapture(!options.audioOut.empty());
+  }
+  std::unique_ptr<Engine::AudioDevice> audioDevice;
   try {
     Engine::LevelLoader level = Engine::LevelLoader::Open(options.level);
     Engine::Resources::Scope resources(level.Assets());
@@ -152,7 +168,7 @@ int Play(const PlayOptions& options, std::FILE* out, std::FILE* err) {
       std::string error;
       screen.emplace();
       const std::string title = level.Manifest().Name().empty() ? "brask" : level.Manifest().Name();
-      if (!screen->Open(options, title, error)) {
+      if (!screen->Open(options, title, options.level, error)) {
         std::fprintf(err, "brask play: %s%s\n", error.c_str(),
                      options.window ? " (is a display available? --screenshot renders without one)" : "");
         return 1;
@@ -163,6 +179,11 @@ int Play(const PlayOptions& options, std::FILE* out, std::FILE* err) {
       const Engine::RuntimePlatform platform = Engine::Application::Platform();
       screen->input.SetMouseAsTouch(platform == Engine::RuntimePlatform::Android ||
                                     platform == Engine::RuntimePlatform::IPhonePlayer);
+    }
+    if (options.window && options.audioOut.empty()) {
+      std::string error;
+      audioDevice = Engine::AudioDevice::Open(audioOutput->Mixer(), error);
+      if (!audioDevice) Engine::Debug::LogWarning(error + "; the game goes on silent");
     }
     runtime.LoadScene(0);
     // One logic step at the fixed delta; false once the run is over. Without --frames a run with
@@ -186,6 +207,7 @@ int Play(const PlayOptions& options, std::FILE* out, std::FILE* err) {
           else screen->input.Feed(e, systems.input);
         });
         running = running && stepGame();
+        screen->input.ApplyCursor(systems.input, *screen->window);
         screen->Draw();
         if (!running) break;  // the last frame is read before a swap can lose it
         screen->window->Swap();
@@ -224,7 +246,16 @@ int Play(const PlayOptions& options, std::FILE* out, std::FILE* err) {
       }
       Engine::Debug::Log(fmt::format("Screenshot of frame {}: {}", frame, options.screenshot));
     }
+    if (!options.audioOut.empty()) {
+      std::string error;
+      if (!audioOutput->WriteCapture(options.audioOut, error)) {
+        std::fprintf(err, "brask play: %s\n", error.c_str());
+        return 1;
+      }
+      Engine::Debug::Log(fmt::format("Sound of {} frames: {}", frame, options.audioOut));
+    }
     seconds = Engine::Time::UnscaledTime();
+    audioDevice.reset();
     runtime.Shutdown();
   } catch (const Engine::LevelDataError& e) {
     std::fprintf(err, "brask play: %s\n", e.what());

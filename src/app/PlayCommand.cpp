@@ -18,6 +18,7 @@ constexpr const char* kUsage =
     "usage: brask play --level DIR [--frames N] [--seed S] [--script FILE] [--data-dir DIR]\n"
     "                  [--ads MODE] [--review MODE]\n"
     "                  [--window] [--size WxH] [--fullscreen] [--screenshot FILE]\n"
+    "                  [--audio-out FILE.wav]\n"
     "\n"
     "Plays a level at a fixed step of 1/60 s, from the first scene of its build list, until N\n"
     "frames have run or the application quits: headless, or in a window with keyboard and mouse.\n"
@@ -30,7 +31,8 @@ constexpr const char* kUsage =
     "  --ads MODE       simulated advertising: fill, no-fill, error, closed-early or offline\n"
     "                   (default: the level's ads.json, else fill)\n"
     "  --review MODE    simulated store review: ok, request-error or launch-error\n"
-    "                   (default: the level's review.json, else ok)\n";
+    "                   (default: the level's review.json, else ok)\n"
+    "  --audio-out FILE write what would be heard as a 16-bit stereo WAV, frame-locked to the step\n";
 
 template <class T>
 bool ParseNumber(const std::string& text, T& value) {
@@ -111,6 +113,10 @@ std::optional<PlayOptions> ParsePlay(const std::vector<std::string>& args, std::
       }
       options.width = w;
       options.height = h;
+    } else if (arg == "--audio-out") {
+      const std::string* v = value("--audio-out");
+      if (!v) return std::nullopt;
+      options.audioOut = *v;
     } else if (arg == "--screenshot") {
       const std::string* v = value("--screenshot");
       if (!v) return std::nullopt;

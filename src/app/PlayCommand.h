@@ -20,6 +20,7 @@ struct PlayOptions {
   int height = 720;
   bool fullscreen = false;
   std::string screenshot;   // a PNG of the last frame (needs --frames); offscreen without --window
+  std::string audioOut;     // a WAV file of what would be heard, frame-locked to the fixed step
 };
 
 // Parses `play` arguments; on failure fills `error` and answers nothing.

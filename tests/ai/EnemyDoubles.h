@@ -18,53 +18,78 @@
 #include "platform/core/Transform.h"
 #include "platform/core/AnimationCurve.h"
 #include "player/IPlayer.h"
+#include "player/IPlayerMovement.h"
 
 namespace Orvalis::Testing {
 
 namespace IA = Game::IA;
 
+// A body for the player double: the character controller enemies measure to.
+class EnemyTestMovement final : public Game::Player::IPlayerMovement {
+ public:
+  Engine::CharacterController* body = nullptr;
+  void Move(Orvalis::Utils::BidimensionalInput) override {}
+  void StopMovement() override {}
+  bool CanMove() const override { return true; }
+  void SetCanMove(bool) override {}
+  float Speed() const override { return 0.0f; }
+  void SetSpeed(float) override {}
+  void SetSpeedModifier(float) override {}
+  Engine::CharacterController* CharacterController() const override { return body; }
+  IA::IZoneDetector* ZoneDetector() const override { return nullptr; }
+  void SetCharacterControllerPositionAndRotation(glm::vec3, glm::vec3) override {}
+  void SetCharaterHeightAndStepOffset(float, float) override {}
+};
+
 class EnemyTestPlayer final : public Game::Player::IPlayer {
  public:
   bool alive = true;
   IA::IZoneDetector* zoneDetector = nullptr;
-  int frees = 0;
+  IA::ITarget* target = nullptr;
+  Game::Player::IPlayerMovement* movement = nullptr;
+  bool canMove = true, canLook = true, standing = true, canStandup = true, catchable = true;
+  int frees = 0, stuns = 0, jumpScares = 0;
 
   Game::Player::IPlayerCamera* PlayerCamera() const override { return nullptr; }
-  Game::Player::IPlayerMovement* PlayerMovement() const override { return nullptr; }
+  Game::Player::IPlayerMovement* PlayerMovement() const override { return movement; }
   Game::Player::IPlayerAnimator* playerAnimator() const override { return nullptr; }
   Game::Player::IItemsGrabber* ItemsGrabber() const override { return nullptr; }
   Game::Player::IItemsSelector* ItemsSelector() const override { return nullptr; }
   Game::Player::IItemsInteractor* ItemsInteractor() const override { return nullptr; }
   Game::Player::IItemsCrafter* ItemsCrafter() const override { return nullptr; }
   Game::Player::IWeaponsRecharger* WeaponsRecharger() const override { return nullptr; }
-  bool CanMove() const override { return true; }
-  void SetCanMove(bool) override {}
-  bool CanLook() const override { return true; }
-  void SetCanLook(bool) override {}
-  bool IsStanding() const override { return true; }
+  bool CanMove() const override { return canMove; }
+  void SetCanMove(bool value) override { canMove = value; }
+  bool CanLook() const override { return canLook; }
+  void SetCanLook(bool value) override { canLook = value; }
+  bool IsStanding() const override { return standing; }
   bool Alive() const override { return alive; }
   float Speed() const override { return 0.0f; }
   void SetHeightModifier(float) override {}
   IA::IZoneDetector* ZoneDetector() const override { return zoneDetector; }
-  IA::ITarget* TargetBehaviour() const override { return nullptr; }
+  IA::ITarget* TargetBehaviour() const override { return target; }
   Engine::Transform* PlayerTransform() const override { return nullptr; }
   Engine::Task<> Spawn(Engine::Transform*, bool, Engine::CancellationToken) override { return {}; }
   Engine::Task<> StandUp(Engine::CancellationToken) override { return {}; }
   Engine::Task<> BendDown(Engine::CancellationToken) override { return {}; }
-  bool CanStandup() const override { return true; }
+  bool CanStandup() const override { return canStandup; }
   Engine::Task<> MoveTo(std::vector<Engine::Transform*>, Engine::CancellationToken) override { return {}; }
   Engine::Task<> MoveTo(glm::vec3, float, Engine::AnimationCurve, Engine::CancellationToken) override { return {}; }
   void Teleport(Engine::Transform*) override {}
   Engine::Task<> LookAt(glm::vec3, Engine::CancellationToken) override { return {}; }
-  Engine::Task<> JumpScare(glm::vec3, Engine::CancellationToken) override { return {}; }
+  Engine::Task<> JumpScare(glm::vec3, Engine::CancellationToken) override {
+    ++jumpScares;
+    alive = false;
+    return {};
+  }
   void GetHit() override {}
   void Reset() override {}
   void Catch(Engine::Transform*, glm::vec3) override {}
   void Free() override { ++frees; }
   void RestoreFall() override {}
   void ForceDeath() override {}
-  void Stun() override {}
-  bool CanBeCatched() const override { return true; }
+  void Stun() override { ++stuns; }
+  bool CanBeCatched() const override { return catchable; }
   void SetCanBeCatched(bool) override {}
 };
 

@@ -5,6 +5,7 @@
 #include "ai/IEnemyPatrolBehaviour.h"
 #include "ai/zones/IZonesDataProvider.h"
 #include "flow/game/EnemiesStarter.h"
+#include "ai/ITarget.h"
 #include "player/IPlayer.h"
 #include "world/puzzles/IFirstPuzzleManager.h"
 #include "interaction/IInteractable.h"
@@ -129,7 +130,7 @@ TEST_F(DemoLevelTest, the_fuse_is_taken_from_the_drawer_and_carried_through_the_
 namespace {
 
 // The guard of the game scene starts patrolling when the enemies start, as at the start of a
-// life, and walks between the waypoints of the west and the east zone.
+// life, and walks between the waypoints of the west and the east zone while it sees nobody.
 TEST_F(DemoLevelTest, the_guard_patrols_the_two_zones_of_the_game_scene) {
   LoadLevel(std::string(BRASK_SOURCE_DIR) + "/levels/demo");
   ASSERT_TRUE(StepUntil([&] { return log.Contains("Main menu: waiting for the player"); }, 600)) << log.Text();
@@ -158,6 +159,8 @@ TEST_F(DemoLevelTest, the_guard_patrols_the_two_zones_of_the_game_scene) {
   Engine::CancellationTokenSource life;
   Engine::Task<> spawn = player->Spawn(firstPuzzle->PlayerPuzzleTransform(), true, life.Token());
   ASSERT_TRUE(StepUntil([&] { return spawn.IsCompleted(); }, 120)) << log.Text();
+  // Hidden from the guard's sight, so that it only patrols.
+  player->TargetBehaviour()->SetIsVisible(false);
   zones->OnStartGame();
   Engine::Task<> start = starter->StartEnemies(life.Token());
   ASSERT_TRUE(StepUntil([&] { return start.IsCompleted(); }, 120)) << log.Text();
@@ -170,6 +173,74 @@ TEST_F(DemoLevelTest, the_guard_patrols_the_two_zones_of_the_game_scene) {
     if (line.text.rfind("Localization:", 0) != 0) EXPECT_EQ(line.level, Engine::LogLevel::Info) << line.text;
   starter->StopEnemies();
   life.Cancel();
+}
+
+}  // namespace
+
+namespace {
+
+struct DemoGuardTest : DemoLevelTest {
+  Orvalis::Game::EnemiesStarter* starter = nullptr;
+  Orvalis::Game::Player::IPlayer* player = nullptr;
+  Orvalis::Game::IA::IZonesDataProvider* zones = nullptr;
+  Engine::CancellationTokenSource life;
+  int deaths = 0;
+  Engine::Subscription dying;
+
+  // The game scene beside the main scene, the player spawned at the first situation.
+  void Enter() {
+    LoadLevel(std::string(BRASK_SOURCE_DIR) + "/levels/demo");
+    ASSERT_TRUE(StepUntil([&] { return log.Contains("Main menu: waiting for the player"); }, 600)) << log.Text();
+    for (Engine::GameObject* root : runtime.GetSceneByName("Main")->GetRootGameObjects())
+      if (root->Name() == "Director") Engine::Destroy(*root);
+    runtime.LoadScene("Game", Engine::LoadSceneMode::Additive);
+    Step(2);
+    zones = runtime.FindObjectOfType<Orvalis::Game::IA::IZonesDataProvider>();
+    starter = runtime.FindObjectOfType<Orvalis::Game::EnemiesStarter>();
+    player = runtime.FindObjectOfType<Orvalis::Game::Player::IPlayer>();
+    auto* firstPuzzle = runtime.FindObjectOfType<Orvalis::Game::Environment::IFirstPuzzleManager>();
+    ASSERT_TRUE(zones && starter && player && firstPuzzle);
+    dying = starter->OnPlayerIsDead.Add([this] { ++deaths; });
+    Engine::Task<> spawn = player->Spawn(firstPuzzle->PlayerPuzzleTransform(), true, life.Token());
+    ASSERT_TRUE(StepUntil([&] { return spawn.IsCompleted(); }, 120)) << log.Text();
+    player->SetCanMove(true);
+    player->SetCanLook(true);
+    // Seen as in every mode but Ghost, which the settings start in.
+    player->TargetBehaviour()->SetIsVisible(true);
+  }
+  void StartGuard() {
+    zones->OnStartGame();
+    Engine::Task<> start = starter->StartEnemies(life.Token());
+    ASSERT_TRUE(StepUntil([&] { return start.IsCompleted(); }, 120)) << log.Text();
+  }
+  void TearDown() override {
+    if (starter) starter->StopEnemies();
+    life.Cancel();
+    DemoLevelTest::TearDown();
+  }
+};
+
+// A player standing in the open is seen, chased, caught and killed: one death reaches the
+// enemies starter, the player is dead and frozen.
+TEST_F(DemoGuardTest, the_guard_sees_chases_catches_and_kills_a_player_in_the_open) {
+  Enter();
+  StartGuard();
+  ASSERT_TRUE(StepUntil([&] { return deaths > 0; }, 60 * 60)) << log.Text();
+  EXPECT_EQ(deaths, 1);
+  EXPECT_FALSE(player->Alive());
+  EXPECT_FALSE(player->CanMove());
+  StepSeconds(3.0);
+  EXPECT_EQ(deaths, 1);
+}
+
+// A player hidden from enemies is never caught, however long the guard patrols.
+TEST_F(DemoGuardTest, a_hidden_player_loses_no_life) {
+  Enter();
+  player->TargetBehaviour()->SetIsVisible(false);
+  StartGuard();
+  StepSeconds(60.0);
+  EXPECT_EQ(deaths, 0);
+  EXPECT_TRUE(player->Alive());
 }
 
 }  // namespace

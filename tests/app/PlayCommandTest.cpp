@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <new>
 #include <string>
 #include <vector>
@@ -137,6 +140,36 @@ TEST(PlayCommand, the_demo_level_plays_the_splash_then_the_game_sequence_up_to_t
   for (std::string line; std::getline(analytics, line);)
     if (line.find("\"StartSession\"") != std::string::npos) startSessions.push_back(line);
   ASSERT_EQ(startSessions.size(), 1u);
+}
+
+TEST(PlayCommand, audio_out_writes_the_menu_music_and_two_runs_give_the_same_bytes) {
+  const std::string level = std::string(BRASK_SOURCE_DIR) + "/levels/demo";
+  Engine::Testing::TempFolder data;
+  auto run = [&](const std::string& name) {
+    Output o;
+    const std::string file = (data / name).string();
+    EXPECT_EQ(Main({"play", "--level", level, "--frames", "300", "--data-dir", data.Path().string(), "--audio-out", file},
+                   o.out, o.err),
+              0)
+        << o.Err();
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  const std::string first = run("first.wav");
+  ASSERT_EQ(first.size(), 44u + 300u * 735u * 4u);  // 735 stereo frames of 16 bits a step
+  // Silent through the splash, the menu music after it (the menu waits from 3.5 s).
+  auto peak = [&](size_t fromFrame, size_t toFrame) {
+    int best = 0;
+    for (size_t f = fromFrame; f < toFrame; ++f) {
+      const auto lo = static_cast<unsigned char>(first[44 + f * 4]);
+      const auto hi = static_cast<unsigned char>(first[44 + f * 4 + 1]);
+      best = std::max(best, std::abs(static_cast<int16_t>(lo | (hi << 8))));
+    }
+    return best;
+  };
+  EXPECT_EQ(peak(0, 44100 * 2), 0);
+  EXPECT_GT(peak(44100 * 4, 44100 * 5), 1000);
+  EXPECT_EQ(first, run("second.wav"));
 }
 
 TEST(PlayCommand, loads_the_levels_localization_tables_and_reports_bad_ones_without_stopping) {

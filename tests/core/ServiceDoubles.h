@@ -68,6 +68,9 @@ class BasicFakeAudioProvider final : public Bases..., public Game::Audio::IAudio
   std::vector<std::pair<std::string, float>> stoppedWithFade;
   std::vector<float> musicVolumes;
   std::vector<float> soundVolumes;
+  // The short forms of the 3D plays, by name.
+  std::vector<std::string> followed;
+  std::vector<std::string> atTransform;
 
   std::shared_ptr<Game::Audio::IAudioResult> PlaySound(const std::string& name, float, float, float) override {
     played.push_back(name);
@@ -87,14 +90,16 @@ class BasicFakeAudioProvider final : public Bases..., public Game::Audio::IAudio
                                                                            float, float, float) override {
     return nullptr;
   }
-  std::shared_ptr<Game::Audio::IAudioResult> Play3DSoundFollowingTransform(const std::string&,
+  std::shared_ptr<Game::Audio::IAudioResult> Play3DSoundFollowingTransform(const std::string& name,
                                                                            Engine::Transform*) override {
+    followed.push_back(name);
     return nullptr;
   }
   std::shared_ptr<Game::Audio::IAudioResult> Stop3DSoundOfTransform(const std::string&, Engine::Transform*) override {
     return nullptr;
   }
-  std::shared_ptr<Game::Audio::IAudioResult> Play3DSoundAtTransform(const std::string&, Engine::Transform*) override {
+  std::shared_ptr<Game::Audio::IAudioResult> Play3DSoundAtTransform(const std::string& name, Engine::Transform*) override {
+    atTransform.push_back(name);
     return nullptr;
   }
   std::shared_ptr<Game::Audio::IAudioResult> Play3DSoundAtPosition(const std::string&, glm::vec3, float, float,

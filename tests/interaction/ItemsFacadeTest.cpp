@@ -104,6 +104,14 @@ TEST_F(ItemsFacadeTest, the_copies_live_in_the_game_scene_so_they_go_with_it) {
   EXPECT_EQ(roots, 0u);
 }
 
+TEST_F(ItemsFacadeTest, without_its_scene_loaded_the_copies_go_to_the_active_scene_with_a_warning) {
+  runtime.UnloadSceneAsync("Game");
+  Step();
+  items->OnStartGame();
+  EXPECT_TRUE(log.Contains("ItemSpawnService: scene 'Game' is not loaded; the items go to the active scene"));
+  EXPECT_EQ(items->GetGameplayItem("Key", false, true)->GetScene(), main);
+}
+
 TEST_F(ItemsFacadeTest, the_same_seed_gives_the_same_placement) {
   std::set<float> seen;
   for (int run = 0; run < 2; ++run) {

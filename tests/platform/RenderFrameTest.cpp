@@ -151,6 +151,36 @@ TEST_F(UiFrameTest, an_image_anchored_to_a_corner_and_a_line_of_text_draw_over_t
   EXPECT_EQ(litBeyond, 0);
 }
 
+TEST_F(UiFrameTest, an_image_with_a_known_sprite_shows_its_picture_tinted_by_its_colour) {
+  auto picture = Texture2D::Create(2, 1);
+  picture->SetPixel(0, 0, {1.0f, 1.0f, 0.0f, 1.0f});
+  picture->SetPixel(1, 0, {0.0f, 1.0f, 1.0f, 1.0f});
+  picture->SetWrapMode(TextureWrapMode::Clamp);
+  picture->Apply();
+  renderer->Ui().SetSpriteSource([&](const Sprite& sprite) {
+    return sprite.Name() == "Split" ? std::static_pointer_cast<Texture>(picture) : nullptr;
+  });
+  Image& image = AddImage("Picture", canvas.gameObject(), At({0, 0}, {200, 100}));
+  image.SetSprite(Sprite("Split"));
+  image.SetColor({1.0f, 0.5f, 1.0f, 1.0f});
+  Image& unknown = AddImage("Unknown", canvas.gameObject(), At({200, 100}, {300, 200}));
+  unknown.SetSprite(Sprite("Nowhere"));
+  unknown.SetColor(kGreen);
+  Step();
+  const FrameCapture frame = Frame();
+  EXPECT_TRUE(Near(frame.At(20, 50), {1.0f, 0.5f, 0.0f, 1.0f}));
+  EXPECT_TRUE(Near(frame.At(180, 50), {0.0f, 0.5f, 1.0f, 1.0f}));
+  EXPECT_TRUE(Near(frame.At(250, 150), kGreen));
+
+  // Keeping the 2:1 picture's aspect in a 200x200 rectangle leaves bands above and below.
+  image.gameObject().GetComponent<RectTransform>()->SetSizeDelta({200, 200});
+  image.SetPreserveAspect(true);
+  const FrameCapture kept = Frame();
+  EXPECT_TRUE(Near(kept.At(20, 100), {1.0f, 0.5f, 0.0f, 1.0f}));
+  EXPECT_TRUE(Near(kept.At(20, 40), kBlue));
+  EXPECT_TRUE(Near(kept.At(20, 160), kBlue));
+}
+
 TEST_F(UiFrameTest, best_fit_sets_the_text_as_large_as_its_rectangle_allows_and_keeps_it_inside) {
   RectTransform& label = AddRect("Label", canvas.gameObject(), At({20, 100}, {300, 160}));
   Text& text = label.gameObject().AddComponent<Text>();

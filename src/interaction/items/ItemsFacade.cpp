@@ -1,5 +1,7 @@
 #include "interaction/items/ItemsFacade.h"
 
+#include <fmt/format.h>
+
 #include "core/utils/IOrvalisFactory.h"
 #include "interaction/items/ItemDataAsset.h"
 #include "platform/core/Debug.h"
@@ -71,6 +73,9 @@ void ItemSpawnService::Spawn(ItemSourceService& source, const std::string& scene
   ItemInstances.clear();
   auto& runtime = Engine::Runtime::Current();
   Engine::Scene* target = sceneName.empty() ? nullptr : runtime.GetSceneByName(sceneName);
+  if (!sceneName.empty() && (!target || !target->IsLoaded()))
+    Engine::Debug::LogWarning(fmt::format("ItemSpawnService: scene '{}' is not loaded; the items go to the active scene",
+                                          sceneName));
   Engine::GameObject& root = target && target->IsLoaded() ? Engine::GameObject::CreateInScene(*target, "CurrentItems")
                                                           : Engine::GameObject::Create("CurrentItems");
   parent = &root;

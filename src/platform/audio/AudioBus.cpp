@@ -1,5 +1,8 @@
 #include "platform/audio/AudioBus.h"
 
+#include "platform/audio/AudioDecibels.h"
+#include "platform/audio/AudioMixer.h"
+
 #include <algorithm>
 
 #include "platform/reflection/TypeBuilder.h"
@@ -7,7 +10,18 @@
 namespace Engine {
 
 void AudioBusSettings::Reflect(TypeBuilder<AudioBusSettings>& t) {
-  t.Field("name", &AudioBusSettings::name).Field("volume", &AudioBusSettings::volume);
+  t.Field("name", &AudioBusSettings::name)
+      .Field("volume", &AudioBusSettings::volume)
+      .Field("mixer", &AudioBusSettings::mixer)
+      .Field("mixerParameter", &AudioBusSettings::mixerParameter);
+}
+
+float AudioBus::EffectiveVolume() const {
+  if (muted) return 0.0f;
+  float decibels = 0.0f;
+  if (settings.mixer && !settings.mixerParameter.empty() && settings.mixer->GetFloat(settings.mixerParameter, decibels))
+    return volume * AudioDecibels::ToLinear(decibels);
+  return volume;
 }
 
 AudioBus::AudioBus(AudioBusSettings s) : settings(std::move(s)), volume(settings.volume) {}

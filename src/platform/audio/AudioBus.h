@@ -1,17 +1,22 @@
 #pragma once
 // A named bus: the sound groups routed to it share its volume, pause and mute. A paused bus holds
 // its sounds where they are (they resume on unpause); a muted one keeps them running silently.
-// Its fades run on game time.
+// Its fades run on game time. A bus may follow an exposed parameter of a mixer, in decibels, so
+// the mixer's snapshots reach its sounds (-80 dB is silence).
+#include <memory>
 #include <string>
 
 namespace Engine {
 
 template <class T>
 class TypeBuilder;
+class AudioMixer;
 
 struct AudioBusSettings {
   std::string name;
   float volume = 1.0f;
+  std::shared_ptr<AudioMixer> mixer;
+  std::string mixerParameter;
 
   static void Reflect(TypeBuilder<AudioBusSettings>& t);
 };
@@ -32,8 +37,8 @@ class AudioBus {
   void Unpause() { paused = false; }
   void Mute() { muted = true; }
   void Unmute() { muted = false; }
-  // What its sounds are multiplied by: 0 while muted.
-  float EffectiveVolume() const { return muted ? 0.0f : volume; }
+  // What its sounds are multiplied by: 0 while muted; times its mixer parameter's gain.
+  float EffectiveVolume() const;
 
   void Advance(float delta);
 

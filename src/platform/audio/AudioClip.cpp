@@ -9,16 +9,17 @@
 
 namespace Engine {
 
-std::shared_ptr<AudioClip> AudioClip::Create(std::string name, float length) {
+std::shared_ptr<AudioClip> AudioClip::Create(std::string name, float length, std::string file) {
   auto clip = std::make_shared<AudioClip>();
   ObjectAccess::SetSelf(*clip, clip);
   clip->SetName(std::move(name));
   clip->length = length;
+  clip->file = std::move(file);
   clip->OnLoaded();
   return clip;
 }
 
-void AudioClip::Reflect(TypeBuilder<AudioClip>& t) { t.Field("length", &AudioClip::length); }
+void AudioClip::Reflect(TypeBuilder<AudioClip>& t) { t.Field("length", &AudioClip::length).Field("file", &AudioClip::file); }
 
 void AudioClip::OnLoaded() {
   if (std::isfinite(length) && length >= 0.0f) return;

@@ -14,9 +14,11 @@ class TypeBuilder;
 
 class AudioClip final : public DataAsset {
  public:
-  static std::shared_ptr<AudioClip> Create(std::string name, float length);
+  static std::shared_ptr<AudioClip> Create(std::string name, float length, std::string file = {});
 
   float Length() const { return length; }
+  // The level-relative sound file that an audio output plays; "" for a silent clip.
+  const std::string& File() const { return file; }
 
   static void Reflect(TypeBuilder<AudioClip>& t);
   // A negative length is reported and read as 0.
@@ -24,6 +26,7 @@ class AudioClip final : public DataAsset {
 
  private:
   float length = 0.0f;
+  std::string file;
 };
 
 }  // namespace Engine

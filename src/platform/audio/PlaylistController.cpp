@@ -114,6 +114,7 @@ PlaylistController::Voice PlaylistController::MakeVoice(int index, float fadeIn)
   v.index = index;
   v.name = song.SongName();
   v.length = song.clip ? song.clip->Length() : 0.0;
+  v.clip = song.clip;
   v.songVolume = song.volume;
   if (fadeIn > 0.0f) {
     v.fade = v.fadeFrom = 0.0f;

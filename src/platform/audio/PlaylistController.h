@@ -48,6 +48,10 @@ class PlaylistController final : public Component {
   // Of the current song and of the one fading out: after crossfade, controller, master, mute.
   float CurrentSongVolume() const;
   float OutgoingSongVolume() const;
+  // The clips of the current song and of the one fading out; null when none.
+  const AudioClip* CurrentSongClip() const { return playing ? current.clip.get() : nullptr; }
+  const AudioClip* OutgoingSongClip() const { return outgoing ? outgoing->clip.get() : nullptr; }
+  double OutgoingSongTime() const { return outgoing ? outgoing->elapsed : 0.0; }
 
   void Advance(float unscaledDelta);
 
@@ -62,6 +66,7 @@ class PlaylistController final : public Component {
   struct Voice {
     int index = 0;
     std::string name;  // its own copy: a changed playlist leaves a fading song its identity
+    std::shared_ptr<AudioClip> clip;
     double length = 0.0;
     float songVolume = 1.0f;
     double elapsed = 0.0;

@@ -170,12 +170,28 @@ void UiRenderer::AddImage(const Image& image, float alpha) {
   const glm::vec4 color(tint.r, tint.g, tint.b, tint.a * alpha);
   if (color.a <= 0.0f) return;
   unsigned texture = 0;
-  if (sprites && image.Sprite()) texture = textures.Get(sprites(image.Sprite()));
+  std::shared_ptr<Texture> picture;
+  if (sprites && image.Sprite()) {
+    picture = sprites(image.Sprite());
+    texture = textures.Get(picture);
+  }
   const float mode = texture ? 1.0f : 0.0f;
   // Corners: bottom left, top left, top right, bottom right; the fill works in the rectangle's
   // own axes, so a rotated image keeps its cut.
   const auto corners = rect->GetWorldCorners();
-  const glm::vec2 p0(corners[0]), p1(corners[1]), p3(corners[3]);
+  glm::vec2 p0(corners[0]), p1(corners[1]), p3(corners[3]);
+  if (texture && image.PreserveAspect()) {
+    // The picture's proportions kept, as large as fits, centred in the rectangle.
+    const glm::vec2 across = p3 - p0, up = p1 - p0;
+    const float w = glm::length(across), h = glm::length(up);
+    const float aspect = static_cast<float>(picture->Width()) / static_cast<float>(picture->Height());
+    if (w > 0.0f && h > 0.0f) {
+      const float sx = std::min(1.0f, h * aspect / w), sy = std::min(1.0f, w / aspect / h);
+      p0 += across * (1.0f - sx) * 0.5f + up * (1.0f - sy) * 0.5f;
+      p3 = p0 + across * sx;
+      p1 = p0 + up * sy;
+    }
+  }
   auto at = [&](glm::vec2 f) { return Vertex{p0 + (p3 - p0) * f.x + (p1 - p0) * f.y, f, color, mode}; };
   float fill = image.Type() == ImageType::Filled ? image.FillAmount() : 1.0f;
   if (fill <= 0.0f) return;

@@ -1,0 +1,149 @@
+#include "platform/audio/output/AudioOutput.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+
+#include <glm/geometric.hpp>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/PlaylistController.h"
+#include "platform/audio/SoundGroup.h"
+#include "platform/audio/SoundVariation.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
+
+namespace Engine {
+
+AudioOutput::AudioOutput(Runtime& owner, std::filesystem::path levelFolder, int rate)
+    : runtime(owner), folder(std::move(levelFolder)), mixer(rate) {
+  captured.rate = rate;
+  voices.reserve(64);
+  runtime.AddSystem(*this);
+}
+
+AudioOutput::~AudioOutput() { runtime.RemoveSystem(*this); }
+
+std::shared_ptr<const PcmSound> AudioOutput::SoundOf(const std::string& file) {
+  auto found = sounds.find(file);
+  if (found != sounds.end()) return found->second;
+  std::shared_ptr<const PcmSound> sound;
+  std::string error;
+  const std::filesystem::path relative(file);
+  bool inside = !relative.is_absolute();
+  for (const auto& part : relative.lexically_normal())
+    if (part == "..") inside = false;
+  std::error_code ec;
+  const auto root = std::filesystem::weakly_canonical(folder, ec);
+  const auto target = std::filesystem::weakly_canonical(folder / relative, ec);
+  if (inside && !ec) {
+    auto [end, unused] = std::mismatch(root.begin(), root.end(), target.begin(), target.end());
+    inside = end == root.end();
+  }
+  if (!inside)
+    error = file + ": the sound file lies outside the level folder";
+  else
+    sound = LoadWav(folder / relative, mixer.Rate(), error);
+  if (!sound) Debug::LogError("Audio: " + error);
+  sounds.emplace(file, sound);
+  return sound;
+}
+
+void AudioOutput::Spatialize(glm::vec3 position, glm::vec3 listener, glm::vec3 right, float& left, float& rightGain) {
+  const glm::vec3 offset = position - listener;
+  const float distance = glm::length(offset);
+  const float attenuation = RolloffDistance / std::max(distance, RolloffDistance);
+  const float side = distance > 0.0f ? std::clamp(glm::dot(offset / distance, right), -1.0f, 1.0f) : 0.0f;
+  // Constant power: the summed power stays that of the centre whatever the side.
+  const float angle = (side + 1.0f) * 0.25f * 3.14159265358979f;
+  left = std::cos(angle) * std::sqrt(2.0f) * attenuation;
+  rightGain = std::sin(angle) * std::sqrt(2.0f) * attenuation;
+}
+
+void AudioOutput::FrameUpdate() {
+  voices.clear();
+  AudioSystem* audio = AudioSystem::Find();
+  if (audio) {
+    const Camera* camera = Camera::Main();
+    const glm::vec3 listener = camera ? camera->transform().Position() : glm::vec3(0.0f);
+    const glm::vec3 right = camera ? camera->transform().Right() : glm::vec3(1, 0, 0);
+    std::unordered_map<const SoundVariation*, uint64_t> seen;
+    for (const auto& variation : audio->PlayingSounds()) {
+      if (!variation || !variation->IsPlaying() || variation->IsWaiting()) continue;
+      const std::string& file = variation->Clip().File();
+      if (file.empty()) continue;
+      auto sound = SoundOf(file);
+      if (!sound) continue;
+      auto id = ids.find(variation.get());
+      const uint64_t voiceId = id != ids.end() ? id->second : nextId++;
+      seen.emplace(variation.get(), voiceId);
+      MixerVoice& voice = voices.emplace_back();
+      voice.id = voiceId;
+      voice.sound = std::move(sound);
+      voice.pitch = variation->Pitch();
+      voice.loop = variation->Group().Loop();
+      voice.start = std::max(0.0, variation->Elapsed() - Time::DeltaTime()) * variation->Pitch();
+      const float volume = variation->EffectiveVolume();
+      if (variation->Is3D()) {
+        Spatialize(variation->Position(), listener, right, voice.gainLeft, voice.gainRight);
+        voice.gainLeft *= volume;
+        voice.gainRight *= volume;
+      } else {
+        voice.gainLeft = voice.gainRight = volume;
+      }
+    }
+    // Music: each playlist controller's song, and the one it crossfades from. Their voices are
+    // keyed by controller and clip, so a song keeps its place while it plays.
+    for (const PlaylistController* controller : audio->PlaylistControllers()) {
+      if (controller->IsPaused()) continue;
+      struct Song {
+        const AudioClip* clip;
+        double time;
+        float volume;
+      };
+      for (const Song& song : {Song{controller->CurrentSongClip(), controller->CurrentSongTime(), controller->CurrentSongVolume()},
+                               Song{controller->OutgoingSongClip(), controller->OutgoingSongTime(), controller->OutgoingSongVolume()}}) {
+        if (!song.clip || song.clip->File().empty()) continue;
+        auto sound = SoundOf(song.clip->File());
+        if (!sound) continue;
+        const auto key = reinterpret_cast<const SoundVariation*>(
+            reinterpret_cast<uintptr_t>(controller) ^ (reinterpret_cast<uintptr_t>(song.clip) << 1));
+        auto id = ids.find(key);
+        const uint64_t voiceId = id != ids.end() ? id->second : nextId++;
+        seen.emplace(key, voiceId);
+        MixerVoice& voice = voices.emplace_back();
+        voice.id = voiceId;
+        voice.sound = std::move(sound);
+        voice.loop = false;
+        voice.start = std::max(0.0, song.time - Time::UnscaledDeltaTime());
+        voice.gainLeft = voice.gainRight = song.volume;
+      }
+    }
+    ids.swap(seen);
+    std::sort(voices.begin(), voices.end(), [](const MixerVoice& a, const MixerVoice& b) { return a.id < b.id; });
+  }
+  mixer.Submit(voices);
+  if (!capture) return;
+  owedFrames += static_cast<double>(Time::UnscaledDeltaTime()) * mixer.Rate();
+  const size_t frames = static_cast<size_t>(owedFrames);
+  owedFrames -= static_cast<double>(frames);
+  block.resize(frames * 2);
+  mixer.Render(block.data(), frames);
+  captured.samples.insert(captured.samples.end(), block.begin(), block.end());
+}
+
+bool AudioOutput::WriteCapture(const std::filesystem::path& file, std::string& error) const {
+  const std::vector<unsigned char> bytes = EncodeWav16(captured);
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  if (out) out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (!out) {
+    error = file.string() + ": cannot be written";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace Engine

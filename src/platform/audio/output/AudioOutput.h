@@ -1,0 +1,60 @@
+#pragma once
+// What the audio model sounds like: once a frame, after the model has advanced, the playing
+// sounds whose clips name a sound file of the level become the mixer's voices, at their effective
+// volume; 3D sounds are panned by their side of the listener (the main camera) and attenuated by
+// distance, halving in amplitude with every doubling beyond one metre. Each file is loaded once;
+// one that cannot be played is reported once and stays silent. With capture on, every frame
+// mixes its own length of samples (frame-locked, so a scripted run gives the same samples every
+// time) for WriteCapture.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/audio/output/PcmSound.h"
+#include "platform/audio/output/SoundMixer.h"
+#include "platform/core/Runtime.h"
+
+namespace Engine {
+
+class SoundVariation;
+
+class AudioOutput final : public FrameSystem {
+ public:
+  static constexpr int DefaultRate = 44100;
+  static constexpr float RolloffDistance = 1.0f;
+
+  AudioOutput(Runtime& runtime, std::filesystem::path levelFolder, int rate = DefaultRate);
+  ~AudioOutput() override;
+
+  // After the audio model (-50), before the sequencer.
+  int Order() const override { return -40; }
+  void FrameUpdate() override;
+
+  SoundMixer& Mixer() { return mixer; }
+  void SetCapture(bool on) { capture = on; }
+  const PcmSound& Captured() const { return captured; }
+  // False with `error` set when the file cannot be written.
+  bool WriteCapture(const std::filesystem::path& file, std::string& error) const;
+
+  // The gains of a sound at `position` heard from a listener at `listener` facing with `right`.
+  static void Spatialize(glm::vec3 position, glm::vec3 listener, glm::vec3 right, float& left, float& rightGain);
+
+ private:
+  std::shared_ptr<const PcmSound> SoundOf(const std::string& file);
+
+  Runtime& runtime;
+  std::filesystem::path folder;
+  SoundMixer mixer;
+  std::unordered_map<std::string, std::shared_ptr<const PcmSound>> sounds;  // null: unusable, reported
+  std::unordered_map<const SoundVariation*, uint64_t> ids;
+  uint64_t nextId = 1;
+  std::vector<MixerVoice> voices;
+  bool capture = false;
+  PcmSound captured;
+  double owedFrames = 0.0;
+  std::vector<float> block;
+};
+
+}  // namespace Engine

@@ -1,0 +1,28 @@
+#pragma once
+// Sound samples as the mixer plays them: float stereo frames at the output rate. LoadWav reads a
+// RIFF/WAVE file of 16-bit PCM or 32-bit float, mono or stereo, at any rate from 8 to 192 kHz, and
+// resamples it linearly to the output rate; anything else is refused with an error naming the file
+// and what is wrong.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+struct PcmSound {
+  int rate = 44100;
+  std::vector<float> samples;  // interleaved left, right
+  size_t Frames() const { return samples.size() / 2; }
+  double Seconds() const { return rate > 0 ? static_cast<double>(Frames()) / rate : 0.0; }
+};
+
+// Null with `error` set when the file cannot be used.
+std::shared_ptr<const PcmSound> LoadWav(const std::filesystem::path& file, int outputRate, std::string& error);
+// The same from bytes already read; `label` names them in errors.
+std::shared_ptr<const PcmSound> DecodeWav(const std::vector<unsigned char>& bytes, const std::string& label,
+                                          int outputRate, std::string& error);
+// 16-bit PCM stereo at the sound's rate.
+std::vector<unsigned char> EncodeWav16(const PcmSound& sound);
+
+}  // namespace Engine

@@ -1,0 +1,47 @@
+#pragma once
+// Mixes the sounds of one frame's snapshot into interleaved stereo floats. The main thread hands a
+// snapshot over once a frame (Submit); Render, on the main thread or the audio device's thread,
+// takes the newest one without waiting for a lock held elsewhere, keeps each voice's place in its
+// sound by id from one snapshot to the next, and allocates nothing: the two snapshot buffers swap.
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "platform/audio/output/PcmSound.h"
+
+namespace Engine {
+
+struct MixerVoice {
+  uint64_t id = 0;  // the same sound keeps its id from snapshot to snapshot
+  std::shared_ptr<const PcmSound> sound;
+  float gainLeft = 1.0f;
+  float gainRight = 1.0f;
+  float pitch = 1.0f;
+  bool loop = false;
+  double start = 0.0;  // seconds into the sound where a voice first seen starts
+
+  double cursor = -1.0;  // frames into the sound; the mixer's own
+};
+
+class SoundMixer {
+ public:
+  explicit SoundMixer(int rate) : rate(rate) {}
+  int Rate() const { return rate; }
+
+  // Takes the voices (sorted by id) and gives back an old buffer to fill next time.
+  void Submit(std::vector<MixerVoice>& voices);
+  // Adds `frames` frames of the current voices into `out` (zeroed first).
+  void Render(float* out, size_t frames);
+
+ private:
+  void AdoptPending();
+
+  int rate;
+  std::mutex handover;
+  std::vector<MixerVoice> pending;
+  bool hasPending = false;
+  std::vector<MixerVoice> current;
+};
+
+}  // namespace Engine

@@ -1,0 +1,195 @@
+// What the audio model sounds like: sound files read and resampled, the mixer's levels in decibels,
+// buses following mixer snapshots, 3D panning and distance, and frame-locked capture.
+#include <cmath>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioMixerSnapshot.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/output/AudioOutput.h"
+#include "platform/audio/output/PcmSound.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
+#include "support/SceneTest.h"
+#include "support/TempFolder.h"
+
+namespace Engine::Testing {
+namespace {
+
+constexpr int kRate = AudioOutput::DefaultRate;
+
+// A full-scale 441 Hz sine, `seconds` long, mono, at `rate`.
+PcmSound Sine(double seconds, int rate = kRate) {
+  PcmSound sound;
+  sound.rate = rate;
+  const size_t frames = static_cast<size_t>(seconds * rate);
+  for (size_t f = 0; f < frames; ++f) {
+    const float v = static_cast<float>(std::sin(2 * 3.14159265358979 * 441.0 * f / rate));
+    sound.samples.push_back(v);
+    sound.samples.push_back(v);
+  }
+  return sound;
+}
+
+void Write(const std::filesystem::path& file, const std::vector<unsigned char>& bytes) {
+  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                              static_cast<std::streamsize>(bytes.size()));
+}
+
+// Peak amplitude of one channel over frames [from, to).
+float Peak(const PcmSound& s, int channel, size_t from = 0, size_t to = SIZE_MAX) {
+  float peak = 0.0f;
+  for (size_t f = from; f < std::min(to, s.Frames()); ++f) peak = std::max(peak, std::fabs(s.samples[f * 2 + channel]));
+  return peak;
+}
+double Power(const PcmSound& s, size_t from, size_t to) {
+  double sum = 0.0;
+  for (size_t f = from; f < to; ++f) sum += s.samples[f * 2] * s.samples[f * 2] + s.samples[f * 2 + 1] * s.samples[f * 2 + 1];
+  return sum / (to - from);
+}
+
+struct AudioOutputTest : SceneTest {
+  TempFolder level;
+  AudioSystem audio{runtime};
+  AudioOutput output{runtime, level.Path()};
+
+  AudioOutputTest() {
+    Write(level / "tone.wav", EncodeWav16(Sine(2.0)));
+    output.SetCapture(true);
+  }
+  void Group(std::string name, std::string bus = "", bool loop = false) {
+    SoundGroupSettings group;
+    group.name = std::move(name);
+    group.bus = std::move(bus);
+    group.loop = loop;
+    group.variations.push_back({AudioClip::Create("tone", 2.0f, "tone.wav")});
+    audio.AddSoundGroup(group);
+  }
+  static double Decibels(float amplitude) { return 20.0 * std::log10(amplitude); }
+};
+
+TEST_F(AudioOutputTest, a_clip_at_half_volume_measures_six_decibels_below_full_scale) {
+  Group("Tone");
+  audio.PlaySound("Tone", 0.5f);
+  StepSeconds(0.5);
+  EXPECT_NEAR(Decibels(Peak(output.Captured(), 0)), -6.0206, 0.01);
+  EXPECT_NEAR(Decibels(Peak(output.Captured(), 1)), -6.0206, 0.01);
+  EXPECT_NEAR(output.Captured().Seconds(), 0.5, 1.0 / 60);  // frame-locked: one frame's samples a frame
+}
+
+TEST_F(AudioOutputTest, a_bus_follows_its_mixer_parameter_silent_at_minus_80_and_ramping_with_a_snapshot) {
+  auto mixer = AudioMixer::Create("Main", {{"Effects", -80.0f}});
+  auto loud = mixer->AddSnapshot("Loud", {{"Effects", 0.0f}});
+  AudioBusSettings bus;
+  bus.name = "Effects";
+  bus.mixer = mixer;
+  bus.mixerParameter = "Effects";
+  audio.AddBus(bus);
+  Group("Tone", "Effects", true);
+  audio.PlaySound("Tone");
+  StepSeconds(0.5);
+  EXPECT_EQ(Peak(output.Captured(), 0), 0.0f);
+
+  loud->TransitionTo(1.0f);
+  StepSeconds(0.5);
+  const size_t half = output.Captured().Frames();
+  StepSeconds(0.6);
+  const float rising = Peak(output.Captured(), 0, half - kRate / 20, half);
+  EXPECT_GT(rising, 0.0f);
+  EXPECT_LT(rising, 0.5f);  // halfway through the 1 s ramp in decibels, well below full scale
+  EXPECT_NEAR(Peak(output.Captured(), 0, output.Captured().Frames() - kRate / 20), 1.0f, 0.01f);
+}
+
+TEST_F(AudioOutputTest, a_sound_on_the_listeners_left_is_louder_left_and_halves_at_twice_the_rolloff_distance) {
+  GameObject& eye = Create("Camera");
+  eye.SetTag("MainCamera");
+  eye.AddComponent<Camera>();
+  Group("Tone");
+  audio.PlaySound3DAtPosition("Tone", {-1, 0, 0});  // the camera's right is +X
+  StepSeconds(0.3);
+  const float nearLeft = Peak(output.Captured(), 0), nearRight = Peak(output.Captured(), 1);
+  EXPECT_GT(nearLeft, 0.9f);
+  EXPECT_LT(nearRight, 0.01f);
+
+  audio.StopAllOfSoundGroup("Tone");
+  StepSeconds(0.1);
+  const size_t from = output.Captured().Frames();
+  audio.PlaySound3DAtPosition("Tone", {-2, 0, 0});
+  StepSeconds(0.3);
+  EXPECT_NEAR(Peak(output.Captured(), 0, from) / nearLeft, 0.5f, 0.01f);
+}
+
+TEST_F(AudioOutputTest, panning_holds_the_summed_power_from_left_through_centre_to_right) {
+  float left = 0, right = 0;
+  for (float x : {-1.0f, -0.5f, 0.0f, 0.5f, 1.0f}) {
+    SCOPED_TRACE(x);
+    AudioOutput::Spatialize({x, 0, std::sqrt(1 - x * x)}, glm::vec3(0), {1, 0, 0}, left, right);
+    EXPECT_NEAR(left * left + right * right, 2.0f, 1e-4f);
+  }
+}
+
+TEST(AudioCapture, two_runs_of_the_same_frames_give_the_same_bytes) {
+  TempFolder level;
+  Write(level / "tone.wav", EncodeWav16(Sine(2.0)));
+  auto run = [](const std::filesystem::path& folder) {
+    struct Scene : SceneTest {
+      void TestBody() override {}
+    } scene;
+    AudioSystem audio{scene.runtime};
+    AudioOutput output{scene.runtime, folder};
+    output.SetCapture(true);
+    SoundGroupSettings group{"Tone", "", 1.0f, false, {{AudioClip::Create("tone", 2.0f, "tone.wav"), 0.7f}}};
+    audio.AddSoundGroup(group);
+    scene.Step(5);
+    audio.PlaySound("Tone");
+    scene.Step(20);
+    audio.PlaySound("Tone", 0.3f, 1.5f);
+    scene.Step(40);
+    return EncodeWav16(output.Captured());
+  };
+  const auto first = run(level.Path());
+  EXPECT_GT(first.size(), 44u + 60 * 735 * 4);
+  EXPECT_EQ(first, run(level.Path()));
+}
+
+TEST(PcmSound, a_mono_float_file_at_another_rate_plays_at_the_output_rate_and_bad_files_are_named) {
+  TempFolder folder;
+  std::vector<unsigned char> bytes = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16, 0, 0, 0,
+                                      3, 0, 1, 0, 0x22, 0x56, 0, 0, 0, 0, 0, 0, 4, 0, 32, 0, 'd', 'a', 't', 'a', 8, 0, 0, 0};
+  const float samples[2] = {0.0f, 1.0f};
+  const auto* raw = reinterpret_cast<const unsigned char*>(samples);
+  bytes.insert(bytes.end(), raw, raw + sizeof samples);
+  std::string error;
+  auto sound = DecodeWav(bytes, "ramp.wav", 44100, error);  // 22050 Hz, two frames
+  ASSERT_TRUE(sound) << error;
+  ASSERT_EQ(sound->Frames(), 3u);
+  EXPECT_FLOAT_EQ(sound->samples[2], 0.5f);  // halfway between the two source frames
+  EXPECT_FLOAT_EQ(sound->samples[5], 1.0f);
+
+  struct Bad {
+    std::vector<unsigned char> bytes;
+    const char* message;
+  };
+  std::vector<unsigned char> eightBit = bytes;
+  eightBit[20] = 1;
+  eightBit[34] = 8;
+  std::vector<unsigned char> truncated(bytes.begin(), bytes.end() - 4);
+  truncated[40] = 16;
+  for (const Bad& bad : {Bad{{'O', 'g', 'g', 'S'}, "x.wav: not a WAV file (no RIFF/WAVE header)"},
+                         Bad{eightBit, "x.wav: format 1 with 8 bits per sample; only 16-bit PCM and 32-bit float are played"},
+                         Bad{truncated, "x.wav: a chunk runs past the end of the file"}}) {
+    EXPECT_FALSE(DecodeWav(bad.bytes, "x.wav", 44100, error));
+    EXPECT_EQ(error, bad.message);
+  }
+  EXPECT_FALSE(LoadWav(folder / "missing.wav", 44100, error));
+  EXPECT_EQ(error, (folder / "missing.wav").string() + ": file not found");
+}
+
+}  // namespace
+}  // namespace Engine::Testing
