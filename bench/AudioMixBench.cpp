@@ -37,8 +37,8 @@ void BM_MixVoicesPerDeviceBuffer(benchmark::State& state) {
     mixer.Render(out.data(), 1024);
     benchmark::DoNotOptimize(out.data());
   }
-  state.counters["budget"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) / (1024.0 / 44100.0),
+  state.counters["budget_fraction"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * (1024.0 / 44100.0),
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_MixVoicesPerDeviceBuffer)->Arg(8)->Arg(32);

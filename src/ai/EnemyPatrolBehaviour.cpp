@@ -53,7 +53,7 @@ ZoneWaypointData* EnemyPatrolBehaviour::GetNewDestination() {
 
 Engine::Task<> EnemyPatrolBehaviour::BeginBehaviour(IEnemyAnimator* animator, Engine::CancellationToken token) {
   changingZone = false;
-  EnemyBehaviour::BeginBehaviour(animator, token);
+  EnemyBehaviour::BeginBehaviour(animator, token).Forget();  // completes at once
   OnBeginPatrol.Raise();
   if (enemyAnimator) enemyAnimator->StartWalking(false);
   OnOpenEyes.Raise();

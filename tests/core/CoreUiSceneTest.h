@@ -15,7 +15,7 @@
 #include "platform/di/DiContainer.h"
 #include "platform/level/LevelLoader.h"
 #include "platform/tween/TweenSystem.h"
-#include "platform/ui/UiDriver.h"
+#include "support/ComponentAt.h"
 #include "support/UiSceneTest.h"
 
 namespace Orvalis::Testing {
@@ -57,14 +57,10 @@ class CoreUiSceneTest : public Engine::Testing::UiSceneTest {
     for (Engine::GameObject* root : scene.GetRootGameObjects()) container.InjectGameObject(*root);
   }
 
-  // The first T on the object at a path such as "Canvas/Menu", inactive objects included.
+  // The first T on the object at a path, inactive objects included.
   template <class T>
   T& At(std::string_view path) {
-    Engine::GameObject* object = Engine::UiDriver::Find(path);
-    if (!object) throw std::runtime_error("no object at " + std::string(path));
-    T* component = object->GetComponent<T>();
-    if (!component) throw std::runtime_error("no such component at " + std::string(path));
-    return *component;
+    return Engine::Testing::ComponentAt<T>(path);
   }
 };
 

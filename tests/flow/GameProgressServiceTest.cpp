@@ -199,7 +199,7 @@ TEST_F(GameProgressServiceTest, a_start_location_switches_to_its_mission_and_ann
   EXPECT_FALSE(events->GetCheckableEvent("")->Achieved()) << "empty names are skipped";
 
   // Mission 3 switches mission 2 off again.
-  progress.OnStartLocation(static_cast<Location>(3), Engine::CancellationToken());
+  progress.OnStartLocation(static_cast<Location>(3), Engine::CancellationToken()).Forget();
   EXPECT_EQ(Switches(), "on+ off- on+ ");
 }
 
@@ -217,7 +217,7 @@ TEST_F(GameProgressServiceTest, a_pause_stretches_the_wait_and_a_cancelled_one_a
   StepSeconds(0.2);
   EXPECT_TRUE(Achieved("Mission1Started"));
 
-  progress.OnStartLocation(static_cast<Location>(2), life.Token());
+  progress.OnStartLocation(static_cast<Location>(2), life.Token()).Forget();
   StepSeconds(0.5);
   life.Cancel();
   StepSeconds(1.0);
@@ -231,7 +231,7 @@ TEST_F(GameProgressServiceTest, two_enablings_in_one_second_both_achieve_the_eve
   Step();
   progress.InitializeGame(Engine::CancellationToken());
   StepSeconds(0.5);
-  progress.OnStartLocation(static_cast<Location>(2), Engine::CancellationToken());
+  progress.OnStartLocation(static_cast<Location>(2), Engine::CancellationToken()).Forget();
   StepSeconds(0.6);
   EXPECT_FALSE(Achieved("Mission1Started")) << "the Initial enabling ends after the switch";
   EXPECT_TRUE(Achieved("Mission2Started"));
@@ -241,7 +241,7 @@ TEST_F(GameProgressServiceTest, a_location_without_a_mission_empties_the_current
   auto& progress = BuildSeveral();
   Step();
   progress.InitializeGame(Engine::CancellationToken());
-  progress.OnStartLocation(static_cast<Location>(7), Engine::CancellationToken());
+  progress.OnStartLocation(static_cast<Location>(7), Engine::CancellationToken()).Forget();
   EXPECT_EQ(progress.CurrentGame(), nullptr);
   EXPECT_TRUE(log.Contains("Enable progress of game starting at location 7"));
   EXPECT_EQ(Switches(), "on+ off- off- ");

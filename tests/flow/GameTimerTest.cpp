@@ -10,6 +10,7 @@
 #include "flow/score/GameScore.h"
 #include "flow/timer/GameTimer.h"
 #include "interaction/resetables/IResetable.h"
+#include "platform/async/TaskRuntime.h"
 #include "platform/reflection/Reflection.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Text.h"
@@ -86,6 +87,19 @@ TEST_F(GameTimerTest, a_run_ticks_the_rising_elapsed_time_every_frame_and_ends_a
   EXPECT_GT(timer.CurrentTime(), 3.0f);  // kept until the next run
   EXPECT_TRUE(Find("Alarm").ActiveSelf());
   EXPECT_EQ(At<CountingResetable>("Crate").resets, 1);
+}
+
+TEST_F(GameTimerTest, a_timer_destroyed_during_a_run_ticks_no_more_and_its_run_ends_as_canceled) {
+  auto run = timer.InitTimer(10.0f, {});
+  StepSeconds(0.5);
+  Engine::Destroy(timer.gameObject());
+  const size_t ticksBefore = ticks.size();
+  Step();  // the destroy takes effect at the end of this frame, after its tick
+  StepSeconds(1.0);
+  EXPECT_EQ(ticks.size(), ticksBefore + 1);
+  EXPECT_TRUE(run.IsCanceled());
+  EXPECT_EQ(record, (std::vector<std::string>{"begin 10.000000"}));
+  EXPECT_EQ(Engine::TaskRuntime::LiveFrameCount(), 0u);
 }
 
 TEST_F(GameTimerTest, a_stopped_run_ticks_once_more_on_the_next_frame_and_then_ends_like_a_finished_one) {

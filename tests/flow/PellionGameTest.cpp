@@ -24,6 +24,7 @@
 #include "flow/audio/GetMixerResult.h"
 #include "platform/audio/AudioMixer.h"
 #include "flow/services/ads/IAdsService.h"
+#include "platform/async/TaskRuntime.h"
 #include "platform/core/Application.h"
 #include "platform/core/Transform.h"
 #include "screens/OptionSelectionWidget.h"
@@ -398,6 +399,20 @@ TEST_F(PellionGameTest, two_games_in_one_run_start_fresh_and_count_the_plays) {
   EXPECT_EQ(Count("Codes GeneratePassword"), 3u) << "a new code before every menu";
   EXPECT_EQ(Count("Traps OnStartGame 1 1"), 2u);
   EXPECT_EQ(Count("DoorTrigger Init"), 2u);
+}
+
+TEST_F(PellionGameTest, a_game_started_left_and_started_again_ten_times_leaves_no_tasks_behind) {
+  Run({true, true, true, true, true, true, true, true, true, true, true, false});
+  std::vector<size_t> liveTasks;
+  for (size_t game = 1; game <= 11; ++game) {
+    UntilLife(game);
+    liveTasks.push_back(Engine::TaskRuntime::LiveFrameCount());
+    input.OnBackToMainMenu.Raise();
+  }
+  UntilEnd();
+  EXPECT_EQ(gameScenesBuilt, 11);
+  for (size_t game = 2; game < liveTasks.size(); ++game)
+    EXPECT_EQ(liveTasks[game], liveTasks[1]) << "live tasks at the start of game " << game + 1;
 }
 
 TEST_F(PellionGameTest, the_main_object_survives_scene_loads_and_asks_for_sixty_frames_without_vsync_or_sleep) {

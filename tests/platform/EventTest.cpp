@@ -1,3 +1,4 @@
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,61 @@ TEST(EventTest, a_nested_raise_sees_removals_made_before_it) {
   b = event.Add([&](int depth) { calls.push_back("b" + std::to_string(depth)); });
   event.Raise(0);
   EXPECT_EQ(calls, (std::vector<std::string>{"a0", "a1", "b0"}));
+}
+
+TEST(EventTest, a_handler_whose_subscription_died_is_skipped_by_a_raise_under_way) {
+  Event<> event;
+  std::vector<std::string> calls;
+  auto doomed = std::make_unique<Subscription>();
+  Subscriptions group;
+  Subscription first = event.Add([&] {
+    calls.push_back("first");
+    doomed.reset();  // its subscriber dies
+    group.Clear();
+  });
+  *doomed = event.Add([&] { calls.push_back("doomed"); });
+  group += event.Add([&] { calls.push_back("grouped"); });
+  Subscription last = event.Add([&] { calls.push_back("last"); });
+  event.Raise();
+  EXPECT_EQ(calls, (std::vector<std::string>{"first", "last"}));
+  EXPECT_EQ(event.ListenerCount(), 2u);
+}
+
+TEST(EventTest, many_removals_keep_the_order_of_the_rest_and_their_subscriptions_working) {
+  Event<> event;
+  std::vector<int> calls;
+  std::vector<Subscription> subs;
+  for (int i = 0; i < 100; ++i) subs.push_back(event.Add([&calls, i] { calls.push_back(i); }));
+  for (int i = 0; i < 100; ++i)
+    if (i % 3 != 0) subs[static_cast<size_t>(i)].Reset();
+  event.Raise();
+  std::vector<int> expected;
+  for (int i = 0; i < 100; i += 3) expected.push_back(i);
+  EXPECT_EQ(calls, expected);
+  subs[99].Reset();
+  subs[0].Reset();
+  calls.clear();
+  event.Raise();
+  expected.pop_back();
+  expected.erase(expected.begin());
+  EXPECT_EQ(calls, expected);
+  EXPECT_EQ(event.ListenerCount(), expected.size());
+}
+
+TEST(EventTest, clearing_during_a_raise_lets_the_raise_finish_and_the_next_one_see_nothing) {
+  Event<> event;
+  int count = 0;
+  Subscription a = event.Add([&] {
+    ++count;
+    event.Clear();
+  });
+  Subscription b = event.Add([&] { ++count; });
+  event.Raise();
+  EXPECT_EQ(count, 2);
+  EXPECT_FALSE(event.HasListeners());
+  event.Raise();
+  EXPECT_EQ(count, 2);
+  EXPECT_FALSE(a.Active());
 }
 
 }  // namespace

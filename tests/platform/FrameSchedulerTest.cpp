@@ -107,22 +107,22 @@ Task<> ThrowAfterNextFrame() {
 }
 
 TEST_F(FrameSchedulerTest, waits_are_tested_once_per_frame_and_continue_inside_that_pass) {
-  Seconds(*this, "half second", 0.5f);
+  Seconds(*this, "half second", 0.5f).Forget();
   Steps(2);
   EXPECT_EQ(log, (Log{"end of frame 1", "half second at frame 2", "end of frame 2"}));
 }
 
 TEST_F(FrameSchedulerTest, a_wait_made_during_a_pass_is_first_tested_in_the_next_pass) {
-  ZeroWaitsInARow(*this, 3);
+  ZeroWaitsInARow(*this, 3).Forget();
   Steps(3);
   EXPECT_EQ(log, (Log{"zero wait at frame 1", "end of frame 1", "zero wait at frame 2", "end of frame 2",
                       "zero wait at frame 3", "end of frame 3"}));
 }
 
 TEST_F(FrameSchedulerTest, waits_resume_in_the_order_they_were_made_kept_ones_before_new_ones) {
-  Seconds(*this, "a", 0.5f);
-  SecondsTwice(*this, "b", 0.25f);  // its second wait is made during frame 1, after a and c
-  Seconds(*this, "c", 0.5f);
+  Seconds(*this, "a", 0.5f).Forget();
+  SecondsTwice(*this, "b", 0.25f).Forget();  // its second wait is made during frame 1, after a and c
+  Seconds(*this, "c", 0.5f).Forget();
   Steps(2);
   EXPECT_EQ(log, (Log{"b at frame 1", "end of frame 1", "a at frame 2", "c at frame 2", "b again at frame 2",
                       "end of frame 2"}));
@@ -186,8 +186,8 @@ TEST_F(FrameSchedulerTest, a_time_span_delay_completes_normally_on_cancel) {
 
 TEST_F(FrameSchedulerTest, a_realtime_wait_ignores_the_time_scale) {
   time.timeScale = 0;
-  Realtime(*this, 0.5f);
-  Seconds(*this, "game time", 0.5f);
+  Realtime(*this, 0.5f).Forget();
+  Seconds(*this, "game time", 0.5f).Forget();
   Steps(2);
   EXPECT_EQ(log, (Log{"end of frame 1", "realtime at frame 2", "end of frame 2"}));
 }
@@ -207,7 +207,7 @@ TEST_F(FrameSchedulerTest, a_realtime_ms_delay_runs_through_time_scale_0_and_end
 }
 
 TEST_F(FrameSchedulerTest, NextFrame_waits_for_a_later_frame_and_end_of_frame_waits_for_the_end_pass) {
-  NextFrameThenEndOfFrame(*this);
+  NextFrameThenEndOfFrame(*this).Forget();
   scheduler.RunFrameWaits();  // same frame count: not yet
   EXPECT_TRUE(log.empty());
   Steps(2);
@@ -216,8 +216,8 @@ TEST_F(FrameSchedulerTest, NextFrame_waits_for_a_later_frame_and_end_of_frame_wa
 
 TEST_F(FrameSchedulerTest, predicate_waits_end_in_the_first_pass_that_sees_the_condition) {
   bool flag = false;
-  Until(*this, flag);
-  While(*this, flag);
+  Until(*this, flag).Forget();
+  While(*this, flag).Forget();
   Step();
   flag = true;
   Step();
@@ -229,7 +229,7 @@ TEST_F(FrameSchedulerTest, predicate_waits_end_in_the_first_pass_that_sees_the_c
 TEST_F(FrameSchedulerTest, failures_stay_in_their_tasks_and_the_pass_goes_on) {
   Task<> predicate = PredicateThrows();
   Task<> body = ThrowAfterNextFrame();
-  Seconds(*this, "later wait", 0);
+  Seconds(*this, "later wait", 0).Forget();
   Step();
   EXPECT_TRUE(predicate.IsFaulted());
   EXPECT_TRUE(body.IsFaulted());
@@ -269,6 +269,37 @@ TEST_F(FrameSchedulerTest, making_a_wait_without_a_scheduler_is_a_logic_error) {
   FrameScheduler::Install(nullptr);
   EXPECT_THROW(FrameScheduler::Current(), std::logic_error);
   EXPECT_THROW(WaitForSeconds(1), std::logic_error);
+}
+
+TEST_F(FrameSchedulerTest, timed_and_tested_waits_end_together_in_the_order_they_were_made) {
+  Seconds(*this, "a", 0.25f).Forget();
+  NextFrameThenEndOfFrame(*this).Forget();
+  Realtime(*this, 0.25f).Forget();
+  Seconds(*this, "b", 0.0f).Forget();
+  Step();
+  EXPECT_EQ(log, (Log{"a at frame 1", "next frame at frame 1", "realtime at frame 1", "b at frame 1", "end of frame 1",
+                      "its end of frame at frame 1"}));
+}
+
+Task<> CancelWhenResumed(FrameSchedulerTest& t, CancellationTokenSource& source) {
+  co_await NextFrame();
+  t.log.push_back("cancels" + t.Now());
+  source.Cancel();
+}
+
+Task<> DelayLogged(FrameSchedulerTest& t, std::string name, CancellationToken token) {
+  const bool canceled = co_await WaitForSeconds(10, token);
+  t.log.push_back(name + (canceled ? " canceled" : " ended") + t.Now());
+}
+
+TEST_F(FrameSchedulerTest, a_wait_cancelled_during_a_pass_ends_in_it_only_if_the_pass_has_yet_to_reach_it) {
+  CancellationTokenSource source;
+  DelayLogged(*this, "before", source.Token()).Forget();
+  CancelWhenResumed(*this, source).Forget();
+  DelayLogged(*this, "after", source.Token()).Forget();
+  Steps(2);
+  EXPECT_EQ(log, (Log{"cancels at frame 1", "after canceled at frame 1", "end of frame 1", "before canceled at frame 2",
+                      "end of frame 2"}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -88,6 +89,45 @@ TEST_F(TaskCompletionSourceTest, an_awaiter_that_drops_the_last_handle_does_not_
   EXPECT_EQ(log, (std::vector<int>{1, 2}));
   EXPECT_TRUE(first.IsCompletedSuccessfully());
   EXPECT_TRUE(second.IsCompletedSuccessfully());
+}
+
+struct Held {
+  bool& alive;
+  explicit Held(bool& alive) : alive(alive) { alive = true; }
+  ~Held() { alive = false; }
+};
+
+Task<> AwaitHoldingResource(Task<> task, std::shared_ptr<Held> held, bool& resumed) {
+  co_await task;
+  resumed = true;
+}
+
+TEST_F(TaskCompletionSourceTest, a_source_dropped_before_its_end_releases_its_awaiters_and_what_they_hold) {
+  bool alive = false;
+  bool resumed = false;
+  Task<> task;
+  Task<> awaiting;
+  {
+    TaskCompletionSource<> source;
+    TaskCompletionSource<> copy = source;
+    task = source.Task();
+    awaiting = AwaitHoldingResource(task, std::make_shared<Held>(alive), resumed);
+  }
+  EXPECT_FALSE(alive);
+  EXPECT_FALSE(resumed);
+  EXPECT_TRUE(task.IsCanceled());
+  EXPECT_TRUE(awaiting.IsCanceled());
+  EXPECT_EQ(TaskRuntime::LiveFrameCount(), 0u);
+}
+
+TEST_F(TaskCompletionSourceTest, a_source_dropped_after_its_end_leaves_its_task_as_it_ended) {
+  Task<std::string> task;
+  {
+    TaskCompletionSource<std::string> source;
+    task = source.Task();
+    source.SetResult("done");
+  }
+  EXPECT_EQ(task.Result(), "done");
 }
 
 }  // namespace

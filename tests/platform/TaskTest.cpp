@@ -208,7 +208,7 @@ TEST_F(TaskTest, awaiting_finished_tasks_in_a_long_loop_does_not_grow_the_stack)
 TEST_F(TaskTest, a_dropped_task_keeps_running_to_its_end) {
   Log log;
   TaskCompletionSource<> gate;
-  LogAround(log, "dropped", gate.Task());
+  static_cast<void>(LogAround(log, "dropped", gate.Task()));
   EXPECT_EQ(TaskRuntime::LiveFrameCount(), 1u);
   gate.SetResult();
   EXPECT_EQ(log, (Log{"dropped starts", "dropped resumes"}));
@@ -317,6 +317,34 @@ TEST_F(TaskTest, a_typed_task_seen_as_Task_void_shares_its_state) {
   EXPECT_FALSE(untyped.IsCompleted());
   source.SetResult(5);
   EXPECT_TRUE(untyped.IsCompletedSuccessfully());
+}
+
+TEST_F(TaskTest, a_failure_nobody_observes_is_logged_when_its_last_handle_goes) {
+  LogCapture capture;
+  TaskCompletionSource<> gate;
+  Task<int> kept = FailAfter(gate.Task(), "kept");
+  static_cast<void>(FailAfter(gate.Task(), "dropped"));
+  gate.SetResult();
+  ASSERT_EQ(capture.Lines().size(), 1u) << capture.Text();
+  EXPECT_EQ(capture.Lines()[0].text, "Unhandled exception in task: dropped");
+  kept = {};
+  ASSERT_EQ(capture.Lines().size(), 2u) << capture.Text();
+  EXPECT_EQ(capture.Lines()[1].text, "Unhandled exception in task: kept");
+}
+
+TEST_F(TaskTest, a_failure_that_is_awaited_or_read_is_not_logged) {
+  LogCapture capture;
+  {
+    TaskCompletionSource<> gate;
+    Task<int> read = FailAfter(gate.Task(), "read");
+    Task<int> checked = FailAfter(gate.Task(), "checked");
+    Task<std::string> awaiting = WhatItThrows(FailAfter(gate.Task(), "awaited"));
+    gate.SetResult();
+    EXPECT_THROW(read.Result(), std::runtime_error);
+    EXPECT_TRUE(checked.IsFaulted());
+    EXPECT_EQ(awaiting.Result(), "awaited");
+  }
+  EXPECT_TRUE(capture.Lines().empty()) << capture.Text();
 }
 
 }  // namespace

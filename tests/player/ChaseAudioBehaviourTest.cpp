@@ -28,6 +28,9 @@ class TestEnemy final : public Engine::Component,
   void StopAbility() override {}
   Engine::Transform* OriginPoint() const override { return &transform(); }
   bool SeeTarget() const override { return seeing; }
+  bool Electrocuted() const override { return false; }
+  Engine::Task<> Electrocute() override { return Engine::Task<>::CompletedTask(); }
+  Engine::Task<> Electrocute(float) override { return Engine::Task<>::CompletedTask(); }
 };
 
 struct ChaseAudioBehaviourTest : PlayerScene {

@@ -99,7 +99,7 @@ TEST_F(FollowersTest, a_detach_during_an_attach_still_ends_attached_and_a_cancel
 }
 
 TEST_F(FollowersTest, a_jump_puts_it_on_the_target_facing_its_way_at_once) {
-  follower.SetTransformToFollow(&Named("Other"), {}, 0.0f, {});
+  follower.SetTransformToFollow(&Named("Other"), {}, 0.0f, {}).Forget();
   follower.JumpToTarget();
   EXPECT_NEAR(Distance({4, 1, 0}), 0.0f, 1e-5f);
   EXPECT_NEAR(follower.transform().EulerAngles().y, 90.0f, 0.01f);

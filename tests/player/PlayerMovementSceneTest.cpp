@@ -56,6 +56,21 @@ TEST_F(PlayerMovementSceneTest, spawns_standing_on_the_floor_without_movement_or
   for (const auto& line : log.Lines()) EXPECT_EQ(line.level, Engine::LogLevel::Info) << line.text;
 }
 
+TEST_F(PlayerMovementSceneTest, a_crouched_player_spawns_crouched_and_crawls_at_the_crouching_speed) {
+  Build();
+  auto crouch = player->BendDown({});
+  ASSERT_TRUE(StepUntil([&] { return crouch.IsCompleted(); }, 30));
+  spawn->SetPosition({0, 0.3f, 3});
+  SpawnAt(*spawn);
+  EXPECT_FALSE(player->IsStanding());
+  EXPECT_NEAR(Controller().Height(), 0.4f, 1e-3f);
+  EXPECT_NEAR(Body().y, 0.2f + Controller().SkinWidth(), 0.02f);
+  const float start = Body().z;
+  Walk(0, 1);
+  StepSeconds(1.0);
+  EXPECT_NEAR(Body().z - start, 1.5f, 0.05f);
+}
+
 TEST_F(PlayerMovementSceneTest, a_spawn_in_ghost_mode_hides_the_player_from_enemies) {
   settings->SetDifficultyMode(Data::DifficultyMode::Ghost);
   Build();
@@ -64,7 +79,7 @@ TEST_F(PlayerMovementSceneTest, a_spawn_in_ghost_mode_hides_the_player_from_enem
 
 TEST_F(PlayerMovementSceneTest, a_cancelled_spawn_ends_cancelled_before_the_player_is_alive) {
   Build();
-  player->JumpScare({0, 0, 5}, {});
+  player->JumpScare({0, 0, 5}, {}).Forget();
   Engine::CancellationTokenSource source;
   auto task = player->Spawn(spawn, true, source.Token());
   source.Cancel();

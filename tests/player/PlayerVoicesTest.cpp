@@ -63,14 +63,14 @@ TEST_F(PlayerVoicesTest, a_jump_scare_plays_one_voice_of_each_kind_and_the_curre
     {{"type": "PlayerSeveralCharactersVoicesOnJumpscare", "playerSwapper": {{"ref": "swapper"}},
       "playerCharactersVoices": [{{"ref": "ana"}}, {{"ref": "bo"}}]}}]}})", Sets));
   auto* swapper = Find("Swapper")->GetComponent<TestSwapper>();
-  player->JumpScare({0, 0, 3}, {});
+  player->JumpScare({0, 0, 3}, {}).Forget();
   EXPECT_EQ(Played(), (std::vector<std::string>{"AnaScream", "AnaScream"}));
   EXPECT_EQ(audio->followed, std::vector<std::string>{"Gasp"});
   swapper->OnSwapPlayer.Raise(1);
-  player->JumpScare({0, 0, 3}, {});
+  player->JumpScare({0, 0, 3}, {}).Forget();
   EXPECT_EQ(Played(), (std::vector<std::string>{"AnaScream", "BoScream"}));
   swapper->OnSwapPlayer.Raise(5);  // no such character: the set stays
-  player->JumpScare({0, 0, 3}, {});
+  player->JumpScare({0, 0, 3}, {}).Forget();
   EXPECT_EQ(Played(), (std::vector<std::string>{"AnaScream", "BoScream"}));
 }
 

@@ -9,10 +9,10 @@
 #include "core/ServiceDoubles.h"
 #include "core/views/ICanvasRoot.h"
 #include "flow/FlowSceneTest.h"
+#include "support/ComponentAt.h"
 #include "platform/core/GameObject.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/EventSystem.h"
-#include "platform/ui/UiDriver.h"
 
 namespace Orvalis::Testing {
 
@@ -34,14 +34,10 @@ class ScreensSceneTest : public FlowSceneTest {
     container.Bind<Views::ICanvasRoot>().FromInstance(std::shared_ptr<Views::ICanvasRoot>(canvas));
   }
 
-  // The first T on the object at a path such as "HUD/Message", inactive objects included.
+  // The first T on the object at a path, inactive objects included.
   template <class T>
   T& Get(std::string_view path) {
-    Engine::GameObject* object = Engine::UiDriver::Find(path);
-    if (!object) throw std::runtime_error("no object at " + std::string(path));
-    T* component = object->GetComponent<T>();
-    if (!component) throw std::runtime_error("no such component at " + std::string(path));
-    return *component;
+    return Engine::Testing::ComponentAt<T>(path);
   }
 };
 

@@ -31,7 +31,7 @@ void EnemyFollowPlayerBehaviour::Update() {
 }
 
 Engine::Task<> EnemyFollowPlayerBehaviour::BeginBehaviour(IEnemyAnimator* animator, Engine::CancellationToken token) {
-  EnemyBehaviour::BeginBehaviour(animator, token);
+  EnemyBehaviour::BeginBehaviour(animator, token).Forget();  // completes at once
   StartFollowingPlayer(token).Forget();
   playerLost = false;
   countdownToForgetPlayer = secondsToForgetPlayer;

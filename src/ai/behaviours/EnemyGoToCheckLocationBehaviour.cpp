@@ -17,7 +17,7 @@ void CheckLocationBehaviour::Inject(Engine::Resolver& resolver) {
 }
 
 Engine::Task<> CheckLocationBehaviour::BeginBehaviour(IEnemyAnimator* animator, Engine::CancellationToken token) {
-  EnemyBehaviour::BeginBehaviour(animator, token);
+  EnemyBehaviour::BeginBehaviour(animator, token).Forget();  // completes at once
   if (enemyAnimator) enemyAnimator->StartWalking(run);
   if (run) OnOpenEyes.Raise();
   return Engine::Task<>::CompletedTask();

@@ -17,7 +17,7 @@ void EnemyLookForPlayerBehaviour::Inject(Engine::Resolver& resolver) {
 void EnemyLookForPlayerBehaviour::Awake() { zoneDetector = GetComponent<IZoneDetector>(); }
 
 Engine::Task<> EnemyLookForPlayerBehaviour::BeginBehaviour(IEnemyAnimator* animator, Engine::CancellationToken token) {
-  EnemyBehaviour::BeginBehaviour(animator, token);
+  EnemyBehaviour::BeginBehaviour(animator, token).Forget();  // completes at once
   OnOpenEyes.Raise();
   lookingForPlayer = true;
   IEnemyWalker* walker = enemyAnimator ? enemyAnimator->EnemyWalker() : nullptr;

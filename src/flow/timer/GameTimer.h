@@ -2,7 +2,8 @@
 // Counts the game time of one run at a time. Ticks carry the elapsed seconds, once per frame,
 // unchanged while the game is paused; the run ends on the first frame whose elapsed time is
 // strictly greater than its length, which raises no tick. StopTimer ends a run after one more
-// tick on the next frame. Referenced directly by the level's components; no installer binds it.
+// tick on the next frame. A timer destroyed during a run stops with it: its run ends as canceled
+// and raises nothing more. Referenced directly by the level's components; no installer binds it.
 #include "platform/async/CancellationToken.h"
 #include "platform/async/Task.h"
 #include "platform/core/Component.h"

@@ -9,11 +9,15 @@
 // completes normally and await_resume() returns true, so the caller decides whether that is a
 // cancellation (DelayMs throws OperationCanceled, DelaySpan just returns).
 // A wait whose coroutine is destroyed unlinks itself; Shutdown() destroys every waiting frame.
+// Game-time and real-time waits sit in queues ordered by due time, so a pass costs what ends in
+// it, not what sleeps; the other waits are tested every pass. A wait never resumes a coroutine
+// whose object has been destroyed: that frame is destroyed instead.
 #include <coroutine>
 #include <cstddef>
 #include <exception>
 #include <functional>
 #include <type_traits>
+#include <vector>
 
 #include "platform/async/CancellationToken.h"
 #include "platform/async/IntrusiveList.h"
@@ -44,6 +48,8 @@ class FrameWait : public detail::ListNode {
   enum class Pass { Frame, EndOfFrame };
   explicit FrameWait(Pass pass);  // binds to FrameScheduler::Current()
   ~FrameWait() = default;
+  FrameScheduler& Scheduler() const noexcept { return *scheduler; }
+  bool timed = false;  // a SecondsWait: queued by due time
 
   // Tested once per pass; true ends the wait.
   virtual bool Done() = 0;
@@ -57,6 +63,7 @@ class FrameWait : public detail::ListNode {
 
   FrameScheduler* scheduler;
   Pass pass;
+  unsigned long long order = 0;  // when it was queued: waits end in this order within a pass
   detail::FrameNode* frame = nullptr;
   std::exception_ptr failure;  // thrown by the test; rethrown inside the awaiting coroutine
 };
@@ -66,10 +73,12 @@ class SecondsWait final : public FrameWait {
  public:
   enum class On { GameTime, RealTime };
   SecondsWait(double seconds, CancellationToken token, On clock);
+  ~SecondsWait();
   // True when it ended because the token was cancelled.
   bool await_resume() const noexcept { return canceled; }
 
  private:
+  friend class FrameScheduler;
   bool Done() override;
   double Now() const noexcept;
 
@@ -77,7 +86,12 @@ class SecondsWait final : public FrameWait {
   CancellationToken token;
   On clock;
   double start;
+  double due;  // start + seconds: its place in the time queue
   bool canceled = false;
+  static constexpr size_t kNotQueued = static_cast<size_t>(-1);
+  size_t heapIndex = kNotQueued;  // place in its clock's time queue while in it
+  bool registered = false;
+  CancellationTokenRegistration onCancel;  // moves it out of the time queue to be tested
 };
 
 // Ends when the predicate reads `until` (WaitUntil: true, WaitWhile: false) or the token is
@@ -142,6 +156,7 @@ class FrameScheduler {
 
  private:
   friend class FrameWait;
+  friend class SecondsWait;
   using List = detail::IntrusiveList<FrameWait>;
   struct Queue {
     List waiting;  // made before the running pass, or tested and kept
@@ -149,13 +164,37 @@ class FrameScheduler {
     List kept;     // tested this pass and still waiting
     bool running = false;
   };
+  // A binary min-heap of timed waits by (due, order); each wait knows its index.
+  struct TimeQueue {
+    std::vector<SecondsWait*> heap;
+    void Push(SecondsWait* wait);
+    void Remove(SecondsWait* wait) noexcept;
+    void SiftUp(size_t i) noexcept;
+    void SiftDown(size_t i) noexcept;
+    void Place(size_t i, SecondsWait* wait) noexcept;
+    static bool Earlier(const SecondsWait* a, const SecondsWait* b) noexcept;
+  };
 
   void RunPass(Queue& queue);
+  void RunFramePass();
+  void CollectDueTimedWaits();
+  void QueueTimed(SecondsWait& wait);
+  void OnTimedCanceled(SecondsWait& wait) noexcept;
+  TimeQueue& TimeQueueOf(const SecondsWait& wait) noexcept;
+  static void Resume(FrameWait& wait) noexcept;
   static void DestroyWaiting(List& list) noexcept;
+  static void DestroyWaiting(TimeQueue& queue) noexcept;
 
   const TimeState& time;
   Queue frameWaits;
   Queue endOfFrameWaits;
+  TimeQueue gameTimeWaits;
+  TimeQueue realTimeWaits;
+  List canceledTimed;  // timed waits whose token was cancelled: tested in the next pass
+  List dueTimed;       // the timed waits a running frame pass ends, in order
+  unsigned long long nextOrder = 0;
+  unsigned long long passStart = 0;    // the order of the first wait made during the running pass
+  unsigned long long passCurrent = 0;  // the order of the wait the pass is at
 };
 
 SecondsWait WaitForSeconds(float seconds, CancellationToken token = {});

@@ -48,6 +48,16 @@ class IntrusiveList {
     head.prev = node;
   }
 
+  // Links item just before `before`, a node of this list.
+  void InsertBefore(T* item, T* before) noexcept {
+    ListNode* node = item;
+    ListNode* next = before;
+    node->prev = next->prev;
+    node->next = next;
+    next->prev->next = node;
+    next->prev = node;
+  }
+
   T* PopFront() noexcept {
     T* item = Front();
     if (item) static_cast<ListNode*>(item)->Unlink();

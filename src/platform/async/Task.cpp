@@ -19,18 +19,18 @@ bool IsCancellation(const std::exception_ptr& failure) noexcept {
 
 namespace {
 
-void LogUnhandled(const std::exception_ptr& failure) noexcept {
-  std::string what = "unknown exception";
+void LogUnhandled(const TaskStateBase& state) noexcept {
   try {
-    std::rethrow_exception(failure);
-  } catch (const std::exception& e) {
-    what = e.what();
+    Debug::LogError("Unhandled exception in task" + state.origin + ": " + DescribeException(state.exception));
   } catch (...) {
   }
-  Debug::LogError("Unhandled exception in task: " + what);
 }
 
 }  // namespace
+
+TaskStateBase::~TaskStateBase() {
+  if (status == Status::Faulted && !forgotten && !observed) LogUnhandled(*this);
+}
 
 void TaskStateBase::Publish() noexcept {
   if (!exception)
@@ -40,9 +40,9 @@ void TaskStateBase::Publish() noexcept {
 }
 
 void TaskStateBase::RunContinuations() noexcept {
-  if (forgotten && status == Status::Faulted) LogUnhandled(exception);
+  if (forgotten && status == Status::Faulted) LogUnhandled(*this);
   // A resumed coroutine may destroy other waiters (they unlink): always take the current front.
-  while (Waiter* waiter = waiters.PopFront()) waiter->frame->handle.resume();
+  while (Waiter* waiter = waiters.PopFront()) ResumeFrame(waiter->frame);
 }
 
 void TaskStateBase::Abandon() noexcept {
@@ -56,7 +56,7 @@ void TaskStateBase::Abandon() noexcept {
 void TaskStateBase::Forget() noexcept {
   if (forgotten) return;
   forgotten = true;
-  if (status == Status::Faulted) LogUnhandled(exception);
+  if (status == Status::Faulted) LogUnhandled(*this);
 }
 
 }  // namespace Engine::detail

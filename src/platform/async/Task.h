@@ -1,14 +1,19 @@
 #pragma once
-// Task<T>: the engine's async method, as the original's async/await. A Task coroutine starts
-// eagerly and runs synchronously to its first suspension; the Task object is a cheap copyable
-// handle to a shared state (result or exception, waiting continuations). Dropping it does not
-// stop the coroutine. When a task ends, its awaiters resume synchronously inside the completing
-// call, in the order they started awaiting; awaiting a finished task does not suspend.
-// An exception leaving the coroutine reaches whoever awaits it (or the log, after Forget()).
+// Task<T>: the engine's async method. A Task coroutine starts eagerly and runs synchronously to its
+// first suspension; the Task object is a cheap copyable handle to a shared state (result or
+// exception, waiting continuations). Dropping it does not stop the coroutine. When a task ends,
+// its awaiters resume synchronously inside the completing call, in the order they started
+// awaiting; awaiting a finished task does not suspend.
+// An exception leaving the coroutine reaches whoever awaits it. A failure nobody observes (awaits,
+// or reads through Result, Exception or IsFaulted) goes to the developer log: at once after
+// Forget(), else when the last handle of the task is dropped. Task is [[nodiscard]]: keep it,
+// await it, or say Forget().
 // A coroutine whose first parameter (the object, for a member) has weak_from_this() keeps that
-// object alive until the frame is destroyed, if a shared_ptr owns it at the call.
-// A frame destroyed before it ends (shutdown, or what it awaits can never finish) leaves its
-// task canceled and destroys the frames awaiting it, which are never resumed.
+// object alive until the frame is destroyed, if a shared_ptr owns it at the call; for an engine
+// object the frame also belongs to it, and is destroyed rather than resumed once the object is
+// destroyed (see TaskRuntime.h).
+// A frame destroyed before it ends (shutdown, its object destroyed, or what it awaits can never
+// finish) leaves its task canceled and destroys the frames awaiting it, which are never resumed.
 // A default-constructed Task is already completed, with a value-initialised result.
 // Tasks are awaitable only from Task coroutines.
 #include <coroutine>
@@ -16,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <type_traits>
 #include <utility>
 
@@ -25,6 +31,7 @@
 
 namespace Engine {
 
+class Object;
 template <class T = void>
 class Task;
 template <class T>
@@ -44,6 +51,7 @@ class TaskStateBase {
   enum class Status : unsigned char { Pending, Succeeded, Faulted, Canceled };
 
   TaskStateBase() = default;
+  ~TaskStateBase();  // logs a failure nobody observed
   TaskStateBase(const TaskStateBase&) = delete;
   TaskStateBase& operator=(const TaskStateBase&) = delete;
 
@@ -59,7 +67,9 @@ class TaskStateBase {
 
   Status status = Status::Pending;
   bool forgotten = false;
+  bool observed = false;  // awaited, or its outcome read: its failure is someone's to handle
   std::exception_ptr exception;
+  std::string origin;  // names the failed coroutine's object for the log (" of X on 'Y'")
   IntrusiveList<Waiter> waiters;
 };
 
@@ -101,7 +111,11 @@ class TaskAwaiter {
   TaskAwaiter(const TaskAwaiter&) = delete;
   TaskAwaiter& operator=(const TaskAwaiter&) = delete;
 
-  bool await_ready() const noexcept { return !state || state->IsCompleted(); }
+  bool await_ready() const noexcept {
+    if (!state) return true;
+    state->observed = true;
+    return state->IsCompleted();
+  }
   template <class P>
   void await_suspend(std::coroutine_handle<P> awaiting) noexcept {
     static_assert(std::is_base_of_v<FrameNode, P>, "a Task is awaited from a Task coroutine");
@@ -136,15 +150,28 @@ class PromiseBase : public FrameNode {
   PromiseBase() noexcept = default;
   template <class Self, class... Args>
   explicit PromiseBase(Self& self, Args&...) noexcept {
-    if constexpr (SharedFromThis<Self>) keepAlive = self.weak_from_this().lock();
+    if constexpr (SharedFromThis<Self>) {
+      keepAlive = self.weak_from_this().lock();
+      if constexpr (std::is_base_of_v<Object, std::remove_cv_t<Self>>)
+        if (keepAlive) AttachToOwner(*this, self);
+    }
   }
   ~PromiseBase() {
+    ownerLink.Unlink();  // before keepAlive lets the owner (which holds the list) go
     if (state) state->Abandon();
   }
 
   std::suspend_never initial_suspend() const noexcept { return {}; }
   FinalAwaiter final_suspend() const noexcept { return {}; }
-  void unhandled_exception() noexcept { state->exception = std::current_exception(); }
+  void unhandled_exception() noexcept {
+    state->exception = std::current_exception();
+    if (owner) {
+      try {
+        state->origin = DescribeTaskOwner(owner);
+      } catch (...) {
+      }
+    }
+  }
 
   std::shared_ptr<TaskStateBase> TakeState() noexcept { return std::move(state); }
 
@@ -182,7 +209,7 @@ class TaskPromise<void> : public PromiseBase {
 }  // namespace detail
 
 template <class T>
-class Task {
+class [[nodiscard]] Task {
  public:
   using promise_type = detail::TaskPromise<T>;
   using ValueType = T;
@@ -199,24 +226,29 @@ class Task {
   }
   // Ended with an exception other than OperationCanceled.
   bool IsFaulted() const noexcept {
-    return state && state->status == detail::TaskStateBase::Status::Faulted;
+    if (!state || state->status != detail::TaskStateBase::Status::Faulted) return false;
+    state->observed = true;
+    return true;
   }
   // Ended with OperationCanceled, or its frame was destroyed before it ended.
   bool IsCanceled() const noexcept {
     return state && state->status == detail::TaskStateBase::Status::Canceled;
   }
   std::exception_ptr Exception() const noexcept {
-    return IsCompleted() && state ? state->exception : nullptr;
+    if (!IsCompleted() || !state) return nullptr;
+    state->observed = true;
+    return state->exception;
   }
 
   // The result; rethrows the failure. Throws std::logic_error while the task is running.
   T Result() const {
     if (!IsCompleted()) throw std::logic_error("Result() of a task that has not completed");
+    if (state) state->observed = true;
     return detail::ResultOf<T>(state.get());
   }
 
   // Fire and forget: a failure other than cancellation goes to the developer log, at once if
-  // the task has already failed.
+  // the task has already failed, else when it fails.
   void Forget() const noexcept {
     if (state) state->Forget();
   }

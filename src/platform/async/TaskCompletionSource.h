@@ -1,8 +1,9 @@
 #pragma once
-// A task completed by hand, as the original's TaskCompletionSource: a copyable handle to one
-// shared task state. Completing it resumes the task's awaiters synchronously, before the call
-// returns. The Try forms return false once the task has ended; the Set forms throw
-// std::logic_error then.
+// A task completed by hand: a copyable handle to one shared task state. Completing it resumes the
+// task's awaiters synchronously, before the call returns. The Try forms return false once the task
+// has ended; the Set forms throw std::logic_error then. When the last copy of a source is dropped
+// before its task has ended, nothing can end it any more: the task is canceled and its awaiting
+// frames are destroyed (never resumed), which frees what they hold.
 #include <exception>
 #include <memory>
 #include <stdexcept>
@@ -16,7 +17,7 @@ namespace Engine {
 template <class T = void>
 class TaskCompletionSource {
  public:
-  TaskCompletionSource() : state(std::make_shared<State>()) {}
+  TaskCompletionSource() : producer(std::make_shared<Producer>()), state(producer->state) {}
 
   Engine::Task<T> Task() const noexcept { return Engine::Task<T>(state); }
 
@@ -59,6 +60,16 @@ class TaskCompletionSource {
 
  private:
   using State = detail::StateOf<T>;
+  // Shared by the copies of one source; the last one to go releases a task left pending.
+  struct Producer {
+    std::shared_ptr<State> state = std::make_shared<State>();
+    Producer() = default;
+    Producer(const Producer&) = delete;
+    Producer& operator=(const Producer&) = delete;
+    ~Producer() {
+      if (!state->IsCompleted()) state->Abandon();
+    }
+  };
 
   void Complete() {
     // A continuation may drop this source: keep the state until every one has run.
@@ -70,7 +81,8 @@ class TaskCompletionSource {
     if (!done) throw std::logic_error("The task has already completed.");
   }
 
-  std::shared_ptr<State> state;
+  std::shared_ptr<Producer> producer;
+  std::shared_ptr<State> state;  // producer's, kept at hand
 };
 
 }  // namespace Engine

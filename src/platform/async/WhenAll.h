@@ -71,7 +71,7 @@ Task<size_t> WhenAny(std::vector<Task<T>> tasks) {
   for (size_t i = 0; i < tasks.size(); ++i)
     if (tasks[i].IsCompleted()) return Task<size_t>::FromResult(i);
   TaskCompletionSource<size_t> first;
-  for (size_t i = 0; i < tasks.size(); ++i) detail::WatchForWhenAny(tasks[i], i, first);
+  for (size_t i = 0; i < tasks.size(); ++i) detail::WatchForWhenAny(tasks[i], i, first).Forget();
   return first.Task();
 }
 

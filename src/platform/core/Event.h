@@ -1,10 +1,16 @@
 #pragma once
-// Multicast events with the semantics of the original's delegates: handlers run synchronously in
-// subscription order on the list as it stood when the event was raised, so adding or removing a
-// handler during a raise (even the running one) takes effect on the next raise. The same handler
-// may be added twice. Add returns a Subscription that removes the handler when it dies, and that
-// follows the handler when MoveHandlersTo moves it onto another event.
+// Multicast events: handlers run synchronously in subscription order on the list as it stood when
+// the event was raised, so adding or removing a handler during a raise (even the running one) takes
+// effect on the next raise. One removal is the exception: a handler whose Subscription has been
+// destroyed (its subscriber died) is skipped even by a raise already under way, since what it
+// would touch may be gone. The same handler may be added twice. Add returns a Subscription that
+// removes the handler when it dies, and that follows the handler when MoveHandlersTo moves it onto
+// another event. Adding and removing cost O(1) amortised: removed handlers leave a hole that a
+// later change outside any raise compacts.
+#include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -16,10 +22,19 @@ struct EventSlotBase;
 struct EventListBase {
   virtual ~EventListBase() = default;
   virtual void Remove(const EventSlotBase* slot) = 0;
+  virtual bool Contains(const EventSlotBase* slot) const = 0;
 };
 struct EventSlotBase {
   std::weak_ptr<EventListBase> owner;
+  size_t index = 0;   // its place in its owner's list
+  bool dead = false;  // its subscription was destroyed: it never runs again
 };
+// Whether the slot is still subscribed to a living event.
+inline bool SlotActive(const std::shared_ptr<EventSlotBase>& slot) {
+  if (!slot) return false;
+  auto list = slot->owner.lock();
+  return list && list->Contains(slot.get());
+}
 }  // namespace detail
 
 // Unsubscribes when destroyed or reset. Move-only; an empty one does nothing.
@@ -37,21 +52,24 @@ class Subscription {
   }
   Subscription(const Subscription&) = delete;
   Subscription& operator=(const Subscription&) = delete;
-  ~Subscription() { Reset(); }
+  // The subscriber is gone: its handler does not run again, not even in a raise under way.
+  ~Subscription() { Unsubscribe(true); }
 
-  void Reset() {
-    if (auto s = slot.lock())
-      if (auto list = s->owner.lock()) list->Remove(s.get());
-    slot.reset();
-  }
+  // Removes the handler from the next raise on (a raise under way still runs it).
+  void Reset() { Unsubscribe(false); }
   // Keeps the handler subscribed for the event's whole life.
   void Release() { slot.reset(); }
-  bool Active() const {
-    auto s = slot.lock();
-    return s && !s->owner.expired();
-  }
+  bool Active() const { return detail::SlotActive(slot.lock()); }
 
  private:
+  void Unsubscribe(bool dying) {
+    if (auto s = slot.lock()) {
+      if (dying) s->dead = true;
+      if (auto list = s->owner.lock()) list->Remove(s.get());
+    }
+    slot.reset();
+  }
+
   std::weak_ptr<detail::EventSlotBase> slot;
 };
 
@@ -96,56 +114,105 @@ class Event {
   void AddForever(Handler handler) { Add(std::move(handler)).Release(); }
 
   void Raise(Args... args) const {
-    // The snapshot is the list pointer itself: changes build a new list.
-    std::shared_ptr<const std::vector<std::shared_ptr<Slot>>> snapshot = list->slots;
-    for (const auto& slot : *snapshot) slot->handler(args...);
+    // Keeps the list alive even if a handler destroys the event.
+    const std::shared_ptr<List> keep = list;
+    List& l = *keep;
+    // The snapshot: entries present now, less those already removed. Entries are never erased
+    // while a raise runs, so indices stay valid; later adds land past `count`.
+    const size_t count = l.entries.size();
+    const std::uint64_t startVersion = l.version;
+    RaiseScope scope(l);
+    for (size_t i = 0; i < count; ++i) {
+      const Entry& entry = l.entries[i];
+      if (entry.removedAt <= startVersion || entry.slot->dead) continue;
+      Slot* slot = entry.slot.get();  // the entry (and so the slot) outlives this call
+      slot->handler(args...);
+    }
   }
   void operator()(Args... args) const { Raise(args...); }
 
-  bool HasListeners() const { return !list->slots->empty(); }
-  size_t ListenerCount() const { return list->slots->size(); }
-  void Clear() { list->Replace({}); }
+  bool HasListeners() const { return ListenerCount() > 0; }
+  size_t ListenerCount() const { return list->entries.size() - list->holes; }
+  void Clear() { list->RemoveAll(); }
 
   // Moves every handler onto `target` (after its own); their subscriptions now remove them there.
   void MoveHandlersTo(Event& target) {
     if (&target == this) return;
-    auto moved = *list->slots;
-    list->Replace({});
-    auto combined = *target.list->slots;
-    for (auto& slot : moved) {
-      slot->owner = target.list;
-      combined.push_back(slot);
+    for (const Entry& entry : list->entries) {
+      if (entry.removedAt != kPresent) continue;
+      entry.slot->owner = target.list;
+      target.list->Append(entry.slot);
     }
-    target.list->Replace(std::move(combined));
+    list->RemoveAll();
   }
 
  private:
+  static constexpr std::uint64_t kPresent = std::numeric_limits<std::uint64_t>::max();
+
   struct Slot : detail::EventSlotBase {
     Handler handler;
   };
+  struct Entry {
+    std::shared_ptr<Slot> slot;
+    std::uint64_t removedAt = kPresent;  // the removal's version, kPresent while subscribed
+  };
   struct List : detail::EventListBase {
-    std::shared_ptr<const std::vector<std::shared_ptr<Slot>>> slots =
-        std::make_shared<const std::vector<std::shared_ptr<Slot>>>();
+    std::vector<Entry> entries;
+    size_t holes = 0;           // removed entries not yet compacted
+    std::uint64_t version = 0;  // counts removals
+    int raising = 0;            // raises under way
 
     void Append(std::shared_ptr<Slot> slot) {
-      auto next = *slots;
-      next.push_back(std::move(slot));
-      Replace(std::move(next));
+      slot->index = entries.size();
+      entries.push_back(Entry{std::move(slot)});
     }
-    void Replace(std::vector<std::shared_ptr<Slot>> next) {
-      slots = std::make_shared<const std::vector<std::shared_ptr<Slot>>>(std::move(next));
+    bool Contains(const detail::EventSlotBase* slot) const override {
+      const size_t i = slot->index;
+      return i < entries.size() && entries[i].slot.get() == slot && entries[i].removedAt == kPresent;
     }
     void Remove(const detail::EventSlotBase* slot) override {
-      // Removes the last occurrence, as a delegate's removal does.
-      auto next = *slots;
-      for (auto it = next.rbegin(); it != next.rend(); ++it) {
-        if (it->get() == slot) {
-          next.erase(std::next(it).base());
-          Replace(std::move(next));
-          return;
-        }
-      }
+      if (!Contains(slot)) return;
+      const size_t i = slot->index;
+      entries[i].removedAt = ++version;
+      ++holes;
+      Compact();
     }
+    void RemoveAll() {
+      if (raising == 0) {
+        entries.clear();
+        holes = 0;
+        return;
+      }
+      const std::uint64_t at = ++version;
+      for (Entry& entry : entries)
+        if (entry.removedAt == kPresent) entry.removedAt = at;
+      holes = entries.size();
+    }
+    // Outside raises only: drops trailing holes at once, the others once they are half the list.
+    void Compact() {
+      if (raising > 0) return;
+      while (!entries.empty() && entries.back().removedAt != kPresent) {
+        entries.pop_back();
+        --holes;
+      }
+      if (holes == 0 || holes * 2 < entries.size()) return;
+      size_t out = 0;
+      for (size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].removedAt != kPresent) continue;
+        entries[i].slot->index = out;
+        if (i != out) entries[out] = std::move(entries[i]);
+        ++out;
+      }
+      entries.resize(out);
+      holes = 0;
+    }
+  };
+  struct RaiseScope {
+    explicit RaiseScope(List& l) : l(l) { ++l.raising; }
+    ~RaiseScope() {
+      if (--l.raising == 0) l.Compact();
+    }
+    List& l;
   };
 
   std::shared_ptr<List> list;

@@ -1,9 +1,12 @@
 #pragma once
 // Base of everything the engine owns and game code refers to: objects, components, data assets.
 // An object knows when it has been destroyed; references to it (Ref<T>) read as null from then on,
-// as the original engine's references do, while the memory stays valid for whoever still holds it.
+// while the memory stays valid for whoever still holds it. The coroutine frames it owns (its member
+// coroutines) are never resumed once it is destroyed.
 #include <memory>
 #include <string>
+
+#include "platform/async/TaskRuntime.h"
 
 namespace Engine {
 
@@ -25,15 +28,24 @@ class Object {
   friend class Runtime;
   friend class GameObject;
   friend class ObjectAccess;
+  // Marks it destroyed and hands its suspended coroutine frames over for destruction.
+  void SetDestroyed() noexcept {
+    destroyed = true;
+    if (!frames.Empty()) detail::OwnerDestroyed(frames);
+  }
   std::weak_ptr<Object> self;
   bool destroyed = false;
+
+ private:
+  mutable detail::IntrusiveList<detail::OwnedFrameLink> frames;  // frames of its coroutines
 };
 
 // Engine-internal access to an object's ownership fields (loaders, factories).
 class ObjectAccess {
  public:
   static void SetSelf(Object& o, std::weak_ptr<Object> self) { o.self = std::move(self); }
-  static void MarkDestroyed(Object& o) { o.destroyed = true; }
+  static void MarkDestroyed(Object& o) { o.SetDestroyed(); }
+  static detail::IntrusiveList<detail::OwnedFrameLink>& Frames(const Object& o) { return o.frames; }
 };
 
 template <class T>

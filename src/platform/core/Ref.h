@@ -1,13 +1,29 @@
 #pragma once
 // A reference to an engine object, component or interface that reads as null once its target is
 // destroyed. It never keeps its target alive. Test it before use after any co_await.
+// Dereferencing one that reads as null (-> or *) throws std::logic_error naming the field (for
+// authored fields, "<component type>.<field>") and why: never set, target destroyed, or target
+// without an owner.
+// A target that no shared_ptr owns (an object on the stack, or made by plain new) reads as null
+// from the start: liveness is watched through the owner's weak pointer, and without an owner
+// nothing could tell when such an object is freed, so reading it would risk a dangling pointer.
 #include <cstddef>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <type_traits>
+#include <typeinfo>
 
 #include "platform/core/Object.h"
 
 namespace Engine {
+
+namespace detail {
+enum class DeadRefReason { NotSet, Destroyed, NotOwned };
+[[noreturn]] void ThrowDeadRef(const std::type_info& type, const std::string* field, DeadRefReason reason);
+// A stable copy of the name, shared by every Ref of that field.
+const std::string* InternRefFieldName(std::string_view name);
+}  // namespace detail
 
 template <class T>
 class Ref {
@@ -33,16 +49,28 @@ class Ref {
     return ptr;
   }
   explicit operator bool() const { return Get() != nullptr; }
-  T* operator->() const { return Get(); }
-  T& operator*() const { return *Get(); }
+  T* operator->() const { return Checked(); }
+  T& operator*() const { return *Checked(); }
   // True when a target was set, even if it has been destroyed since ("missing" rather than "none").
   bool WasSet() const { return ptr != nullptr; }
+
+  // Names the field this reference is kept in, for the error of a dereference that finds no target.
+  void SetFieldName(std::string_view name) { field = detail::InternRefFieldName(name); }
 
   friend bool operator==(const Ref& a, const Ref& b) { return a.Get() == b.Get(); }
   friend bool operator==(const Ref& a, std::nullptr_t) { return a.Get() == nullptr; }
   friend bool operator==(const Ref& a, const T* b) { return a.Get() == b; }
 
  private:
+  T* Checked() const {
+    if (T* target = Get()) return target;
+    using detail::DeadRefReason;
+    const bool neverOwned = !owner.owner_before(std::weak_ptr<Object>{}) && !std::weak_ptr<Object>{}.owner_before(owner);
+    const DeadRefReason reason =
+        !ptr ? DeadRefReason::NotSet : (neverOwned ? DeadRefReason::NotOwned : DeadRefReason::Destroyed);
+    detail::ThrowDeadRef(typeid(T), field, reason);
+  }
+
   void Set(T* target) {
     ptr = target;
     object = nullptr;
@@ -60,6 +88,7 @@ class Ref {
   T* ptr = nullptr;
   Object* object = nullptr;
   std::weak_ptr<Object> owner;
+  const std::string* field = nullptr;  // interned; null when not named
 };
 
 }  // namespace Engine

@@ -101,6 +101,7 @@ void Runtime::Step(float unscaledDelta) {
 
   for (size_t i = 0; i < systems.size(); ++i) systems[i]->BeginFrame();
   ProcessSceneOps();
+  TaskRuntime::DestroyFramesOfDestroyedObjects();
   RunStarts();
   RunFixedSteps();
   RunStarts();
@@ -113,6 +114,7 @@ void Runtime::Step(float unscaledDelta) {
   ForEachBehaviour("LateUpdate", [](Component& c) { c.LateUpdate(); });
   scheduler->RunEndOfFrameWaits();
   ProcessDestroyQueue();
+  TaskRuntime::DestroyFramesOfDestroyedObjects();
   CompactBehaviours();
 }
 
@@ -325,7 +327,7 @@ void Runtime::DestroyImmediate(Object& object) {
   if (object.destroyed) return;
   if (auto* go = dynamic_cast<GameObject*>(&object)) DestroyObjectNow(*go);
   else if (auto* c = dynamic_cast<Component*>(&object)) DestroyComponentNow(*c);
-  else object.destroyed = true;
+  else object.SetDestroyed();
 }
 
 void Runtime::ProcessDestroyQueue() {
@@ -357,14 +359,14 @@ void Runtime::CallOnDestroy(GameObject& object) {
 }
 
 void Runtime::MarkDestroyed(GameObject& object) {
-  object.destroyed = true;
+  object.SetDestroyed();
   for (auto& c : object.components) {
     if (c->onEnabled && c->activeIndex >= 0) {
       active[static_cast<size_t>(c->activeIndex)] = nullptr;
       c->activeIndex = -1;
       activeHoles++;
     }
-    c->destroyed = true;
+    c->SetDestroyed();
     c->onEnabled = false;
   }
   for (auto& child : object.transform().ownedChildren) {
@@ -408,7 +410,7 @@ void Runtime::DestroyComponentNow(Component& c) {
   c.destroyQueued = true;
   if (c.onEnabled) DisableComponent(c);
   if (c.awoken) GuardedCall(c, "OnDestroy", [&] { c.OnDestroy(); });
-  c.destroyed = true;
+  c.SetDestroyed();
   auto& list = object.components;
   auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
   if (it != list.end()) {

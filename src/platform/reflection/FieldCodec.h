@@ -153,6 +153,7 @@ struct FieldCodec<std::vector<T>> {
 template <class T>
 struct FieldCodec<Ref<T>> {
   static bool Read(const nlohmann::json& json, Ref<T>& value, ReadContext& context) {
+    value.SetFieldName(context.component.empty() ? context.FieldPath() : context.component + "." + context.FieldPath());
     if (json.is_null()) {
       value = nullptr;
       return true;

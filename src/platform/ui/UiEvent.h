@@ -24,10 +24,7 @@ class ListenerHandle {
     if (auto s = slot.lock())
       if (auto list = s->owner.lock()) list->Remove(s.get());
   }
-  bool Active() const {
-    auto s = slot.lock();
-    return s && !s->owner.expired();
-  }
+  bool Active() const { return detail::SlotActive(slot.lock()); }
   // A subscription that removes the listener when it dies.
   Subscription ToSubscription() const { return Subscription(slot); }
   friend bool operator==(const ListenerHandle& a, const ListenerHandle& b) {

@@ -11,7 +11,10 @@ namespace Orvalis::Game::Environment {
 void FollowRagdoll::StartCamera() {
   Engine::Transform* bone = transformToFollow.Get();
   if (!bone) return;
-  transform().SetRotation(glm::quatLookAtLH(bone->Forward(), glm::vec3(0, 1, 0)));
+  const glm::vec3 forward = bone->Forward();
+  // A bone looking straight up or down has no heading of its own: take its whole rotation.
+  if (glm::length(glm::cross(forward, glm::vec3(0, 1, 0))) < 1e-4f) transform().SetRotation(bone->Rotation());
+  else transform().SetRotation(glm::quatLookAtLH(forward, glm::vec3(0, 1, 0)));
   Engine::DOMove(transform(), bone->Position(), 0.1f);
 }
 

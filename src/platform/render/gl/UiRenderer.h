@@ -1,12 +1,13 @@
 #pragma once
 // Draws the user interface of the current runtime over the frame: every active, enabled
 // screen-space root canvas by sorting order (nested canvases that override sorting as canvases of
-// their own), each object's graphics in hierarchy order. Images show their sprite (when the sprite
-// source knows it; with preserveAspect in its proportions) or plain colour, cut by their fill; texts are set in a TrueType font at the
+// their own), each object's graphics in hierarchy order. Images show their sprite (when the
+// sprite source knows it; with preserveAspect in its proportions) or plain colour, cut by their
+// fill; sliced and tiled images draw as simple ones. Texts are set in a TrueType font at the
 // canvas's scale (with best fit, the largest size up to the maximum that fits), wrapped to their
-// rectangle and aligned in it, with rich-text colour tags.
-// Every colour is multiplied by the renderer alpha and the canvas groups' alpha above it; world-space
-// canvases are not drawn yet.
+// rectangle and aligned in it, with rich-text colour tags (bold, italic and size tags are left
+// out). Every colour is multiplied by the renderer alpha and the canvas groups' alpha above it;
+// world-space canvases are not drawn yet.
 #include <functional>
 #include <memory>
 #include <string>

@@ -1,0 +1,30 @@
+#include "player/voices/PlayVoiceOnJumpscare.h"
+
+#include "flow/audio/IAudioProvider.h"
+#include "platform/core/Transform.h"
+#include "platform/di/Resolver.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/reflection/Reflection.h"
+#include "player/IPlayer.h"
+#include "player/IPlayerMovement.h"
+
+namespace Orvalis::Game::Player {
+
+void PlayVoiceOnJumpscare::Inject(Engine::Resolver& resolver) {
+  PlayerBasicVoiceOnJumpscare::Inject(resolver);
+  audioProvider = &resolver.Resolve<Audio::IAudioProvider>();
+}
+
+void PlayVoiceOnJumpscare::PlayVoice() {
+  IPlayerMovement* movement = player->PlayerMovement();
+  Engine::CharacterController* controller = movement ? movement->CharacterController() : nullptr;
+  audioProvider->Play3DSoundFollowingTransform(voiceName, controller ? &controller->transform() : &transform());
+}
+
+void PlayVoiceOnJumpscare::Reflect(Engine::TypeBuilder<PlayVoiceOnJumpscare>& t) {
+  t.Field("voiceName", &PlayVoiceOnJumpscare::voiceName);
+}
+
+BRASK_REGISTER_COMPONENT(PlayVoiceOnJumpscare);
+
+}  // namespace Orvalis::Game::Player
