@@ -1,7 +1,9 @@
 // One frame of patrolling enemies on the demo level's mesh (its 40 x 12 m cement floor, its west
 // and east zones with their waypoints): 4 and 32 guards with their controller, patrol, walker,
 // path calculator, animator ability and zone detector, the whole frame including the navigation
-// system. Beside it, the raw Detour crowd update of as many agents walking the same mesh between
+// system. Hunting guards add a body, sight, hearing, a catcher and the chase, check and search
+// behaviours; a player stands in the open where they see and chase it (it has no body to catch)
+// and makes a step noise every half second. Beside it, the raw Detour crowd update of as many agents walking the same mesh between
 // the same waypoints: the difference is what the enemy layer and the engine add.
 #include <benchmark/benchmark.h>
 
@@ -13,6 +15,15 @@
 #include <DetourNavMeshQuery.h>
 
 #include "ai/BasicAI.h"
+#include "ai/behaviours/EnemyFollowPlayerBehaviour.h"
+#include "ai/behaviours/EnemyGoToCheckLocationBehaviour.h"
+#include "ai/behaviours/EnemyLookForPlayerBehaviour.h"
+#include "ai/catch/EnemyPlayerCatcher.h"
+#include "ai/senses/EnemyListenNoiseAbility.h"
+#include "ai/senses/SeeTargetAbility.h"
+#include "flow/noise/INoiseManager.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "player/TargetBehaviour.h"
 #include "ai/EnemyAnimatorAbility.h"
 #include "ai/EnemyDisabler.h"
 #include "ai/EnemyInitialStatePosition.h"
@@ -82,8 +93,9 @@ class BenchPlayer final : public Orvalis::Game::Player::IPlayer {
   float Speed() const override { return 0.0f; }
   void SetHeightModifier(float) override {}
   IA::IZoneDetector* ZoneDetector() const override { return nullptr; }
-  IA::ITarget* TargetBehaviour() const override { return nullptr; }
+  IA::ITarget* TargetBehaviour() const override { return target; }
   Engine::Transform* PlayerTransform() const override { return nullptr; }
+  IA::ITarget* target = nullptr;
   Engine::Task<> Spawn(Engine::Transform*, bool, Token) override { return {}; }
   Engine::Task<> StandUp(Token) override { return {}; }
   Engine::Task<> BendDown(Token) override { return {}; }
@@ -113,6 +125,15 @@ Engine::NavMeshBuildSettings DemoSettings() {
   return s;
 }
 
+class BenchNoise final : public Orvalis::Game::Audio::INoiseManager {
+ public:
+  bool SilentMode() const override { return false; }
+  void SetSilentMode(bool) override {}
+  void AddNoise(glm::vec3, Orvalis::Game::Audio::NoiseIntensity, float) override {}
+  void AddNoise(glm::vec3, Orvalis::Game::Audio::NoiseIntensity) override {}
+  void SetToSilence() override {}
+};
+
 // The demo floor and zones, with `count` guards started on them.
 struct PatrolLevel {
   Engine::LogCapture log;  // the patrol's own lines stay out of the report
@@ -128,7 +149,10 @@ struct PatrolLevel {
   std::shared_ptr<Engine::AnimatorController> controller =
       std::dynamic_pointer_cast<Engine::AnimatorController>(loader.AssetFromString(GuardController, "Guard.json"));
 
-  explicit PatrolLevel(int count) {
+  BenchNoise noise;
+  bool hunting = false;
+
+  explicit PatrolLevel(int count, bool hunt = false) : hunting(hunt) {
     Engine::Random::InitState(3);
     Engine::GameObject& floor = Engine::GameObject::CreateInScene(scene, "CementFloor");
     floor.transform().SetPosition({0.0f, -0.5f, 0.0f});
@@ -145,10 +169,22 @@ struct PatrolLevel {
     connector.SetConnections({{&west, &east}});
     connector.SetConnectorEnabled(true);
     zones->OnStartGame();
+    if (hunting) Player();
     for (int i = 0; i < count; ++i) Guard(i, i % 2 ? east : west);
     runtime.RunFrames(120);  // past the starts and the first plans
   }
   ~PatrolLevel() { life.Cancel(); }
+
+  void Player() {
+    Engine::GameObject& go = Engine::GameObject::CreateInScene(scene, "Player");
+    go.transform().SetPosition({0.0f, 0.9f, 0.0f});
+    auto& body = go.AddComponent<Engine::CapsuleCollider>();
+    body.SetRadius(0.3f);
+    body.SetHeight(1.8f);
+    auto& target = go.AddComponent<IA::TargetBehaviour>();
+    target.SetParts(&body, &go.transform(), &go.transform());
+    player.target = &target;
+  }
 
   IA::ZoneTrigger& Zone(const std::string& name, std::vector<glm::vec3> points) {
     Engine::Runtime::ConstructionScope scope(runtime);
@@ -187,9 +223,46 @@ struct PatrolLevel {
     auto& patrol = go.AddComponent<IA::EnemyPatrolBehaviour>();
     patrol.Inject(zones);
     patrol.SetIdleTimes(0.5f, 1.5f);
+    std::vector<IA::StateTransitionState> table;
+    if (hunting) table = Hunter(go);
     auto& ai = go.AddComponent<IA::BasicAI>();
     ai.Inject(time, nullptr);
-    ai.SetCollaborators(&begin, &ability, &disabler, {});
+    ai.SetCollaborators(&begin, &ability, &disabler, std::move(table));
+  }
+
+  // Body, senses, catcher and hunting behaviours; the table of the demo's guard.
+  std::vector<IA::StateTransitionState> Hunter(Engine::GameObject& go) {
+    using IA::State;
+    using IA::Transition;
+    go.SetLayer(10);
+    auto& capsule = go.AddComponent<Engine::CapsuleCollider>();
+    capsule.SetCenter({0.0f, 0.9f, 0.0f});
+    capsule.SetRadius(0.4f);
+    capsule.SetHeight(1.8f);
+    Engine::GameObject& eyes = Engine::GameObject::Create("Eyes", &go.transform());
+    eyes.transform().SetLocalPosition({0.0f, 1.6f, 0.25f});
+    const std::uint32_t layers = ~(1u << 10) & ~(1u << 2);
+    auto& sight = go.AddComponent<IA::SeeTargetAbility>();
+    sight.Inject(&player, nullptr);
+    sight.SetOrigin(&eyes.transform());
+    sight.SetLayersToCheck(layers);
+    auto& ears = go.AddComponent<IA::EnemyListenNoiseAbility>();
+    ears.Inject(&noise, nullptr);
+    ears.SetEars(&eyes.transform());
+    auto& catcher = go.AddComponent<IA::EnemyPlayerCatcher>();
+    catcher.Inject(&player, nullptr);
+    catcher.SetParts(&eyes.transform(), &go.transform(), layers);
+    go.AddComponent<IA::EnemyFollowPlayerBehaviour>().Inject(&player, time);
+    go.AddComponent<IA::EnemyGoToCheckLocationBehaviour>().Inject(time);
+    go.AddComponent<IA::EnemyLookForPlayerBehaviour>().Inject(zones);
+    return {{State::Patrol, Transition::SeePlayer, State::FollowPlayer},
+            {State::Patrol, Transition::HearNoise, State::GoToCheckLocation},
+            {State::FollowPlayer, Transition::EndState, State::LookForPlayer},
+            {State::FollowPlayer, Transition::TargetReached, State::LookForPlayer},
+            {State::GoToCheckLocation, Transition::SeePlayer, State::FollowPlayer},
+            {State::GoToCheckLocation, Transition::HearNoise, State::GoToCheckLocation},
+            {State::LookForPlayer, Transition::SeePlayer, State::FollowPlayer},
+            {State::LookForPlayer, Transition::HearNoise, State::GoToCheckLocation}};
   }
 };
 
@@ -211,6 +284,26 @@ void BM_PatrollingEnemiesFrame(benchmark::State& state) {
   state.counters["waypointsPerMinute"] = 3600.0 * reached / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_PatrollingEnemiesFrame)->Arg(4)->Arg(32)->Unit(benchmark::kMicrosecond);
+
+// Hunting guards: each frame every guard looks (one ray for a candidate) and tests its catch; a
+// step noise every 30 frames reaches every guard's ears; chasing guards re-plan every half second.
+void BM_HuntingEnemiesFrame(benchmark::State& state) {
+  PatrolLevel level(static_cast<int>(state.range(0)), true);
+  StartGuards(level);
+  level.runtime.RunFrames(60);
+  int chasing = 0;
+  long frame = 0;
+  for (auto _ : state) {
+    if (++frame % 30 == 0)
+      level.noise.OnNoise.Raise({0.0f, 0.0f, 0.0f}, IA::Location::Initial, Orvalis::Game::Audio::NoiseIntensity::Medium);
+    level.runtime.Step();
+  }
+  for (auto* ai : level.runtime.FindObjectsOfType<IA::BasicAI>())
+    chasing += ai->EnemyBehaviour() && ai->EnemyBehaviour()->MyState() == IA::State::FollowPlayer ? 1 : 0;
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+  state.counters["chasingAtEnd"] = chasing;
+}
+BENCHMARK(BM_HuntingEnemiesFrame)->Arg(4)->Arg(32)->Unit(benchmark::kMicrosecond);
 
 // Detour's crowd alone on the same mesh: as many agents, each sent on to the next waypoint when
 // it comes within 0.6 m of the one it walks to.

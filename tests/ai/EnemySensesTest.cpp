@@ -190,6 +190,37 @@ TEST_F(SensesTest, without_enemy_properties_the_senses_keep_their_own_values) {
   EXPECT_FLOAT_EQ(ears->MaxDistanceToHear(), 15.0f);
 }
 
+TEST_F(SensesTest, sight_that_needs_a_moving_player_raises_nothing_while_the_player_cannot_move) {
+  Game::IA::SeeTargetCanMoveAbility* moving = nullptr;
+  {
+    Engine::Runtime::ConstructionScope scope(runtime);
+    moving = &enemy.AddComponent<Game::IA::SeeTargetCanMoveAbility>();
+    moving->Inject(&player, &restarter);
+    moving->SetOrigin(&eyes.transform());
+  }
+  int reports = 0;
+  Engine::Subscription counting = moving->OnTargetSeen.Add([&] { ++reports; });
+  Engine::Subscription countingLost = moving->OnTargetLost.Add([&] { ++reports; });
+  moving->BeginAbility();
+  body.transform().SetPosition({0.0f, 1.5f, 5.0f});
+  Step(2);
+  EXPECT_TRUE(moving->SeeTarget());
+  player.canMove = false;
+  target.SetIsVisible(false);
+  reports = 0;
+  Step(3);
+  EXPECT_EQ(reports, 0);
+  EXPECT_TRUE(moving->SeeTarget()) << "the last sighting stands";
+}
+
+TEST_F(SensesTest, the_see_angle_and_the_hearing_distance_change_by_a_percentage_of_themselves) {
+  sight->ModifySeeAngle(-50.0f);
+  EXPECT_FLOAT_EQ(sight->AngleToSee(), 45.0f);
+  EXPECT_TRUE(log.Contains("Modified Angle to see is 45"));
+  ears->ModifyNoiseDistance(20.0f);
+  EXPECT_FLOAT_EQ(ears->MaxDistanceToHear(), 18.0f);
+}
+
 struct HearCase {
   float distance;
   NoiseIntensity intensity;

@@ -5,7 +5,13 @@
 #include "ai/IEnemyPatrolBehaviour.h"
 #include "ai/zones/IZonesDataProvider.h"
 #include "flow/game/EnemiesStarter.h"
+#include "ai/IAI.h"
+#include "ai/IEnemyBehaviour.h"
 #include "ai/ITarget.h"
+#include "core/data/ISettings.h"
+#include "flow/noise/INoiseManager.h"
+#include "player/IPlayerMovement.h"
+#include "platform/physics/CharacterController.h"
 #include "player/IPlayer.h"
 #include "world/puzzles/IFirstPuzzleManager.h"
 #include "interaction/IInteractable.h"
@@ -186,6 +192,7 @@ struct DemoGuardTest : DemoLevelTest {
   Engine::CancellationTokenSource life;
   int deaths = 0;
   Engine::Subscription dying;
+  Orvalis::Data::DifficultyMode mode = Orvalis::Data::DifficultyMode::Ghost;
 
   // The game scene beside the main scene, the player spawned at the first situation.
   void Enter() {
@@ -193,6 +200,8 @@ struct DemoGuardTest : DemoLevelTest {
     ASSERT_TRUE(StepUntil([&] { return log.Contains("Main menu: waiting for the player"); }, 600)) << log.Text();
     for (Engine::GameObject* root : runtime.GetSceneByName("Main")->GetRootGameObjects())
       if (root->Name() == "Director") Engine::Destroy(*root);
+    if (auto* settings = injection.ApplicationContainer().TryResolve<Orvalis::Data::ISettings>())
+      settings->SetDifficultyMode(mode);
     runtime.LoadScene("Game", Engine::LoadSceneMode::Additive);
     Step(2);
     zones = runtime.FindObjectOfType<Orvalis::Game::IA::IZonesDataProvider>();
@@ -231,6 +240,55 @@ TEST_F(DemoGuardTest, the_guard_sees_chases_catches_and_kills_a_player_in_the_op
   EXPECT_FALSE(player->CanMove());
   StepSeconds(3.0);
   EXPECT_EQ(deaths, 1);
+}
+
+// A whole life lost to the guard: the hidden player's steps behind it are heard, the guard comes to
+// check, then sees the player once it steps out, chases, catches and kills it.
+TEST_F(DemoGuardTest, the_guard_hears_the_players_steps_checks_sees_chases_and_kills) {
+  mode = Orvalis::Data::DifficultyMode::Easy;
+  Enter();
+  player->TargetBehaviour()->SetIsVisible(false);
+  StartGuard();
+  Engine::GameObject& guard = *starter->Enemies()[0];
+  auto* ai = guard.GetComponent<Orvalis::Game::IA::IAI>();
+  std::vector<Orvalis::Game::IA::State> states;
+  auto record = [&] {
+    const Orvalis::Game::IA::State now = ai->EnemyBehaviour()->MyState();
+    if (states.empty() || states.back() != now) states.push_back(now);
+  };
+  // Walking back and forth close behind the guard (brought back behind it every 2 s): weak steps,
+  // a tenth of the threshold each, are heard within a third of 15 m once they add up.
+  Engine::GameObject& near = Engine::GameObject::CreateInScene(*runtime.GetSceneByName("Game"), "BehindTheGuard");
+  int frame = 0;
+  // A weak step noise at the player's body every third of a second, as its walk makes.
+  auto* noise = runtime.FindObjectOfType<Orvalis::Game::Audio::INoiseManager>();
+  ASSERT_NE(noise, nullptr);
+  ASSERT_TRUE(StepUntil([&] {
+    if (frame % 120 == 0) {
+      const glm::vec3 at = guard.transform().Position() - 2.5f * guard.transform().Forward();
+      near.transform().SetPosition({at.x, 0.7f, at.z});
+      player->Teleport(&near.transform());
+    }
+    if (frame % 20 == 0)
+      noise->AddNoise(player->PlayerMovement()->CharacterController()->transform().Position(),
+                      Orvalis::Game::Audio::NoiseIntensity::Weak);
+    player->PlayerMovement()->Move({0.0f, (frame++ / 30) % 2 ? -1.0f : 1.0f});
+    record();
+    return ai->EnemyBehaviour()->MyState() == Orvalis::Game::IA::State::GoToCheckLocation;
+  }, 60 * 30)) << log.Text();
+  player->PlayerMovement()->Move({0.0f, 0.0f});
+  player->TargetBehaviour()->SetIsVisible(true);
+  ASSERT_TRUE(StepUntil([&] {
+    record();
+    return deaths > 0;
+  }, 60 * 30)) << log.Text();
+  EXPECT_EQ(deaths, 1);
+  EXPECT_FALSE(player->Alive());
+  using Orvalis::Game::IA::State;
+  ASSERT_GE(states.size(), 3u);
+  EXPECT_EQ(states[0], State::Patrol);
+  EXPECT_EQ(states[1], State::GoToCheckLocation);
+  EXPECT_EQ(states.back(), State::FollowPlayer) << "the chase ends in the kill";
 }
 
 // A player hidden from enemies is never caught, however long the guard patrols.

@@ -12,6 +12,7 @@
 #include "platform/core/Ref.h"
 #include "player/IPlayer.h"
 #include "player/IPlayerChaseDetector.h"
+#include "world/cutscenes/ICutscene.h"
 #include "world/cutscenes/ICutsceneManager.h"
 #include "world/puzzles/IFirstPuzzleManager.h"
 
@@ -41,6 +42,7 @@ class DemoPlayerInputController final : public Engine::Component,
 // No cutscenes: each one asked for is over at once.
 class DemoCutsceneManager final : public Engine::Component, public Orvalis::Game::Cutscenes::ICutsceneManager {
  public:
+  DemoCutsceneManager() { cutscenes.push_back(&introduction); }
   const std::vector<Orvalis::Game::Cutscenes::ICutscene*>& Cutscenes() const override { return cutscenes; }
   Engine::Task<> PlayCutscene(std::string name, float fadeOutTime, bool keepActiveOnEnd, bool showGameOnEnd,
                               Engine::CancellationToken token) override;
@@ -52,6 +54,14 @@ class DemoCutsceneManager final : public Engine::Component, public Orvalis::Game
   static void Reflect(Engine::TypeBuilder<DemoCutsceneManager>&) {}
 
  private:
+  // The introduction the game sequence asks for, over at once, so a game reaches its first life.
+  struct Introduction final : Orvalis::Game::Cutscenes::ICutscene {
+    const std::string& CutSceneName() const override { return name; }
+    Engine::Transform* Transform() const override { return nullptr; }
+    float LeftTime() const override { return 1.0f; }
+    std::string name = "Introduction";
+  };
+  Introduction introduction;
   std::vector<Orvalis::Game::Cutscenes::ICutscene*> cutscenes;
   std::string lastPlayed;
 };

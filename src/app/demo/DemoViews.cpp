@@ -39,9 +39,11 @@ void DemoMainMenu::Reflect(Engine::TypeBuilder<DemoMainMenu>& t) {
   t.Base<View>().Field("playButton", &DemoMainMenu::playButton);
 }
 void DemoPlayMenu::Reflect(Engine::TypeBuilder<DemoPlayMenu>& t) { t.Base<View>(); }
+void DemoPauseView::Reflect(Engine::TypeBuilder<DemoPauseView>& t) { t.Base<View>(); }
 
 BRASK_REGISTER_COMPONENT(DemoMainMenu);
 BRASK_REGISTER_COMPONENT(DemoPlayMenu);
+BRASK_REGISTER_COMPONENT(DemoPauseView);
 BRASK_REGISTER_COMPONENT(DemoInputControllerManager);
 
 }  // namespace brask::demo

@@ -1,6 +1,6 @@
 #pragma once
 // Stand-ins of the demo level for the screens that are not built yet: the user-interface
-// installer needs a main menu and a play menu to bind. Each is a plain view
+// installer needs a main menu and a play menu to bind, and a game needs a pause screen. Each is a plain view
 // that says on the developer log what the game asked of it.
 #include <string>
 
@@ -9,6 +9,7 @@
 #include "platform/core/Ref.h"
 #include "platform/ui/Button.h"
 #include "screens/IMainMenu.h"
+#include "screens/IPauseUIView.h"
 #include "screens/IPlayMenu.h"
 
 namespace brask::demo {
@@ -32,6 +33,15 @@ class DemoMainMenu final : public Orvalis::Views::View, public Orvalis::Views::I
 class DemoPlayMenu final : public Orvalis::Views::View, public Orvalis::Views::IPlayMenu {
  public:
   static void Reflect(Engine::TypeBuilder<DemoPlayMenu>& t);
+};
+
+// The pause screen: no options, and leaving hides it.
+class DemoPauseView final : public Orvalis::Views::View, public Orvalis::Views::IPauseUIView {
+ public:
+  Orvalis::UI::Widgets::OptionSelectionWidget* ControlsHintsWidget() const override { return nullptr; }
+  Engine::Task<> BackToMenu(Engine::CancellationToken token) override { return Hide(token); }
+
+  static void Reflect(Engine::TypeBuilder<DemoPauseView>& t);
 };
 
 }  // namespace brask::demo
