@@ -8,6 +8,10 @@
 #include <fmt/format.h>
 
 #include "platform/core/Debug.h"
+#include "platform/input/InputDevices.h"
+#include "platform/input/KeyCode.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/RectTransformUtility.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiDriver.h"
 
@@ -101,6 +105,55 @@ std::optional<ScriptPlayer> ScriptPlayer::Parse(const std::string& text, const s
         return fail("'drag' wants PATH DX DY FRAMES");
       command.kind = Command::Kind::Drag;
       command.text = path;
+    } else if (word == "key") {
+      std::istringstream args{std::string(rest)};
+      std::string edge, name, extra;
+      args >> edge >> name >> extra;
+      if ((edge != "down" && edge != "up") || name.empty() || !extra.empty())
+        return fail("'key' wants 'down NAME' or 'up NAME'");
+      const auto code = Engine::KeyCodeFromName(name);
+      if (!code || *code == Engine::KeyCode::None) return fail(fmt::format("'key': no key is named '{}'", name));
+      command.kind = edge == "down" ? Command::Kind::KeyDown : Command::Kind::KeyUp;
+      command.text = name;
+      command.key = static_cast<int>(*code);
+    } else if (word == "mouse") {
+      std::istringstream args{std::string(rest)};
+      std::string dx, dy, frames, extra;
+      args >> dx >> dy >> frames >> extra;
+      if (!Number(dx, command.dx) || !Number(dy, command.dy) || !Number(frames, command.frames) ||
+          command.frames < 1 || !extra.empty() || !std::isfinite(command.dx) || !std::isfinite(command.dy))
+        return fail("'mouse' wants DX DY FRAMES");
+      command.kind = Command::Kind::Mouse;
+    } else if (word == "touch") {
+      std::istringstream args{std::string(rest)};
+      std::vector<std::string> words;
+      for (std::string w; args >> w;) words.push_back(w);
+      size_t at = 0;
+      float x = 0, y = 0;
+      if (words.size() >= 2 && Number(words[0], x) && Number(words[1], y)) {
+        if (!std::isfinite(x) || !std::isfinite(y)) return fail("'touch' wants a finite point");
+        command.atPoint = true;
+        command.x = x;
+        command.y = y;
+        at = 2;
+      } else if (!words.empty() && !Number(words[0], x)) {
+        command.text = words[0];
+        at = 1;
+      } else {
+        return fail("'touch' wants PATH or X Y, then optionally DX DY FRAMES [HOLD]");
+      }
+      const size_t left = words.size() - at;
+      if (left != 0 && left != 3 && left != 4)
+        return fail("'touch' wants PATH or X Y, then optionally DX DY FRAMES [HOLD]");
+      if (left >= 3) {
+        if (!Number(words[at], command.dx) || !Number(words[at + 1], command.dy) ||
+            !Number(words[at + 2], command.frames) || command.frames < 1 || !std::isfinite(command.dx) ||
+            !std::isfinite(command.dy))
+          return fail("'touch' wants DX DY FRAMES after the place, FRAMES at least 1");
+        if (left == 4 && (!Number(words[at + 3], command.hold) || command.hold < 0))
+          return fail("'touch' wants HOLD as a number of frames");
+      }
+      command.kind = Command::Kind::Touch;
     } else if (word == "log") {
       command.kind = Command::Kind::Log;
       command.text = std::string(rest);
@@ -114,10 +167,65 @@ std::optional<ScriptPlayer> ScriptPlayer::Parse(const std::string& text, const s
   return player;
 }
 
+bool ScriptPlayer::StartTouch(const Command& command) {
+  Engine::InputDevices* devices = Engine::InputDevices::Current();
+  Engine::EventSystem* events = Engine::EventSystem::Current();
+  glm::vec2 point(command.x, command.y);
+  if (!command.atPoint) {
+    Engine::GameObject* object = Engine::UiDriver::Find(command.text);
+    Engine::RectTransform* rect = object ? object->GetComponent<Engine::RectTransform>() : nullptr;
+    if (!rect) {
+      Engine::Debug::LogWarning(fmt::format("script line {}: no control at '{}' to touch", command.line, command.text));
+      return false;
+    }
+    point = Engine::RectTransformUtility::ScreenCenter(*rect);
+  }
+  if (!devices || !events) {
+    Engine::Debug::LogWarning(fmt::format("script line {}: no touch screen to touch", command.line));
+    return false;
+  }
+  Gesture touch;
+  touch.touch = true;
+  touch.touchId = events->FreeTouchId();
+  touch.position = point;
+  touch.stepsLeft = command.frames;
+  if (command.frames > 0) touch.step = glm::vec2(command.dx, command.dy) / static_cast<float>(command.frames);
+  touch.holdLeft = command.hold;
+  devices->TouchDown(touch.touchId, point);
+  gesture = touch;
+  return true;
+}
+
+bool ScriptPlayer::ContinueGesture() {
+  Engine::InputDevices* devices = Engine::InputDevices::Current();
+  Gesture& g = *gesture;
+  if (g.stepsLeft > 0) {
+    --g.stepsLeft;
+    if (!devices) return false;
+    if (g.touch) {
+      g.position += g.step;
+      devices->TouchMove(g.touchId, g.position);
+    } else {
+      devices->AddMouseDelta(g.step.x, g.step.y);
+    }
+    return true;
+  }
+  if (g.holdLeft > 0) {
+    --g.holdLeft;
+    return true;
+  }
+  if (g.touch && devices) devices->TouchUp(g.touchId, g.position);
+  return false;
+}
+
 bool ScriptPlayer::BeforeFrame() {
   if (waitLeft > 0) {
     --waitLeft;
     return true;
+  }
+  if (gesture) {
+    if (ContinueGesture()) return true;
+    gesture.reset();
   }
   while (next < commands.size()) {
     const Command& command = commands[next++];
@@ -139,6 +247,24 @@ bool ScriptPlayer::BeforeFrame() {
         break;
       case Command::Kind::Quit:
         return false;
+      case Command::Kind::KeyDown:
+      case Command::Kind::KeyUp:
+        if (Engine::InputDevices* devices = Engine::InputDevices::Current())
+          devices->SetKey(static_cast<Engine::KeyCode>(command.key), command.kind == Command::Kind::KeyDown);
+        break;
+      case Command::Kind::Mouse: {
+        Gesture mouse;
+        mouse.stepsLeft = command.frames;
+        mouse.step = glm::vec2(command.dx, command.dy) / static_cast<float>(command.frames);
+        gesture = mouse;
+        if (ContinueGesture()) return true;
+        gesture.reset();
+        break;
+      }
+      case Command::Kind::Touch:
+        // A tap lifts after one frame; a moving finger makes its first step a frame after it went down.
+        if (StartTouch(command)) return true;
+        break;
     }
   }
   return true;

@@ -6,22 +6,37 @@
 //   drag PATH DX DY FRAMES
 //   log TEXT        write TEXT on the developer log
 //   quit            end the run
+//   key down NAME   hold a key from the next frame on (names as in level data: W, Space, F1...)
+//   key up NAME     let it go
+//   mouse DX DY FRAMES
+//                   move the mouse by DX, DY pixels in FRAMES equal steps, one a frame
+//   touch PATH|X Y [DX DY FRAMES [HOLD]]
+//                   a finger down at a control's centre or at screen point X Y; alone it lifts
+//                   after one frame (a tap), otherwise it moves by DX, DY in FRAMES equal steps
+//                   (one a frame), stays down HOLD more frames (0 when not given), then lifts
+// Mouse movements and touches take their frames before the next command runs.
 // A script is read whole before the run starts, so a bad line stops nothing halfway.
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 namespace brask::app {
 
 class ScriptPlayer {
  public:
   struct Command {
-    enum class Kind { WaitFrames, Press, Drag, Log, Quit } kind;
+    enum class Kind { WaitFrames, Press, Drag, Log, Quit, KeyDown, KeyUp, Mouse, Touch } kind;
     int line = 0;
     long frames = 0;
-    std::string text;
+    std::string text;  // a path, a log text, or a key's name
     float dx = 0.0f, dy = 0.0f;
+    int key = 0;            // the key's code
+    bool atPoint = false;   // a touch at x, y rather than at a path
+    float x = 0.0f, y = 0.0f;
+    long hold = 0;
   };
 
   // Answers nothing and fills `error` ("FILE:LINE: ...") when the script cannot be used.
@@ -31,13 +46,27 @@ class ScriptPlayer {
 
   // Runs the commands due before the next frame; false once the script asks to quit.
   bool BeforeFrame();
-  bool Finished() const { return next >= commands.size() && waitLeft == 0; }
+  bool Finished() const { return next >= commands.size() && waitLeft == 0 && !gesture; }
   const std::vector<Command>& Commands() const { return commands; }
 
  private:
+  // A touch or mouse movement in progress; the script waits for it.
+  struct Gesture {
+    bool touch = false;
+    int touchId = 0;
+    glm::vec2 position{0.0f};
+    glm::vec2 step{0.0f};
+    long stepsLeft = 0;
+    long holdLeft = 0;
+  };
+  bool StartTouch(const Command& command);
+  // Runs one frame of the gesture; false once it has ended.
+  bool ContinueGesture();
+
   std::vector<Command> commands;
   size_t next = 0;
   long waitLeft = 0;
+  std::optional<Gesture> gesture;
 };
 
 }  // namespace brask::app

@@ -90,6 +90,22 @@ TEST(EventTest, a_nested_raise_sees_removals_made_before_it) {
   EXPECT_EQ(calls, (std::vector<std::string>{"a0", "a1", "b0"}));
 }
 
+TEST(EventTest, a_snapshot_of_listeners_is_added_and_removed_as_a_unit_and_ignores_later_changes) {
+  Event<> source, target;
+  std::vector<std::string> calls;
+  Subscription first = source.Add([&] { calls.push_back("first"); });
+  Subscription second = source.Add([&] { calls.push_back("second"); });
+  Subscriptions group = target.AddSnapshotOf(source);
+  Subscription late = source.Add([&] { calls.push_back("late"); });
+  second.Reset();
+  target.Raise();
+  EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
+  EXPECT_TRUE(target.HasListeners());
+  group.Clear();
+  EXPECT_FALSE(target.HasListeners());
+  EXPECT_EQ(source.ListenerCount(), 2u);
+}
+
 TEST(EventTest, a_handler_whose_subscription_died_is_skipped_by_a_raise_under_way) {
   Event<> event;
   std::vector<std::string> calls;

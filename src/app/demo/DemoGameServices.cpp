@@ -9,16 +9,6 @@
 
 namespace brask::demo {
 
-void DemoPlayerInputController::Inject(Engine::Resolver& resolver) {
-  player = &resolver.Resolve<Orvalis::Game::Player::IPlayer>();
-}
-
-Engine::Task<> DemoPlayerInputController::SpawnPlayer(Engine::Transform* transform, bool, bool playerVisible,
-                                                      Engine::CancellationToken token) {
-  if (!player) return Engine::Task<>::CompletedTask();
-  return player->Spawn(transform, playerVisible, token);
-}
-
 Engine::Task<> DemoCutsceneManager::PlayCutscene(std::string name, float, bool, bool, Engine::CancellationToken) {
   Engine::Debug::Log(fmt::format("Cutscene '{}': the demo has none; it is over at once", name));
   lastPlayed = std::move(name);
@@ -32,7 +22,6 @@ Engine::Task<> DemoHintsService::OpenHintsView(Engine::CancellationToken) {
 
 Engine::Transform* DemoFirstPuzzleManager::PlayerPuzzleTransform() const { return &transform(); }
 
-BRASK_REGISTER_COMPONENT(DemoPlayerInputController);
 BRASK_REGISTER_COMPONENT(DemoCutsceneManager);
 BRASK_REGISTER_COMPONENT(DemoHintsService);
 BRASK_REGISTER_COMPONENT(DemoFirstPuzzleManager);

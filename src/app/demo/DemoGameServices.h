@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "hints/IHintsService.h"
-#include "input/IPlayerInputController.h"
 #include "platform/core/AnimationCurve.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -22,22 +21,6 @@ class TypeBuilder;
 }
 
 namespace brask::demo {
-
-// Carried by the main game object, beside the game: spawns through the player, no controls.
-class DemoPlayerInputController final : public Engine::Component,
-                                        public Orvalis::Game::Input::IPlayerInputController {
- public:
-  Engine::Task<> InitPlayerInput(Engine::CancellationToken) override { return Engine::Task<>::CompletedTask(); }
-  Engine::Task<> SpawnPlayer(Engine::Transform* transform, bool standUp, bool playerVisible,
-                             Engine::CancellationToken token) override;
-  Engine::Task<> StopPlayerInput(Engine::CancellationToken) override { return Engine::Task<>::CompletedTask(); }
-  void Inject(Engine::Resolver& resolver) override;
-
-  static void Reflect(Engine::TypeBuilder<DemoPlayerInputController>&) {}
-
- private:
-  Orvalis::Game::Player::IPlayer* player = nullptr;
-};
 
 // No cutscenes: each one asked for is over at once.
 class DemoCutsceneManager final : public Engine::Component, public Orvalis::Game::Cutscenes::ICutsceneManager {

@@ -1,7 +1,5 @@
 #include "app/demo/DemoViews.h"
 
-#include "app/demo/DemoInputControllerManager.h"
-
 #include <fmt/format.h>
 
 #include "platform/core/Debug.h"
@@ -44,6 +42,5 @@ void DemoPauseView::Reflect(Engine::TypeBuilder<DemoPauseView>& t) { t.Base<View
 BRASK_REGISTER_COMPONENT(DemoMainMenu);
 BRASK_REGISTER_COMPONENT(DemoPlayMenu);
 BRASK_REGISTER_COMPONENT(DemoPauseView);
-BRASK_REGISTER_COMPONENT(DemoInputControllerManager);
 
 }  // namespace brask::demo

@@ -135,6 +135,17 @@ class Event {
   size_t ListenerCount() const { return list->entries.size() - list->holes; }
   void Clear() { list->RemoveAll(); }
 
+  // Adds the handlers `source` holds at this moment, in its order, as one group: clearing the
+  // answer removes them all from this event. Later changes to `source` do not reach the group.
+  [[nodiscard]] Subscriptions AddSnapshotOf(const Event& source) {
+    std::vector<Handler> handlers;  // copied first: the source may be this event
+    for (const Entry& entry : source.list->entries)
+      if (entry.removedAt == kPresent && !entry.slot->dead) handlers.push_back(entry.slot->handler);
+    Subscriptions group;
+    for (Handler& handler : handlers) group += Add(std::move(handler));
+    return group;
+  }
+
   // Moves every handler onto `target` (after its own); their subscriptions now remove them there.
   void MoveHandlersTo(Event& target) {
     if (&target == this) return;

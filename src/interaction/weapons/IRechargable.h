@@ -1,0 +1,24 @@
+#pragma once
+// A rechargeable weapon on an item (the gun): refilled by pick-ups, stations and rewarded videos
+// through the player's weapons recharger.
+#include <cstdint>
+
+namespace Engine {
+class ObjectTemplate;
+}
+
+namespace Orvalis::Game::Interaction::Weapons {
+
+class IRechargable {
+ public:
+  virtual ~IRechargable() = default;
+  virtual bool Empty() const = 0;
+  // Empty: as Recharge (its own amount); otherwise its bullets become its recharge amount.
+  virtual void Recharge() = 0;
+  // Raises the bullets to at least the amount.
+  virtual void Recharge(std::int32_t amount) = 0;
+  // As Recharge (amount); the template is not used.
+  virtual void Recharge(Engine::ObjectTemplate* bulletTemplate, std::int32_t amount) = 0;
+};
+
+}  // namespace Orvalis::Game::Interaction::Weapons
