@@ -1,6 +1,9 @@
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <thread>
 
 #include <fmt/format.h>
@@ -67,7 +70,18 @@ struct Screen {
   }
 };
 
+[[noreturn]] void OutOfMemory() {
+  // Nothing may be allocated here. Preferences are committed at every write, so nothing saved is lost.
+  static const char message[] =
+      "brask play: out of memory: the level asks for more memory than this machine has; the run ends\n";
+  std::fflush(stdout);
+  std::fwrite(message, 1, sizeof message - 1, stderr);
+  std::fflush(stderr);
+  std::_Exit(1);
+}
 }  // namespace
+
+void InstallOutOfMemoryHandler() { std::set_new_handler(&OutOfMemory); }
 
 int Play(const PlayOptions& options, std::FILE* out, std::FILE* err) {
   namespace fs = std::filesystem;
@@ -82,6 +96,9 @@ int Play(const PlayOptions& options, std::FILE* out, std::FILE* err) {
                  options.level.c_str());
     return 1;
   }
+  // A failed allocation deep in a system (the physics step, say) may be caught by no one, or by a
+  // guard that would go on with the next frame: it ends the run here, with its reason.
+  InstallOutOfMemoryHandler();
   std::optional<ScriptPlayer> script;
   if (!options.script.empty()) {
     std::string error;
@@ -242,6 +259,11 @@ int Play(const PlayOptions& options, std::FILE* out, std::FILE* err) {
     runtime.Shutdown();
   } catch (const Engine::LevelDataError& e) {
     std::fprintf(err, "brask play: %s\n", e.what());
+    return 1;
+  } catch (const std::bad_alloc&) {
+    // Level data that asks for more memory than there is ends the run with a message, never an abort.
+    std::fprintf(err, "brask play: out of memory after %ld frames: the level asks for more than this machine has\n",
+                 frame);
     return 1;
   }
   std::fprintf(out, "ran %ld frames (%.2f s)%s\n", frame, seconds, runtime.QuitRequested() ? ", the application quit" : "");

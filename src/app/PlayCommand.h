@@ -29,6 +29,8 @@ struct PlayOptions {
 // Parses `play` arguments; on failure fills `error` and answers nothing.
 std::optional<PlayOptions> ParsePlay(const std::vector<std::string>& args, std::string& error);
 int Play(const PlayOptions& options, std::FILE* out, std::FILE* err);
+// Makes a failed allocation end the process with a message on stderr and status 1, never an abort.
+void InstallOutOfMemoryHandler();
 int Main(const std::vector<std::string>& args, std::FILE* out, std::FILE* err);
 
 }  // namespace brask::app

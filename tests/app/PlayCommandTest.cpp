@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,16 @@ TEST(PlayCommand, help_prints_the_usage_and_succeeds) {
   Output o;
   EXPECT_EQ(Main({"play", "--help"}, o.out, o.err), 0);
   EXPECT_NE(o.Out().find("--frames N"), std::string::npos);
+}
+
+TEST(PlayCommandDeathTest, an_allocation_that_fails_ends_the_run_with_a_message_and_not_an_abort) {
+  EXPECT_EXIT(
+      {
+        InstallOutOfMemoryHandler();
+        std::new_handler handler = std::get_new_handler();
+        handler();  // what operator new calls when the heap is exhausted
+      },
+      ::testing::ExitedWithCode(1), "brask play: out of memory: the level asks for more memory than this machine has");
 }
 
 TEST(PlayCommand, a_missing_level_folder_is_an_error_naming_it) {

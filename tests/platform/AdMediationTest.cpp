@@ -215,8 +215,19 @@ TEST(AdMediationLevel, the_level_file_sets_the_fill_and_bad_values_keep_the_sett
 
   std::ofstream(level / "ads.json") << R"({"fill": )";
   LevelLoader::Open(level.Path());
-  EXPECT_TRUE(log.Contains("ads.json: not valid JSON")) << log.Text();
+  EXPECT_TRUE(log.Contains("ads.json:1:10: malformed JSON")) << log.Text();
+  EXPECT_TRUE(log.Contains("; advertising keeps its settings")) << log.Text();
   EXPECT_EQ(mediation.Settings().fill, AdFill::ClosedEarly);
+
+  // A number out of range is this file's error, with its place, and not the manifest's.
+  std::ofstream(level / "ads.json") << "{\n  \"adSeconds\": 1e400}";
+  log.Clear();
+  LevelLoader::Open(level.Path());
+  EXPECT_TRUE(log.Contains("ads.json:2:16: malformed JSON: the number 1e400 is out of range; advertising keeps its "
+                           "settings"))
+      << log.Text();
+  EXPECT_FALSE(log.Contains("level.json")) << log.Text();
+  EXPECT_FLOAT_EQ(mediation.Settings().adSeconds, 4.5f);
 }
 
 }  // namespace

@@ -217,10 +217,56 @@ TEST_F(DiSceneInjectionTest, injection_failures_are_logged_naming_the_culprit_an
                            "in context 'Game'; use Rebind to replace its binding"))
       << log.Text();
   EXPECT_TRUE(log.Contains("IClock in context 'Game' cannot be made: IClock is abstract")) << log.Text();
-  EXPECT_TRUE(log.Contains("Injecting Probe on 'Needy': No binding for IPlayer in context 'Game'")) << log.Text();
+  EXPECT_TRUE(log.Contains("Injecting Probe on 'Needy': No binding for IPlayer in context 'Game'; it stays disabled "
+                           "and does not start"))
+      << log.Text();
   Lines journal = TakeJournal();
   EXPECT_NE(std::find(journal.begin(), journal.end(), "Counter made"), journal.end());
   EXPECT_NE(std::find(journal.begin(), journal.end(), "Fine.Awake"), journal.end());
+  // The component without its services never runs, and enabling it later changes nothing.
+  EXPECT_EQ(std::find(journal.begin(), journal.end(), "Needy.Awake"), journal.end());
+  Probe* needy = runtime.GetSceneByName("Game")->GetRootGameObjects()[1]->GetComponent<Probe>();
+  ASSERT_EQ(needy->Name(), "Needy");
+  EXPECT_TRUE(needy->InjectionFailed());
+  EXPECT_FALSE(needy->Enabled());
+  needy->SetEnabled(true);
+  runtime.Step();
+  EXPECT_FALSE(needy->IsActiveAndEnabled());
+  EXPECT_TRUE(TakeJournal().empty());
+}
+
+TEST_F(DiSceneInjectionTest, a_service_whose_injection_failed_is_refused_to_whoever_needs_it_naming_both) {
+  builders["Game"] = [](Scene& scene) {
+    GameObject& broken = Object(scene, "Loader");
+    Probe& loader = broken.AddComponent<Probe>();
+    loader.onInject = [](Resolver& r) { r.Resolve<IPlayer>(); };
+    Context(scene, [&loader](DiContainer& c) { c.Bind<Probe>().FromInstance(loader); });
+    Object(scene, "Sequence").AddComponent<Probe>().onInject = [](Resolver& r) { r.Resolve<Probe>(); };
+  };
+  Load("Game");
+  EXPECT_TRUE(log.Contains("Injecting Probe on 'Loader': No binding for IPlayer in context 'Game'")) << log.Text();
+  EXPECT_TRUE(log.Contains("Injecting Probe on 'Sequence': The Probe bound in context 'Game' (on 'Loader') could not "
+                           "be injected and does not run; it stays disabled and does not start"))
+      << log.Text();
+  const Lines journal = TakeJournal();
+  EXPECT_EQ(std::find(journal.begin(), journal.end(), "Sequence.Awake"), journal.end());
+}
+
+TEST_F(DiSceneInjectionTest, a_component_handed_a_service_whose_injection_fails_later_does_not_start_and_says_why) {
+  builders["Game"] = [](Scene& scene) {
+    auto loader = std::make_shared<Probe*>(nullptr);
+    Context(scene, [loader](DiContainer& c) { c.Bind<Probe>().FromInstance(**loader); });
+    // Injected first, so it receives the loader before the loader's own injection fails.
+    Object(scene, "Sequence").AddComponent<Probe>().onInject = [](Resolver& r) { r.Resolve<Probe>(); };
+    *loader = &Object(scene, "Loader").AddComponent<Probe>();
+    (*loader)->onInject = [](Resolver& r) { r.Resolve<IPlayer>(); };
+  };
+  Load("Game");
+  EXPECT_TRUE(log.Contains("on 'Sequence' cannot start: the ")) << log.Text();
+  EXPECT_TRUE(log.Contains("on 'Loader' it needs could not be injected")) << log.Text();
+  const Lines journal = TakeJournal();
+  EXPECT_EQ(std::find(journal.begin(), journal.end(), "Sequence.Awake"), journal.end());
+  EXPECT_EQ(std::find(journal.begin(), journal.end(), "Loader.Awake"), journal.end());
 }
 
 TEST_F(DiSceneInjectionTest, a_parent_context_in_an_earlier_scene_is_the_parent_of_the_scene_container) {

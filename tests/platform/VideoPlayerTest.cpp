@@ -127,5 +127,16 @@ TEST_F(VideoPlayerTest, a_file_path_that_leaves_the_level_is_reported_and_the_cl
   EXPECT_EQ(clip->Duration(), 1.0);
 }
 
+TEST_F(VideoPlayerTest, a_file_linked_out_of_the_level_is_refused_like_a_path_that_leaves_it) {
+  std::filesystem::create_directories(folder / "videos");
+  std::filesystem::create_symlink("/etc/passwd", folder / "videos/Linked.mp4");
+  Write("videos/Linked.json", R"({"type": "VideoClip", "duration": 1, "file": "videos/Linked.mp4"})");
+  auto clip = level.Context().Assets().Load<VideoClip>("videos/Linked.json");
+  ASSERT_NE(clip, nullptr);
+  EXPECT_TRUE(log.Contains("'videos/Linked.mp4' leads outside the level folder (through a symbolic link); refused"))
+      << log.Text();
+  EXPECT_TRUE(clip->Location().empty());
+}
+
 }  // namespace
 }  // namespace Engine::Testing

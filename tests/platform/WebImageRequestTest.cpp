@@ -6,10 +6,13 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "platform/async/CancellationToken.h"
@@ -147,28 +150,54 @@ TEST(WebImageRequestTest, a_step_never_waits_for_the_transfer) {
   EXPECT_EQ(request->GetResult(), Result::ConnectionError);
 }
 
+std::uint32_t Crc32(const std::string& bytes) {
+  std::uint32_t crc = 0xFFFFFFFFu;
+  for (const unsigned char c : bytes) {
+    crc ^= c;
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+std::uint32_t Adler32(const std::string& bytes) {
+  std::uint32_t a = 1, b = 0;
+  for (const unsigned char c : bytes) {
+    a = (a + c) % 65521u;
+    b = (b + a) % 65521u;
+  }
+  return (b << 16) | a;
+}
+
 // A PNG made by hand: one IHDR, one IDAT holding the given filtered scanlines as a stored
-// (uncompressed) deflate block, IEND. The decoder does not read the checksums, left at 0.
+// (uncompressed) deflate block, IEND, with their checksums.
 std::string HandMadePng(std::uint32_t width, std::uint32_t height, std::uint8_t colorType, bool interlaced,
                         const std::string& scanlines) {
   const auto be32 = [](std::uint32_t v) {
     return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8), static_cast<char>(v)};
   };
-  const auto chunk = [&](const char* type, const std::string& body) { return be32(static_cast<std::uint32_t>(body.size())) + type + body + be32(0); };
+  const auto chunk = [&](const char* type, const std::string& body) {
+    return be32(static_cast<std::uint32_t>(body.size())) + type + body + be32(Crc32(type + body));
+  };
   const auto length = static_cast<std::uint16_t>(scanlines.size());
   std::string zlib = "\x78\x01\x01";
   zlib += {static_cast<char>(length & 0xFF), static_cast<char>(length >> 8), static_cast<char>(~length & 0xFF),
            static_cast<char>((~length >> 8) & 0xFF)};
-  zlib += scanlines + be32(0);
+  zlib += scanlines + be32(Adler32(scanlines));
   const std::string header = be32(width) + be32(height) + std::string{8, static_cast<char>(colorType), 0, 0, static_cast<char>(interlaced)};
   return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", zlib) + chunk("IEND", "");
 }
 
-DecodedImage Decode(const std::string& bytes) {
-  return DecodeImage(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+DecodedImage Decode(const std::string& bytes, const ImageLimits& limits = {}) {
+  return DecodeImage(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), limits);
 }
 
-TEST(ImageDecoderTest, png_data_that_claims_or_expands_to_more_than_the_picture_is_refused_before_decoding) {
+// The image decoder's fuzzing seeds: real files written by scripts/make-image-seeds.
+std::string Seed(const std::string& name) {
+  std::ifstream in(std::string(BRASK_SOURCE_DIR) + "/fuzz/corpus/" + name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(ImageDecoderTest, png_data_that_claims_or_expands_to_more_than_the_picture_is_refused_or_cut_to_it) {
   // One RGBA pixel: a filter byte and four channels. Adam7 for 3 x 3 RGBA: 5 + 5 + 9 + 10 + 13 bytes.
   const std::string pixel("\0\x10\x20\x30\x40", 5);
   DecodedImage fits = Decode(HandMadePng(1, 1, 6, false, pixel));
@@ -178,17 +207,72 @@ TEST(ImageDecoderTest, png_data_that_claims_or_expands_to_more_than_the_picture_
   ASSERT_TRUE(interlaced.texture) << interlaced.error;
   EXPECT_EQ(interlaced.texture->Width(), 3);
 
-  for (const std::string& tooMuch : {HandMadePng(1, 1, 6, false, pixel + '\0'), HandMadePng(3, 3, 6, true, std::string(43, '\0'))}) {
-    DecodedImage refused = Decode(tooMuch);
-    EXPECT_FALSE(refused.texture);
-    EXPECT_EQ(refused.error, "Image could not be decoded (PNG image data is corrupt or larger than the picture)");
-  }
-  // A second IDAT that claims 1.6 GB (found by fuzzing): the decoder would allocate 2 GiB for it.
+  // Data beyond the picture is never decoded into it: the decoder fills exactly the header's size.
+  DecodedImage tooMuch = Decode(HandMadePng(1, 1, 6, false, pixel + std::string(1000, '\x7f')));
+  if (tooMuch.texture) EXPECT_EQ(tooMuch.texture->GetPixels32().size(), 1u);
+  else EXPECT_EQ(tooMuch.error.rfind("Image could not be decoded (PNG: ", 0), 0u) << tooMuch.error;
+  // A second IDAT that claims 1.6 GB (found by fuzzing).
   std::string claims = HandMadePng(54, 1, 4, false, std::string(109, '\0'));
   claims.insert(claims.size() - 12, std::string("\x61\x10\x00\x00IDAT\x78\x9c", 10));
+  // The picture is whole before it, so the claim is never read, let alone allocated for.
   DecodedImage bogus = Decode(claims);
-  EXPECT_FALSE(bogus.texture);
-  EXPECT_EQ(bogus.error, "Image could not be decoded (a PNG chunk is longer than the data)");
+  ASSERT_TRUE(bogus.texture) << bogus.error;
+  EXPECT_EQ(bogus.texture->Width(), 54);
+  // Inside the picture's data, a chunk that claims more than the file holds is refused.
+  std::string early = HandMadePng(54, 1, 4, false, std::string(109, '\0'));
+  early.insert(33, std::string("\x61\x10\x00\x00IDAT\x78\x9c", 10));
+  DecodedImage refused = Decode(early);
+  EXPECT_FALSE(refused.texture);
+  EXPECT_EQ(refused.error.rfind("Image could not be decoded (PNG: ", 0), 0u) << refused.error;
+}
+
+struct SeedCase {
+  const char* file;
+  int width, height;
+};
+class ImageSeedTest : public testing::TestWithParam<SeedCase> {};
+
+TEST_P(ImageSeedTest, a_real_file_decodes_and_every_cut_of_it_is_refused_with_its_own_decoders_reason) {
+  const std::string bytes = Seed(GetParam().file);
+  ASSERT_FALSE(bytes.empty()) << GetParam().file;
+  DecodedImage whole = Decode(bytes);
+  ASSERT_TRUE(whole.texture) << whole.error;
+  EXPECT_EQ(whole.texture->Width(), GetParam().width);
+  EXPECT_EQ(whole.texture->Height(), GetParam().height);
+  const bool png = std::string(GetParam().file).find(".png") != std::string::npos;
+  const std::string reason = png ? "Image could not be decoded (PNG: " : "Image could not be decoded (JPEG: ";
+  // A cut file is refused, or, when only what follows the picture's data is missing, gives the
+  // whole picture: never a part of one.
+  size_t refused = 0;
+  for (size_t cut = 8; cut < bytes.size(); ++cut) {
+    DecodedImage truncated = Decode(bytes.substr(0, cut));
+    if (truncated.texture) {
+      ASSERT_EQ(truncated.texture->GetPixels32(), whole.texture->GetPixels32()) << "cut at " << cut;
+      continue;
+    }
+    ++refused;
+    ASSERT_EQ(truncated.error.rfind(reason, 0), 0u) << "cut at " << cut << ": " << truncated.error;
+  }
+  EXPECT_GT(refused, bytes.size() / 2);
+  // The header's size is checked before any pixel is decoded.
+  DecodedImage small = Decode(bytes, ImageLimits{1u << 20, GetParam().width - 1, 4096});
+  EXPECT_FALSE(small.texture);
+  EXPECT_EQ(small.error, fmt::format("Image of {}x{} pixels exceeds the limit of {}x4096 pixels", GetParam().width,
+                                     GetParam().height, GetParam().width - 1));
+}
+INSTANTIATE_TEST_SUITE_P(Seeds, ImageSeedTest,
+                         testing::Values(SeedCase{"image-rgba.png", 7, 5}, SeedCase{"image-rgb16-interlaced.png", 9, 9},
+                                         SeedCase{"image-palette4.png", 10, 4}, SeedCase{"image-baseline.jpg", 16, 8},
+                                         SeedCase{"image-progressive.jpg", 24, 17}, SeedCase{"image-grey.jpg", 9, 11}));
+
+TEST(ImageDecoderTest, a_jpeg_with_damaged_data_is_refused_rather_than_decoded_in_part) {
+  std::string bytes = Seed("image-baseline.jpg");
+  ASSERT_GT(bytes.size(), 400u);
+  // Scramble the entropy-coded data after the headers (before the end marker).
+  for (size_t i = bytes.size() - 200; i < bytes.size() - 2; ++i) bytes[i] = static_cast<char>(0xFF);
+  DecodedImage damaged = Decode(bytes);
+  EXPECT_FALSE(damaged.texture);
+  EXPECT_EQ(damaged.error.rfind("Image could not be decoded (JPEG: ", 0), 0u) << damaged.error;
 }
 
 Task<> Download(std::shared_ptr<WebImageRequest> request, CancellationToken token, bool& canceled, bool& ended) {

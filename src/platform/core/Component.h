@@ -3,8 +3,10 @@
 // Start once before its first Update, Update / LateUpdate / FixedUpdate every frame while it is
 // enabled and its object active, OnDisable when either stops, OnDestroy when it is destroyed after
 // having been awoken. Physics and animation notifications arrive through the virtuals below.
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Object.h"
 
@@ -31,6 +33,9 @@ class Component : public Object {
   bool Enabled() const { return enabled; }
   void SetEnabled(bool value);
   bool IsActiveAndEnabled() const { return onEnabled; }
+  // Set when the component's Inject threw, or when a component it received as a service did: it
+  // is disabled for good and never awakes or starts, since its services are missing.
+  bool InjectionFailed() const { return injectionFailed; }
 
   template <class T>
   T* GetComponent() const;
@@ -70,6 +75,7 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class Runtime;
+  friend class DiContainer;
 
   GameObject* owner = nullptr;
   bool enabled = true;
@@ -82,6 +88,9 @@ class Component : public Object {
   unsigned char frameCalls = UpdateCall | LateUpdateCall | FixedUpdateCall;  // not yet shown unneeded
   int frameSlots[3] = {-1, -1, -1};  // slots in the runtime's lists of Update, LateUpdate, FixedUpdate
   bool counted = false;              // counted among the enabled behaviours
+  bool injectionFailed = false;
+  // The components this one received as services, checked before it first runs.
+  std::vector<std::weak_ptr<Object>> receivedServices;
 };
 
 }  // namespace Engine

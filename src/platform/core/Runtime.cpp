@@ -279,8 +279,26 @@ void Runtime::ActivateHierarchy(GameObject& object) {
   }
 }
 
+// A service component whose own injection failed after it was handed out would be reached
+// through its null services: whoever received it does not start either, and says why.
+bool Runtime::ServicesUsable(Component& c) {
+  for (const auto& weak : c.receivedServices) {
+    const auto service = std::dynamic_pointer_cast<Component>(weak.lock());
+    if (!service || !service->injectionFailed) continue;
+    c.injectionFailed = true;
+    c.enabled = false;
+    Debug::LogError(fmt::format("{} on '{}' cannot start: the {} on '{}' it needs could not be injected",
+                                ComponentTypeName(c), c.transform().Path(), ComponentTypeName(*service),
+                                service->transform().Path()));
+    return false;
+  }
+  c.receivedServices.clear();
+  return true;
+}
+
 void Runtime::ActivateComponent(Component& c) {
-  if (c.destroyed || dynamic_cast<Transform*>(&c)) return;
+  if (c.destroyed || c.injectionFailed || dynamic_cast<Transform*>(&c)) return;
+  if (!c.awoken && !ServicesUsable(c)) return;
   if (!c.awoken) {
     c.awoken = true;
     GuardedCall(c, "Awake", [&] { c.Awake(); });

@@ -156,6 +156,7 @@ class Runtime {
 
   void ActivateHierarchy(GameObject& object);
   void ActivateComponent(Component& component);
+  static bool ServicesUsable(Component& component);
   void EnableComponent(Component& component);
   void DisableComponent(Component& component);
   void DeactivateHierarchy(GameObject& object);

@@ -12,6 +12,14 @@
 #include "platform/core/Transform.h"
 
 namespace Engine {
+namespace {
+// The component whose Inject is running, innermost first through nested copies.
+Component*& InjectingComponent() {
+  static Component* current = nullptr;
+  return current;
+}
+}  // namespace
+
 namespace detail {
 
 // Components injected by a family of containers. An entry counts while its object lives, so a
@@ -187,6 +195,14 @@ void* DiContainer::Provide(Binding& binding, const ResolutionLink* chain) {
 void* DiContainer::Use(const Binding& binding) const {
   if (binding.instance.Gone())
     throw InjectionError(fmt::format("The {} bound in context '{}' has been destroyed", binding.contractName, name));
+  if (auto* component = dynamic_cast<Component*>(binding.instance.object)) {
+    if (component->InjectionFailed())
+      throw InjectionError(fmt::format("The {} bound in context '{}' (on '{}') could not be injected and does not run",
+                                       binding.contractName, name, component->transform().Path()));
+    // Its injection may still fail after this one's: the receiver checks before it first runs.
+    if (Component* receiver = InjectingComponent(); receiver && receiver != component)
+      receiver->receivedServices.push_back(component->weak_from_this());
+  }
   return binding.instance.pointer;
 }
 
@@ -290,7 +306,20 @@ void DiContainer::InjectOne(Component& component, const ResolutionLink* chain) {
   if (injected->Contains(component)) return;
   injected->Add(component);
   Resolver resolver(*this, chain);
-  component.Inject(resolver);
+  struct Injecting {
+    Component* previous = InjectingComponent();
+    explicit Injecting(Component& component) { InjectingComponent() = &component; }
+    ~Injecting() { InjectingComponent() = previous; }
+  } injecting{component};
+  try {
+    component.Inject(resolver);
+  } catch (...) {
+    // Its services are missing: running it would reach them through null pointers.
+    component.injectionFailed = true;
+    if (component.awoken) component.SetEnabled(false);
+    else component.enabled = false;
+    throw;
+  }
 }
 
 void DiContainer::Inject(Injectable& object) {

@@ -212,8 +212,8 @@ void InjectionSystem::InjectObjects(const std::vector<GameObject*>& roots, DiCon
     try {
       container.Inject(*component);
     } catch (const std::exception& e) {
-      Debug::LogError(fmt::format("Injecting {} on '{}': {}", Label(*component), component->transform().Path(),
-                                  e.what()));
+      Debug::LogError(fmt::format("Injecting {} on '{}': {}; it stays disabled and does not start", Label(*component),
+                                  component->transform().Path(), e.what()));
     }
   }
 }

@@ -9,7 +9,8 @@
 // ProjectContext holds the application container, parent of every scene container.
 //
 // Injection failures never stop a load: each one is written to the developer log, naming the
-// component or installer, and the rest goes on. Create the system with the runtime before the
+// component or installer, and the rest goes on. A component whose injection fails stays disabled
+// and never awakes or starts; whoever resolves it as a service fails in turn, naming it. Create the system with the runtime before the
 // first scene loads; it may be destroyed before or after the runtime.
 #include <memory>
 #include <string>

@@ -54,7 +54,7 @@ std::shared_ptr<Mesh> LevelContext::LoadMesh(std::string_view path, std::string&
   if (auto it = meshes.find(key); it != meshes.end()) return it->second;
   nlohmann::json json;
   try {
-    json = ParseLevelJson(ReadLevelFile(FileOf(key), key), key);
+    json = ParseLevelJson(ReadLevelFile(FileOf(key), key, folder), key);
   } catch (const LevelDataError& e) {
     error = fmt::format("mesh {}", e.what());
     return nullptr;

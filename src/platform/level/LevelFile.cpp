@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/level/LevelContext.h"
+#include "platform/level/LevelDataError.h"
 #include "platform/reflection/ReadContext.h"
 
 namespace Engine {
@@ -20,6 +21,10 @@ bool FieldCodec<LevelFile>::Read(const nlohmann::json& json, LevelFile& value, R
   const std::string normal = LevelContext::NormalizePath(json.get<std::string>(), error);
   if (normal.empty()) {
     context.Warn(error);
+    return false;
+  }
+  if (context.level && !InsideFolder(context.level->FileOf(normal), context.level->Folder())) {
+    context.Warn(fmt::format("'{}' leads outside the level folder (through a symbolic link); refused", normal));
     return false;
   }
   value.path = normal;

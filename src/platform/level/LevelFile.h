@@ -1,7 +1,7 @@
 #pragma once
 // A plain file of the level (a video, say) named in level data by its level-relative path,
-// "videos/Intro.mp4". The path is normalised and may not leave the level folder: one that does is
-// reported and leaves the field as it was. Read outside a level, only the path is kept.
+// "videos/Intro.mp4". The path is normalised and may not leave the level folder, not even through
+// a symbolic link: one that does is reported and leaves the field as it was. Read outside a level, only the path is kept.
 #include <filesystem>
 #include <string>
 

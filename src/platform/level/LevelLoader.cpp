@@ -15,7 +15,7 @@ LevelLoader::LevelLoader(std::filesystem::path folder) : context(LevelContext::C
 
 LevelLoader LevelLoader::Open(const std::filesystem::path& folder) {
   const std::string label = (folder / "level.json").generic_string();
-  const nlohmann::json json = ParseLevelJson(ReadLevelFile(folder / "level.json", label), label);
+  const nlohmann::json json = ParseLevelJson(ReadLevelFile(folder / "level.json", label, folder), label);
   if (!json.is_object())
     throw LevelDataError(fmt::format("{}: a level manifest is an object, not {}", label, detail::KindOf(json)));
   LevelLoader loader(LevelContext::Create(folder, LevelManifest::FromJson(json, label)));
@@ -47,7 +47,7 @@ void LevelLoader::BuildScene(Scene& scene, std::string_view file) const {
   std::string error;
   const std::string key = LevelContext::NormalizePath(file, error);
   if (key.empty()) throw LevelDataError(fmt::format("scene file: {}", error));
-  const nlohmann::json document = ParseLevelJson(ReadLevelFile(context->FileOf(key), key), key);
+  const nlohmann::json document = ParseLevelJson(ReadLevelFile(context->FileOf(key), key, context->Folder()), key);
   Build(*context, scene, document, key);
 }
 

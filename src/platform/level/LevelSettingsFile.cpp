@@ -1,22 +1,23 @@
 #include "platform/level/LevelSettingsFile.h"
 
-#include <fstream>
 #include <system_error>
 
 #include <fmt/format.h>
 
 #include "platform/core/Debug.h"
+#include "platform/level/LevelDataError.h"
 
 namespace Engine {
 
 std::optional<nlohmann::json> ReadLevelSettingsFile(const std::filesystem::path& file, std::string_view outcome) {
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
-  std::ifstream in(file);
+  if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec))) return std::nullopt;
+  // Read and parsed as every level file is: errors name this file, its line and column.
   try {
-    return nlohmann::json::parse(in);
-  } catch (const nlohmann::json::parse_error& e) {
-    Debug::LogError(fmt::format("{}: not valid JSON ({}); {}", file.generic_string(), e.what(), outcome));
+    const std::string label = file.generic_string();
+    return ParseLevelJson(ReadLevelFile(file, label, file.parent_path()), label);
+  } catch (const LevelDataError& e) {
+    Debug::LogError(fmt::format("{}; {}", e.what(), outcome));
     return std::nullopt;
   }
 }

@@ -46,6 +46,7 @@ ReadContext ObjectBuilder::Context(const Frame& frame, std::string object) {
 }
 
 GameObject& ObjectBuilder::Create(std::string name, Transform* parent) {
+  ++built;
   if (parent) return GameObject::Create(std::move(name), parent);
   return GameObject::CreateInScene(scene, std::move(name));
 }
@@ -103,6 +104,17 @@ GameObject* ObjectBuilder::Build(const nlohmann::json& json, Transform* parent, 
   const std::string path = Join(frame.parentPath, name);
   if (frame.depth > MaxDepth) {
     Context(frame, path).Warn(fmt::format("objects nested deeper than {} levels; skipped", MaxDepth));
+    return nullptr;
+  }
+  // Templates that use each other several times multiply: 25 of them, each using the next twice,
+  // would make 2^25 objects. Past the bound nothing more is built, and the rest returns at once.
+  if (built >= MaxObjects) {
+    if (!overBound) {
+      overBound = true;
+      Context(frame, path).Error(
+          fmt::format("one load may build at most {} objects; '{}' and everything after it are skipped", MaxObjects,
+                      path));
+    }
     return nullptr;
   }
   if (json.contains("template")) return BuildInstance(json, parent, frame);
@@ -260,8 +272,12 @@ void ObjectBuilder::AddComponents(GameObject& object, const nlohmann::json& list
       continue;
     }
     const auto type = entry.find("type");
-    if (type == entry.end() || !type->is_string()) {
+    if (type == entry.end()) {
       context.Warn(fmt::format("components[{}] has no \"type\"; skipped", i));
+      continue;
+    }
+    if (!type->is_string()) {
+      context.Warn(fmt::format("components[{}]: \"type\" is {}, not a type name; skipped", i, detail::KindOf(*type)));
       continue;
     }
     const std::string& typeName = type->get_ref<const std::string&>();

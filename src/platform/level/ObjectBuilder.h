@@ -25,6 +25,9 @@ class ObjectBuilder {
  public:
   // Hierarchies (counting template nesting) deeper than this are cut off.
   static constexpr int MaxDepth = 100;
+  // Objects one builder (one scene load or one template copy) may make; the rest is skipped
+  // after one error line.
+  static constexpr int MaxObjects = 50000;
 
   // `level` (may be null) is where template, asset and mesh paths load from.
   ObjectBuilder(LevelContext* level, Scene& scene);
@@ -70,6 +73,8 @@ class ObjectBuilder {
   ReferenceTable references;
   const std::vector<std::shared_ptr<Object>>* shared = nullptr;
   std::vector<std::string> templateStack;  // templates being built, outermost first
+  int built = 0;
+  bool overBound = false;
 };
 
 }  // namespace Engine

@@ -30,9 +30,10 @@ bool SameCode(std::string_view a, std::string_view b) {
 }
 
 // The text of a file, or nothing after one error line naming it.
-std::optional<std::string> ReadFile(const std::filesystem::path& file, std::string_view label) {
+std::optional<std::string> ReadFile(const std::filesystem::path& file, std::string_view label,
+                                    const std::filesystem::path& levelFolder) {
   try {
-    return ReadLevelFile(file, label);
+    return ReadLevelFile(file, label, levelFolder);
   } catch (const LevelDataError& e) {
     Debug::LogError(e.what());
     return std::nullopt;
@@ -56,11 +57,11 @@ void LocalizationTables::LoadFolder(const std::filesystem::path& levelFolder) {
   const std::filesystem::path folder = levelFolder / "localization";
   std::error_code error;
   if (!std::filesystem::is_directory(folder, error)) return;
-  if (auto text = ReadFile(folder / "languages.json", "localization/languages.json"))
+  if (auto text = ReadFile(folder / "languages.json", "localization/languages.json", levelFolder))
     ReadLanguages(*text, "localization/languages.json");
   for (const LocalizationLanguage& language : std::vector<LocalizationLanguage>(languages)) {
     const std::string label = fmt::format("localization/{}.json", language.code);
-    if (auto text = ReadFile(folder / (language.code + ".json"), label)) ReadTable(language.code, *text, label);
+    if (auto text = ReadFile(folder / (language.code + ".json"), label, levelFolder)) ReadTable(language.code, *text, label);
   }
 }
 

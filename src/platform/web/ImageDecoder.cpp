@@ -1,13 +1,12 @@
 #include "platform/web/ImageDecoder.h"
 
-#include <climits>
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
-#include <vector>
 
 #include <fmt/format.h>
-#include <stb/stb_image.h>
-
-#include "platform/render/Texture2D.h"
+#include <jpeglib.h>
+#include <png.h>
 
 namespace Engine {
 namespace {
@@ -21,126 +20,162 @@ bool IsJpeg(const unsigned char* data, std::size_t size) {
   return size >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF;
 }
 
-DecodedImage Failure(std::string error) { return {nullptr, std::move(error)}; }
-
-std::uint32_t BigEndian32(const unsigned char* p) {
-  return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | std::uint32_t{p[3]};
+DecodedPixels Failure(std::string error) {
+  DecodedPixels failed;
+  failed.error = std::move(error);
+  return failed;
 }
 
-// The bytes of filtered scanlines a PNG of that header holds (Adam7 passes when interlaced).
-std::uint64_t PngRawSize(std::uint32_t width, std::uint32_t height, std::uint32_t bitsPerPixel, bool interlaced) {
-  const auto rows = [bitsPerPixel](std::uint64_t w, std::uint64_t h) { return h * (1 + (w * bitsPerPixel + 7) / 8); };
-  if (!interlaced) return rows(width, height);
-  static const int x0[] = {0, 4, 0, 2, 0, 1, 0}, y0[] = {0, 0, 4, 0, 2, 0, 1};
-  static const int dx[] = {8, 8, 4, 4, 2, 2, 1}, dy[] = {8, 8, 8, 4, 4, 2, 2};
-  std::uint64_t total = 0;
-  for (int pass = 0; pass < 7; ++pass) {
-    const std::uint64_t w = (width + dx[pass] - 1 - x0[pass]) / dx[pass];
-    const std::uint64_t h = (height + dy[pass] - 1 - y0[pass]) / dy[pass];
-    if (width > static_cast<std::uint32_t>(x0[pass]) && height > static_cast<std::uint32_t>(y0[pass])) total += rows(w, h);
-  }
-  return total;
-}
-
-// The decoder trusts a PNG's chunk lengths and grows its buffers for whatever the compressed data
-// expands to. So walk the chunks first (IHDR first, each one inside the data, up to IEND) and
-// inflate the image data into a buffer of exactly the size its header implies: data that claims
-// or expands to more than the picture holds is refused before the decoder allocates for it.
-bool CheckPng(const unsigned char* data, std::size_t size, std::string& error) {
-  std::size_t at = 8;
-  std::vector<char> compressed;
-  std::uint64_t rawSize = 0;
-  bool header = false;
-  while (true) {
-    if (size - at < 12) {
-      error = "Image could not be decoded (PNG chunks are cut short)";
-      return false;
-    }
-    const std::uint32_t length = BigEndian32(data + at);
-    const unsigned char* type = data + at + 4;
-    if (length > size - at - 12) {
-      error = "Image could not be decoded (a PNG chunk is longer than the data)";
-      return false;
-    }
-    const unsigned char* body = data + at + 8;
-    if (!header) {
-      if (std::memcmp(type, "IHDR", 4) != 0 || length != 13) {
-        error = "Image could not be decoded (the PNG header is missing)";
-        return false;
-      }
-      static const std::uint32_t channels[] = {1, 0, 3, 1, 2, 0, 4};
-      const std::uint32_t depth = body[8];
-      const std::uint32_t colorType = body[9];
-      if (colorType > 6 || channels[colorType] == 0 || (depth != 1 && depth != 2 && depth != 4 && depth != 8 && depth != 16)) {
-        error = "Image could not be decoded (unknown PNG pixel format)";
-        return false;
-      }
-      rawSize = PngRawSize(BigEndian32(body), BigEndian32(body + 4), depth * channels[colorType], body[12] != 0);
-      header = true;
-    } else if (std::memcmp(type, "IDAT", 4) == 0) {
-      compressed.insert(compressed.end(), body, body + length);
-    } else if (std::memcmp(type, "IEND", 4) == 0) {
-      break;
-    }
-    at += 12 + static_cast<std::size_t>(length);
-  }
-  if (rawSize == 0 || rawSize > static_cast<std::uint64_t>(INT_MAX) || compressed.size() > static_cast<std::size_t>(INT_MAX)) {
-    error = "Image could not be decoded (unusable PNG size)";
+bool WithinLimits(std::uint64_t width, std::uint64_t height, const ImageLimits& limits, DecodedPixels& out) {
+  if (width == 0 || height == 0 || width > static_cast<std::uint64_t>(limits.maxWidth) ||
+      height > static_cast<std::uint64_t>(limits.maxHeight)) {
+    out.error = fmt::format("Image of {}x{} pixels exceeds the limit of {}x{} pixels", width, height, limits.maxWidth,
+                            limits.maxHeight);
     return false;
   }
-  std::vector<char> raw(static_cast<std::size_t>(rawSize));
-  if (stbi_zlib_decode_buffer(raw.data(), static_cast<int>(raw.size()), compressed.data(),
-                              static_cast<int>(compressed.size())) < 0) {
-    error = "Image could not be decoded (PNG image data is corrupt or larger than the picture)";
-    return false;
-  }
+  out.width = static_cast<std::int32_t>(width);
+  out.height = static_cast<std::int32_t>(height);
   return true;
 }
 
-struct StbImage {
-  unsigned char* pixels = nullptr;
-  ~StbImage() { stbi_image_free(pixels); }
+// Rows arrive top first; the texture wants the bottom row first.
+void FlipInto(const std::vector<unsigned char>& rgba, DecodedPixels& out) {
+  const auto width = static_cast<std::size_t>(out.width);
+  const auto height = static_cast<std::size_t>(out.height);
+  out.pixels.resize(width * height);
+  for (std::size_t row = 0; row < height; ++row) {
+    const unsigned char* source = rgba.data() + (height - 1 - row) * width * 4;
+    std::memcpy(out.pixels.data() + row * width, source, width * 4);
+  }
+}
+
+static_assert(sizeof(Color32) == 4, "pixels are copied as RGBA bytes");
+
+// libpng's simplified reader: it checks chunk lengths and checksums, inflates into buffers of the
+// header's size and reports its own reason in `message`.
+DecodedPixels DecodePng(const unsigned char* data, std::size_t size, const ImageLimits& limits) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  struct Release {
+    png_image& image;
+    ~Release() { png_image_free(&image); }
+  } release{image};
+  if (!png_image_begin_read_from_memory(&image, data, size))
+    return Failure(fmt::format("Image could not be decoded (PNG: {})", image.message));
+  DecodedPixels out;
+  if (!WithinLimits(image.width, image.height, limits, out)) return out;
+  image.format = PNG_FORMAT_RGBA;
+  std::vector<unsigned char> rgba(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr))
+    return Failure(fmt::format("Image could not be decoded (PNG: {})", image.message));
+  FlipInto(rgba, out);
+  return out;
+}
+
+// libjpeg-turbo ends a fatal error by a long jump; every warning of damaged data counts as fatal
+// too, so no picture is ever made of a part of a file.
+struct JpegError {
+  jpeg_error_mgr manager;
+  std::jmp_buf jump;
+  char message[JMSG_LENGTH_MAX];
 };
+
+void JpegFail(j_common_ptr info) {
+  auto* error = reinterpret_cast<JpegError*>(info->err);
+  (*info->err->format_message)(info, error->message);
+  std::longjmp(error->jump, 1);
+}
+
+void JpegMessage(j_common_ptr info, int level) {
+  if (level < 0) JpegFail(info);  // a warning: corrupt or truncated data
+}
+
+// Progressive files with thousands of scans take minutes to decode: a real picture needs few.
+constexpr int kMaxJpegScans = 100;
+void JpegProgress(j_common_ptr info) {
+  auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
+  if (decompress->input_scan_number > kMaxJpegScans) {
+    auto* error = reinterpret_cast<JpegError*>(info->err);
+    std::snprintf(error->message, sizeof error->message, "more than %d scans", kMaxJpegScans);
+    std::longjmp(error->jump, 1);
+  }
+}
+
+// Only plain data lives in this frame, which the long jump may cross; the buffers belong to the
+// caller's frame.
+bool ReadJpeg(jpeg_decompress_struct& info, JpegError& error, const unsigned char* data, std::size_t size,
+              const ImageLimits& limits, DecodedPixels& out, std::vector<unsigned char>& rgba,
+              std::vector<JSAMPROW>& rows) {
+  if (setjmp(error.jump)) return false;
+  jpeg_create_decompress(&info);
+  jpeg_progress_mgr progress{};
+  progress.progress_monitor = &JpegProgress;
+  info.progress = &progress;
+  jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
+  jpeg_read_header(&info, TRUE);
+  if (!WithinLimits(info.image_width, info.image_height, limits, out)) {
+    std::snprintf(error.message, sizeof error.message, "%s", out.error.c_str());
+    return false;
+  }
+  info.out_color_space = JCS_EXT_RGBA;
+  jpeg_start_decompress(&info);
+  rgba.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height) * 4);
+  rows.resize(static_cast<std::size_t>(out.height));
+  for (std::size_t row = 0; row < rows.size(); ++row) rows[row] = rgba.data() + row * static_cast<std::size_t>(out.width) * 4;
+  while (info.output_scanline < info.output_height) {
+    const JDIMENSION read = jpeg_read_scanlines(&info, rows.data() + info.output_scanline, info.output_height - info.output_scanline);
+    if (read == 0) {
+      std::snprintf(error.message, sizeof error.message, "no scanlines");
+      return false;
+    }
+  }
+  jpeg_finish_decompress(&info);
+  return true;
+}
+
+DecodedPixels DecodeJpeg(const unsigned char* data, std::size_t size, const ImageLimits& limits) {
+  jpeg_decompress_struct info;
+  std::memset(&info, 0, sizeof info);
+  JpegError error;
+  std::memset(&error, 0, sizeof error);
+  info.err = jpeg_std_error(&error.manager);
+  error.manager.error_exit = &JpegFail;
+  error.manager.emit_message = &JpegMessage;
+  DecodedPixels out;
+  std::vector<unsigned char> rgba;
+  std::vector<JSAMPROW> rows;
+  const bool read = ReadJpeg(info, error, data, size, limits, out, rgba, rows);
+  jpeg_destroy_decompress(&info);
+  if (!read) {
+    if (!out.error.empty()) return Failure(std::move(out.error));  // over the pixel limit
+    return Failure(fmt::format("Image could not be decoded (JPEG: {})", error.message));
+  }
+  FlipInto(rgba, out);
+  return out;
+}
 
 }  // namespace
 
-DecodedImage DecodeImage(const unsigned char* data, std::size_t size, const ImageLimits& limits) {
-  if (size > limits.maxBytes || size > static_cast<std::size_t>(INT_MAX))
+DecodedPixels DecodePixels(const unsigned char* data, std::size_t size, const ImageLimits& limits) {
+  if (size > limits.maxBytes)
     return Failure(fmt::format("Image data of {} bytes exceeds the limit of {} bytes", size, limits.maxBytes));
-  if (!data || (!IsPng(data, size) && !IsJpeg(data, size)))
-    return Failure("Received data is not a PNG or JPEG image");
-  const int length = static_cast<int>(size);
-  int width = 0;
-  int height = 0;
-  int channels = 0;
-  if (!stbi_info_from_memory(data, length, &width, &height, &channels))
-    return Failure(fmt::format("Received data is not a readable image ({})", stbi_failure_reason()));
-  if (width <= 0 || height <= 0 || width > limits.maxWidth || height > limits.maxHeight)
-    return Failure(fmt::format("Image of {}x{} pixels exceeds the limit of {}x{} pixels", width, height,
-                               limits.maxWidth, limits.maxHeight));
-  if (IsPng(data, size)) {
-    std::string error;
-    if (!CheckPng(data, size, error)) return Failure(std::move(error));
-  }
-  StbImage image;
-  int decodedWidth = 0;
-  int decodedHeight = 0;
-  image.pixels = stbi_load_from_memory(data, length, &decodedWidth, &decodedHeight, &channels, 4);
-  if (!image.pixels) return Failure(fmt::format("Image could not be decoded ({})", stbi_failure_reason()));
-  // The header was checked above; the decoder must agree with it before its pixels are trusted.
-  if (decodedWidth != width || decodedHeight != height)
-    return Failure("Image could not be decoded (size differs from its header)");
+  if (!data) return Failure("Received data is not a PNG or JPEG image");
+  if (IsPng(data, size)) return DecodePng(data, size, limits);
+  if (IsJpeg(data, size)) return DecodeJpeg(data, size, limits);
+  return Failure("Received data is not a PNG or JPEG image");
+}
 
-  std::vector<Color32> colors(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-  for (int row = 0; row < height; ++row) {
-    const unsigned char* source = image.pixels + static_cast<std::size_t>(height - 1 - row) * width * 4;
-    for (int column = 0; column < width; ++column, source += 4)
-      colors[static_cast<std::size_t>(row) * width + column] = {source[0], source[1], source[2], source[3]};
-  }
-  auto texture = Texture2D::Create(width, height, TextureFormat::RGBA32, false);
-  texture->SetPixels32(colors);
+DecodedImage MakeTexture(DecodedPixels decoded) {
+  if (decoded.pixels.empty()) return {nullptr, decoded.error.empty() ? "Image could not be decoded" : decoded.error};
+  auto texture = Texture2D::Create(decoded.width, decoded.height, TextureFormat::RGBA32, false);
+  texture->SetPixels32(decoded.pixels);
   texture->Apply();
   return {texture, {}};
+}
+
+DecodedImage DecodeImage(const unsigned char* data, std::size_t size, const ImageLimits& limits) {
+  return MakeTexture(DecodePixels(data, size, limits));
 }
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <vector>
 
 #include <fmt/format.h>
@@ -111,6 +112,16 @@ void WebImageRequest::Send() {
 }
 
 bool WebImageRequest::Step() {
+  if (decoding.valid()) {
+    if (decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    DecodedImage image = MakeTexture(decoding.get());
+    if (!image.texture) Finish(Result::DataProcessingError, std::move(image.error));
+    else {
+      texture = std::move(image.texture);
+      result = Result::Success;
+    }
+    return true;
+  }
   if (!transfer || IsDone()) return IsDone();
   int running = 0;
   if (curl_multi_perform(transfer->multi, &running) != CURLM_OK) {
@@ -141,16 +152,20 @@ void WebImageRequest::Complete(int curlCode) {
     const std::string detail = transfer->errorText[0] ? transfer->errorText : curl_easy_strerror(code);
     return Finish(Result::ConnectionError, fmt::format("Cannot get '{}': {}", url, detail));
   }
-  const std::vector<unsigned char> body = std::move(transfer->body);
+  std::vector<unsigned char> body = std::move(transfer->body);
   transfer.reset();
-  DecodedImage image = DecodeImage(body.data(), body.size(), limits.image);
-  if (!image.texture) return Finish(Result::DataProcessingError, std::move(image.error));
-  texture = std::move(image.texture);
-  result = Result::Success;
+  // A large picture takes a second to decode: a worker does it and the frame loop picks up its
+  // pixels at a later Step; the texture itself is made on the main thread.
+  decoding = std::async(std::launch::async, [body = std::move(body), imageLimits = limits.image] {
+    return DecodePixels(body.data(), body.size(), imageLimits);
+  });
 }
 
 void WebImageRequest::Dispose() {
   transfer.reset();
+  // A decode under way ends before the request goes (its pixels are dropped).
+  if (decoding.valid()) decoding.wait();
+  decoding = {};
   disposed = true;
 }
 

@@ -5,8 +5,11 @@
 // no usable image, or a decoded image (a readable RGBA32 texture).
 // Only http and https addresses are fetched, redirects included (at most 5); anything else is
 // refused before any I/O. A transfer that outlasts its time limit or whose body outgrows its byte
-// limit is aborted at once; the image's pixel size is checked before it is decoded.
+// limit is aborted at once; the image's pixel size is checked before it is decoded. The decoding
+// runs on a worker thread, so a large picture never holds up a frame; the request stays in
+// progress until a Step finds the pixels ready and makes the texture on the main thread.
 #include <cstddef>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -79,6 +82,7 @@ class WebImageRequest final : public std::enable_shared_from_this<WebImageReques
   std::string url;
   WebImageRequestLimits limits;
   std::unique_ptr<Transfer> transfer;
+  std::future<DecodedPixels> decoding;
   Result result = Result::InProgress;
   std::string error;
   long responseCode = 0;
