@@ -9,7 +9,8 @@ namespace Orvalis::Game::Player {
 Engine::Task<> ItemsGrabberEasyAnimator::DoGrabAnimation(Interaction::IGrabbable* item, Engine::CancellationToken) {
   Engine::Ref<Interaction::IGrabbable> held = item;
   if (!held) co_return;
-  co_await held->ItemToHand(playerHandTransform.Get(), false, Engine::CancellationToken{});
+  Engine::Task<> toHand = held->ItemToHand(playerHandTransform.Get(), false, Engine::CancellationToken());
+  co_await toHand;
   if (IsDestroyed()) co_return;
   OnItemToHand.Raise();
 }
