@@ -1,5 +1,5 @@
 #pragma once
-// Cooperative cancellation, as the original's CancellationTokenSource and CancellationToken.
+// Cooperative cancellation: a source cancels, its tokens observe it.
 // Sources and tokens are cheap copyable handles to one shared state. Callbacks run synchronously
 // inside Cancel(), once, in registration order; registering on a token that is already cancelled
 // runs the callback at once; a registration disposed while callbacks run is simply skipped.

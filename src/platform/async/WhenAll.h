@@ -1,5 +1,5 @@
 #pragma once
-// Combinators over tasks, as the original's Task.WhenAll and Task.WhenAny.
+// Combinators over tasks: WhenAll completes when every task has, WhenAny when the first one has.
 // WhenAll waits for EVERY task to end, then passes on the first failure in argument order (not
 // the first in time), else the results in argument order. An empty list completes at once.
 // WhenAny completes with the index of the first task to end, in any way; a task that has already
