@@ -2,6 +2,8 @@
 // scene as the game sequence loads it: everything in it is injected from the main scene's services.
 #include <gtest/gtest.h>
 
+#include "DemoSceneTest.h"
+
 #include "ai/IEnemyPatrolBehaviour.h"
 #include "ai/zones/IZonesDataProvider.h"
 #include "flow/game/EnemiesStarter.h"
@@ -32,16 +34,7 @@
 
 namespace {
 
-struct DemoLevelTest : Engine::Testing::SceneTest {
-  Engine::Testing::TempFolder data;
-  Engine::PreferenceStore prefs{data.Path()};
-  Engine::PlayerPrefs::Scope prefsScope{prefs};
-  Engine::AdMediation ads;
-  Engine::AdMediation::Scope adsScope{ads};
-  Engine::StoreReview review;
-  Engine::StoreReview::Scope reviewScope{review};
-  Engine::StandardSystems systems{runtime};
-};
+struct DemoLevelTest : brask::testing::DemoSceneTest {};
 
 TEST_F(DemoLevelTest, the_game_scene_is_injected_from_the_main_scenes_services) {
   LoadLevel(std::string(BRASK_SOURCE_DIR) + "/levels/demo");

@@ -3,6 +3,8 @@
 // the matching footsteps, and climbs in the climbing area.
 #include <gtest/gtest.h>
 
+#include "DemoSceneTest.h"
+
 #include "platform/StandardSystems.h"
 #include "platform/ads/AdMediation.h"
 #include "platform/core/Debug.h"
@@ -21,16 +23,7 @@
 
 namespace {
 
-struct DemoPlayerTest : Engine::Testing::SceneTest {
-  Engine::Testing::TempFolder data;
-  Engine::PreferenceStore prefs{data.Path()};
-  Engine::PlayerPrefs::Scope prefsScope{prefs};
-  Engine::AdMediation ads;
-  Engine::AdMediation::Scope adsScope{ads};
-  Engine::StoreReview review;
-  Engine::StoreReview::Scope reviewScope{review};
-  Engine::StandardSystems systems{runtime};
-};
+struct DemoPlayerTest : brask::testing::DemoSceneTest {};
 
 TEST_F(DemoPlayerTest, the_demo_player_walks_from_the_cement_onto_the_carpet_and_climbs) {
   LoadLevel(std::string(BRASK_SOURCE_DIR) + "/levels/demo");

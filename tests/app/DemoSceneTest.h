@@ -1,0 +1,29 @@
+#pragma once
+// A scene fixture that plays the demo level as `brask play` does: the standard systems, and the
+// preferences, advertising and store review it needs, on a data folder of its own.
+#include <string>
+
+#include "platform/StandardSystems.h"
+#include "platform/ads/AdMediation.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/review/StoreReview.h"
+#include "support/SceneTest.h"
+#include "support/TempFolder.h"
+
+namespace brask::testing {
+
+struct DemoSceneTest : Engine::Testing::SceneTest {
+  Engine::Testing::TempFolder data;
+  Engine::PreferenceStore prefs{data.Path()};
+  Engine::PlayerPrefs::Scope prefsScope{prefs};
+  Engine::AdMediation ads;
+  Engine::AdMediation::Scope adsScope{ads};
+  Engine::StoreReview review;
+  Engine::StoreReview::Scope reviewScope{review};
+  Engine::StandardSystems systems{runtime};
+
+  static std::string DemoFolder() { return std::string(BRASK_SOURCE_DIR) + "/levels/demo"; }
+};
+
+}  // namespace brask::testing
