@@ -27,7 +27,6 @@
 #include "platform/async/TaskRuntime.h"
 #include "platform/core/Application.h"
 #include "platform/core/Transform.h"
-#include "screens/OptionSelectionWidget.h"
 #include "platform/render/RenderSettings.h"
 #include "support/SceneTest.h"
 
@@ -75,7 +74,7 @@ class PellionGameTest : public Engine::Testing::SceneTest {
   FakeGameOverCutscenes& gameOverCutscenes = main.AddComponent<FakeGameOverCutscenes>();
   FakePasswordGenerator& codes = Create("Codes", &main.transform()).AddComponent<FakePasswordGenerator>();
   FakeTrapMaker& traps = Create("Traps", &playerObject.transform()).AddComponent<FakeTrapMaker>();
-  UI::Widgets::OptionSelectionWidget& hintsWidget = Create("Hints").AddComponent<UI::Widgets::OptionSelectionWidget>();
+  FakeIntWidget& hintsWidget = Create("Hints").AddComponent<FakeIntWidget>();
   PellionGame* game = nullptr;
   EnemiesStarter* starter = nullptr;  // of the game scene loaded last
   int gameScenesBuilt = 0;
