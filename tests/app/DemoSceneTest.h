@@ -1,12 +1,14 @@
 #pragma once
 // A scene fixture that plays the demo level as `brask play` does: the standard systems, and the
-// preferences, advertising and store review it needs, on a data folder of its own.
+// preferences, localization tables, advertising and store review it needs, on a data folder of
+// its own. The tables ignore the machine's locale, so every run starts in the first language.
 #include <functional>
 #include <string>
 
 #include "app/ScriptPlayer.h"
 #include "platform/StandardSystems.h"
 #include "platform/ads/AdMediation.h"
+#include "platform/localization/LocalizationTables.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/review/StoreReview.h"
@@ -19,11 +21,18 @@ struct DemoSceneTest : Engine::Testing::SceneTest {
   Engine::Testing::TempFolder data;
   Engine::PreferenceStore prefs{data.Path()};
   Engine::PlayerPrefs::Scope prefsScope{prefs};
+  Engine::LocalizationTables localization;
+  Engine::Localization::Scope localizationScope{localization};
   Engine::AdMediation ads;
   Engine::AdMediation::Scope adsScope{ads};
   Engine::StoreReview review;
   Engine::StoreReview::Scope reviewScope{review};
   Engine::StandardSystems systems{runtime};
+
+  DemoSceneTest() {
+    localization.SetSystemLocale("C");
+    localization.LoadFolder(DemoFolder());
+  }
 
   static std::string DemoFolder() { return std::string(BRASK_SOURCE_DIR) + "/levels/demo"; }
 
