@@ -58,10 +58,11 @@ TEST_F(DemoWorldPartsTest, the_lamp_flickers_by_itself) {
 }
 
 TEST_F(DemoWorldPartsTest, the_puddle_sparks_and_shocks_what_stands_in_it) {
+  StepSeconds(0.5);
   EXPECT_GT(Named("ElectrifiedPuddle").GetComponent<Engine::ParticleSystem>()->ParticleCount(), 0);
-  Engine::GameObject& bucket = Probe("Bucket", {12.0f, 0.1f, 12.0f});
+  Engine::GameObject& bucket = Probe("Bucket", {-6.0f, 0.1f, 10.0f});
   auto& receiver = bucket.AddComponent<Orvalis::Game::Environment::ElectrocutableBasic>();
-  Engine::GameObject& dry = Probe("DryBucket", {16.0f, 0.2f, 8.0f});
+  Engine::GameObject& dry = Probe("DryBucket", {-2.0f, 0.2f, 8.0f});
   auto& dryReceiver = dry.AddComponent<Orvalis::Game::Environment::ElectrocutableBasic>();
   Step(3);
   EXPECT_TRUE(receiver.Electrocuted());
@@ -72,9 +73,9 @@ TEST_F(DemoWorldPartsTest, the_vase_falls_when_the_player_bumps_its_shelf) {
   Engine::GameObject& vase = Named("Vase");
   StepSeconds(1.0);
   EXPECT_NEAR(vase.transform().Position().y, 1.3f, 1e-3f);  // it stands while nobody comes
-  Engine::GameObject& player = Probe("Bumper", {14.0f, 1.0f, 15.5f}, "Player");
+  Engine::GameObject& player = Probe("Bumper", {-8.0f, 1.0f, 11.5f}, "Player");
   Step();
-  player.transform().SetPosition({14.0f, 1.0f, 14.4f});
+  player.transform().SetPosition({-8.0f, 1.0f, 13.2f});
   StepSeconds(2.0);
   EXPECT_FALSE(vase.GetComponent<Engine::Rigidbody>()->IsKinematic());
   EXPECT_LT(vase.transform().Position().y, 0.5f);  // on the floor

@@ -213,7 +213,8 @@ TEST_P(ScrollTest, water_scrolls_its_second_axis_by_the_fraction_of_game_time_ti
   std::vector<std::shared_ptr<Engine::Object>> shared{water};
   Engine::ReadContext context;
   context.shared = &shared;
-  ASSERT_TRUE(info->FindField("riversMat")->read(info->FieldsOf(*river.GetComponent<AnimateUVs>()), {{"shared", 0}}, context));
+  const nlohmann::json sharedWater = {{"shared", 0u}};
+  ASSERT_TRUE(info->FindField("riversMat")->read(info->FieldsOf(*river.GetComponent<AnimateUVs>()), sharedWater, context));
   const double start = Engine::Time::GameTime();
   TickSeconds(GetParam().seconds);
   ASSERT_NEAR(Engine::Time::GameTime() - start, GetParam().seconds, 1e-4);
@@ -296,9 +297,11 @@ TEST_F(SmallPartsTest, a_spray_cures_the_enemies_its_particles_hit_and_nothing_e
   for (const auto& p : ps.Particles()) EXPECT_LT(p.position.z, 2.5f);  // none went through the enemy
 
   spray.transform().SetEulerAngles({0.0f, 180.0f, 0.0f});  // at the wall
+  ps.Clear();
   const int cured = curable.cures;
   TickSeconds(1.0);
-  EXPECT_LE(curable.cures, cured + 1);  // at most one already on its way
+  EXPECT_EQ(curable.cures, cured);
+  EXPECT_LT(ps.ParticleCount(), 4);  // the wall takes them
 }
 
 TEST_F(SmallPartsTest, probes_are_restored_on_start_and_saved_back) {
