@@ -11,6 +11,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Debug.h"
+#include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
 
 namespace Engine {
@@ -46,6 +47,13 @@ void LogCallbackFailure(const Component& component, std::string_view callback, s
   try {
     Debug::LogError(fmt::format("{} of {} on '{}' threw: {}", callback, ComponentTypeName(component),
                                 component.Name(), Describe(failure)));
+  } catch (...) {
+  }
+}
+
+void LogHandlerFailure(const char* name, std::exception_ptr failure) noexcept {
+  try {
+    LogCallbackFailure(name ? fmt::format("A handler of {}", name) : std::string("An event handler"), failure);
   } catch (...) {
   }
 }

@@ -112,6 +112,11 @@ class Rigidbody final : public Component {
   void MovePosition(glm::vec3 position);
   void MoveRotation(glm::quat rotation);
 
+  // Rigid bodies one load of level data may build. Bodies heaped in one place all touch: their
+  // contact pairs grow with the square of their number (1,000 make half a million pairs), so past
+  // this the level is refused rather than the machine's memory.
+  static constexpr int MaxPerLoad = 1000;
+
   static void Reflect(TypeBuilder<Rigidbody>& t);
 
  protected:
