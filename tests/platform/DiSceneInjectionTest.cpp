@@ -353,7 +353,8 @@ struct Waiter final : IWaiter, Injectable, std::enable_shared_from_this<Waiter> 
       Task<bool> set = heldSource->Task();
       co_await set;
     } else {
-      co_await WaitUntil([] { return false; });
+      PredicateWait never = WaitUntil([] { return false; });
+      co_await never;
     }
     Note("resumed " + std::to_string(counter->Next()));
   }
