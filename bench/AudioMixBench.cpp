@@ -29,7 +29,7 @@ void BM_MixVoicesPerDeviceBuffer(benchmark::State& state) {
     v.loop = true;
     v.pitch = 0.9f + 0.01f * i;
     Engine::AudioOutput::Spatialize({std::cos(i * 0.2f) * 5, 0, std::sin(i * 0.2f) * 5}, glm::vec3(0), {1, 0, 0},
-                                    v.gainLeft, v.gainRight);
+                                    1.0f, v.gainLeft, v.gainRight);
   }
   mixer.Submit(snapshot);
   std::vector<float> out(1024 * 2);

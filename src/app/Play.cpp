@@ -145,7 +145,8 @@ int Play(const PlayOptions& options, std::FILE* out, std::FILE* err) {
   Engine::Runtime runtime;
   Engine::InjectionSystem injection(runtime);
   Engine::StandardSystems systems(runtime);
-  // What would be heard: captured for --audio-out, or played on the audio device in a window.
+  // What would be heard: captured for --audio-out, and played on the audio device in a window
+  // (both at once when both are asked for: the capture mixes on a mixer of its own).
   std::optional<Engine::AudioOutput> audioOutput;
   if (options.window || !options.audioOut.empty()) {
     audioOutput.emplace(runtime, options.level);
@@ -180,7 +181,7 @@ int Play(const PlayOptions& options, std::FILE* out, std::FILE* err) {
       screen->input.SetMouseAsTouch(platform == Engine::RuntimePlatform::Android ||
                                     platform == Engine::RuntimePlatform::IPhonePlayer);
     }
-    if (options.window && options.audioOut.empty()) {
+    if (options.window) {
       std::string error;
       audioDevice = Engine::AudioDevice::Open(audioOutput->Mixer(), error);
       if (!audioDevice) Engine::Debug::LogWarning(error + "; the game goes on silent");

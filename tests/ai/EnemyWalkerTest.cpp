@@ -189,7 +189,9 @@ TEST_P(PathCalculatorTest, a_target_off_the_mesh_is_replaced_by_the_nearest_mesh
   Step();
   const Engine::NavMeshPath path = e.paths->CalculatePath(GetParam().target);
   ASSERT_EQ(!path.Corners().empty(), GetParam().found);
-  if (GetParam().found) EXPECT_LT(glm::distance(path.Corners().back(), GetParam().end), 0.15f);
+  if (GetParam().found) {
+    EXPECT_LT(glm::distance(path.Corners().back(), GetParam().end), 0.15f);
+  }
 }
 INSTANTIATE_TEST_SUITE_P(
     Targets, PathCalculatorTest,

@@ -172,6 +172,30 @@ TEST(PlayCommand, audio_out_writes_the_menu_music_and_two_runs_give_the_same_byt
   EXPECT_EQ(first, run("second.wav"));
 }
 
+TEST(PlayCommand, a_window_with_audio_out_plays_on_the_device_and_writes_what_a_headless_run_writes) {
+  const std::string level = std::string(BRASK_SOURCE_DIR) + "/levels/demo";
+  Engine::Testing::TempFolder data;
+  // A window and a device without a display or a sound card: SDL's offscreen and dummy drivers.
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  auto run = [&](const std::string& name, bool window) {
+    Output o;
+    const std::string file = (data / name).string();
+    std::vector<std::string> args{"play", "--level", level, "--frames", "300", "--data-dir", (data / name).string() + ".d",
+                                  "--audio-out", file};
+    if (window) args.push_back("--window");
+    EXPECT_EQ(Main(args, o.out, o.err), 0) << o.Err();
+    EXPECT_EQ(o.Err().find("silent"), std::string::npos) << o.Err();
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  const std::string windowed = run("windowed.wav", true);
+  unsetenv("SDL_VIDEODRIVER");
+  unsetenv("SDL_AUDIODRIVER");
+  ASSERT_EQ(windowed.size(), 44u + 300u * 735u * 4u);
+  EXPECT_EQ(windowed, run("headless.wav", false));
+}
+
 TEST(PlayCommand, loads_the_levels_localization_tables_and_reports_bad_ones_without_stopping) {
   Engine::Testing::TempFolder data;
   Engine::Testing::TempFolder level;

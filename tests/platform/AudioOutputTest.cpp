@@ -1,5 +1,6 @@
 // What the audio model sounds like: sound files read and resampled, the mixer's levels in decibels,
 // buses following mixer snapshots, 3D panning and distance, and frame-locked capture.
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <string>
@@ -15,6 +16,8 @@
 #include "platform/audio/output/PcmSound.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/level/AssetDatabase.h"
+#include "platform/level/LevelContext.h"
 #include "platform/render/Camera.h"
 #include "support/SceneTest.h"
 #include "support/TempFolder.h"
@@ -125,11 +128,88 @@ TEST_F(AudioOutputTest, a_sound_on_the_listeners_left_is_louder_left_and_halves_
   EXPECT_NEAR(Peak(output.Captured(), 0, from) / nearLeft, 0.5f, 0.01f);
 }
 
+TEST_F(AudioOutputTest, a_groups_rolloff_distance_is_where_its_3d_sounds_begin_to_fall_off) {
+  GameObject& eye = Create("Camera");
+  eye.SetTag("MainCamera");
+  eye.AddComponent<Camera>();
+  SoundGroupSettings far{"Far", "", 1.0f, false, {{AudioClip::Create("tone", 2.0f, "tone.wav")}}};
+  far.rolloffDistance = 4.0f;
+  audio.AddSoundGroup(far);
+  SoundGroupSettings bad{"Bad", "", 1.0f, false, {{AudioClip::Create("tone", 2.0f, "tone.wav")}}};
+  bad.rolloffDistance = -1.0f;
+  audio.AddSoundGroup(bad);
+  EXPECT_TRUE(log.Contains("sound group 'Bad': 'rolloffDistance' must be positive; using 1")) << log.Text();
+
+  // On the left, the left gain of constant-power panning is sqrt(2) times the attenuation.
+  auto peakAt = [&](const char* group, float x) {
+    const size_t from = output.Captured().Frames();
+    audio.PlaySound3DAtPosition(group, {x, 0, 0});
+    StepSeconds(0.3);
+    audio.StopAllOfSoundGroup(group);
+    StepSeconds(0.1);
+    return Peak(output.Captured(), 0, from);
+  };
+  EXPECT_NEAR(peakAt("Far", -4.0f), std::sqrt(2.0f), 0.01f);
+  EXPECT_NEAR(peakAt("Far", -8.0f), std::sqrt(2.0f) / 2, 0.01f);
+  EXPECT_NEAR(peakAt("Bad", -2.0f), std::sqrt(2.0f) / 2, 0.01f);
+}
+
+TEST_F(AudioOutputTest, a_clip_naming_a_file_lasts_the_files_length_over_its_pitch_in_the_model_and_in_the_mix) {
+  Write(level / "short.wav", EncodeWav16(Sine(0.5)));
+  std::ofstream(level / "short.json") << R"({"type": "AudioClip", "length": 3, "file": "short.wav"})";
+  std::ofstream(level / "missing.json") << R"({"type": "AudioClip", "length": 3, "file": "missing.wav"})";
+  auto context = LevelContext::Create(level.Path());
+  auto clip = context->Assets().Load<AudioClip>("short.json");
+  auto missing = context->Assets().Load<AudioClip>("missing.json");
+  ASSERT_TRUE(clip && missing);
+  EXPECT_FLOAT_EQ(clip->Length(), 0.5f);
+  EXPECT_FLOAT_EQ(missing->Length(), 3.0f);
+  EXPECT_TRUE(log.Contains("AudioClip 'missing': " + (level / "missing.wav").string() +
+                           ": file not found; its authored length of 3 s is kept"))
+      << log.Text();
+
+  audio.AddSoundGroup(SoundGroupSettings{"Short", "", 1.0f, false, {{clip}}});
+  auto sound = audio.PlaySound("Short", 1.0f, 2.0f);
+  ASSERT_TRUE(sound);
+  EXPECT_DOUBLE_EQ(sound->Length(), 0.25);
+  StepSeconds(0.2);
+  EXPECT_TRUE(sound->IsPlaying());
+  EXPECT_GT(Peak(output.Captured(), 0), 0.9f);
+  StepSeconds(0.1);
+  EXPECT_FALSE(sound->IsPlaying());
+  // The file, twice as fast, is over by 0.25 s: what follows is silence.
+  StepSeconds(0.2);
+  EXPECT_EQ(Peak(output.Captured(), 0, static_cast<size_t>(0.27 * kRate)), 0.0f);
+}
+
+TEST_F(AudioOutputTest, a_device_playing_the_output_leaves_the_capture_as_it_would_be_without_one) {
+  Group("Tone");
+  auto captureOf = [&](bool device) {
+    output.SetCapture(false);
+    audio.StopAllOfSoundGroup("Tone");
+    Step(2);
+    const size_t from = output.Captured().Frames();
+    output.SetCapture(true);
+    audio.PlaySound("Tone", 0.8f, 1.3f);
+    std::vector<float> deviceBuffer(1024 * 2);
+    for (int frame = 0; frame < 30; ++frame) {
+      Step();
+      if (device) output.Mixer().Render(deviceBuffer.data(), 1024);  // a device asks for more than a frame
+    }
+    return std::vector<float>(output.Captured().samples.begin() + static_cast<long>(from * 2),
+                              output.Captured().samples.end());
+  };
+  const std::vector<float> alone = captureOf(false);
+  ASSERT_EQ(alone.size(), 30u * 735u * 2u);
+  EXPECT_GT(*std::max_element(alone.begin(), alone.end()), 0.5f);
+  EXPECT_EQ(captureOf(true), alone);
+}
+
 TEST_F(AudioOutputTest, panning_holds_the_summed_power_from_left_through_centre_to_right) {
   float left = 0, right = 0;
   for (float x : {-1.0f, -0.5f, 0.0f, 0.5f, 1.0f}) {
     SCOPED_TRACE(x);
-    AudioOutput::Spatialize({x, 0, std::sqrt(1 - x * x)}, glm::vec3(0), {1, 0, 0}, left, right);
+    AudioOutput::Spatialize({x, 0, std::sqrt(1 - x * x)}, glm::vec3(0), {1, 0, 0}, 1.0f, left, right);
     EXPECT_NEAR(left * left + right * right, 2.0f, 1e-4f);
   }
 }

@@ -99,7 +99,7 @@ class CancelsOnDestroy final : public Component {
 
 using CallbackErrorSceneTest = SceneTest;
 
-TEST_F(CallbackErrorSceneTest, a_cancel_inside_on_destroy_whose_callback_throws_does_not_end_the_teardown) {
+TEST_F(CallbackErrorSceneTest, a_cancel_inside_on_destroy_whose_callback_throws_lets_the_rest_of_on_destroy_run) {
   CancelsOnDestroy& canceller = Create("Canceller").AddComponent<CancelsOnDestroy>();
   Counter& sibling = canceller.gameObject().AddComponent<Counter>();
   auto keep = SharedFrom(canceller.gameObject());  // read after its destruction
@@ -109,10 +109,11 @@ TEST_F(CallbackErrorSceneTest, a_cancel_inside_on_destroy_whose_callback_throws_
   Destroy(canceller.gameObject());
   Step();
 
+  EXPECT_TRUE(canceller.finished);
   EXPECT_TRUE(sibling.destroyed);
   EXPECT_TRUE(canceller.gameObject().IsDestroyed());
-  EXPECT_TRUE(log.Contains("OnDestroy of " + ComponentTypeName(canceller) + " on 'Canceller' threw: callback failed"))
-      << log.Text();
+  EXPECT_TRUE(log.Contains("A cancellation callback threw: callback failed")) << log.Text();
+  EXPECT_FALSE(log.Contains("OnDestroy of")) << log.Text();
   Step();
 }
 

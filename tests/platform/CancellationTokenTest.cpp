@@ -1,4 +1,5 @@
 #include "platform/async/CancellationToken.h"
+#include "platform/core/Debug.h"
 
 #include <gtest/gtest.h>
 
@@ -100,20 +101,18 @@ TEST(CancellationTokenTest, registering_on_a_cancelled_token_calls_back_at_once)
   EXPECT_EQ(log, (Log{"during", "registered during Cancel", "after"}));
 }
 
-TEST(CancellationTokenTest, every_callback_runs_even_if_one_throws_and_Cancel_rethrows_the_first) {
+TEST(CancellationTokenTest, every_callback_runs_even_if_one_throws_and_Cancel_logs_each_failure) {
+  LogCapture capture;
   Log log;
   CancellationTokenSource source;
   auto a = source.Token().Register([&] { throw std::runtime_error("a"); });
   auto b = source.Token().Register([&] { throw std::runtime_error("b"); });
   auto c = source.Token().Register([&] { log.push_back("c"); });
-  try {
-    source.Cancel();
-    FAIL() << "nothing thrown";
-  } catch (const std::runtime_error& e) {
-    EXPECT_STREQ(e.what(), "a");
-  }
+  EXPECT_NO_THROW(source.Cancel());
   EXPECT_EQ(log, (Log{"c"}));
   EXPECT_TRUE(source.IsCancellationRequested());
+  EXPECT_TRUE(capture.Contains("A cancellation callback threw: a")) << capture.Text();
+  EXPECT_TRUE(capture.Contains("A cancellation callback threw: b")) << capture.Text();
 }
 
 TEST(CancellationTokenTest, a_linked_source_is_cancelled_by_any_parent_but_not_the_other_way) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -6,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/async/FrameScheduler.h"
+#include "platform/async/TaskCompletionSource.h"
+#include "platform/async/TaskRuntime.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
@@ -330,6 +334,64 @@ TEST_F(DiSceneInjectionTest, scene_services_outlive_every_component_of_their_sce
   TakeJournal();
   runtime.Shutdown();
   EXPECT_EQ(TakeJournal(), (Lines{"used 1", "Counter gone"}));
+}
+
+
+// A plain scene service that waits, then uses another service of its scene.
+struct IWaiter {
+  virtual ~IWaiter() = default;
+  virtual Task<> WaitThenCount(int kind) = 0;
+};
+inline TaskCompletionSource<bool>* heldSource = nullptr;  // outlives the scene
+struct Waiter final : IWaiter, Injectable, std::enable_shared_from_this<Waiter> {
+  ~Waiter() override { Note("Waiter gone"); }
+  void Inject(Resolver& r) override { counter = &r.Resolve<ICounter>(); }
+  Task<> WaitThenCount(int kind) override {
+    if (kind == 0) {
+      co_await DelayMs(500);
+    } else if (kind == 1) {
+      Task<bool> set = heldSource->Task();
+      co_await set;
+    } else {
+      PredicateWait never = WaitUntil([] { return false; });
+      co_await never;
+    }
+    Note("resumed " + std::to_string(counter->Next()));
+  }
+  ICounter* counter = nullptr;
+};
+
+TEST_F(DiSceneInjectionTest, a_plain_scene_services_waits_end_with_its_scene_and_never_resume_into_its_freed_services) {
+  for (int kind = 0; kind < 3; ++kind) {
+    SCOPED_TRACE(kind);
+    TaskCompletionSource<bool> source;
+    heldSource = &source;
+    const size_t framesBefore = TaskRuntime::LiveFrameCount();
+    builders["Game"] = [kind](Scene& scene) {
+      Context(scene, [](DiContainer& c) {
+        c.Bind<ICounter>().To<Counter>().AsSingle();
+        c.Bind<IWaiter>().To<Waiter>().AsSingle();
+      });
+      Object(scene, "User").AddComponent<Probe>().onInject = [kind](Resolver& r) {
+        r.Resolve<IWaiter>().WaitThenCount(kind).Forget();
+      };
+    };
+    Load("Game");
+    EXPECT_GT(TaskRuntime::LiveFrameCount(), framesBefore);
+    TakeJournal();
+
+    Load("Menu");
+    source.TrySetResult(true);
+    for (int i = 0; i < 60; ++i) runtime.Step();
+
+    const Lines lines = TakeJournal();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Counter gone"), 1) << ::testing::PrintToString(lines);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Waiter gone"), 1) << ::testing::PrintToString(lines);
+    for (const std::string& line : lines) EXPECT_EQ(line.rfind("resumed", 0), std::string::npos) << line;
+    EXPECT_EQ(TaskRuntime::LiveFrameCount(), framesBefore);
+    heldSource = nullptr;
+  }
+  EXPECT_TRUE(log.Lines().empty()) << log.Text();
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/core/Debug.h"
 #include "platform/core/Event.h"
 
 namespace Engine {
@@ -37,6 +39,25 @@ TEST(EventTest, changes_during_a_raise_take_effect_on_the_next_raise) {
   calls.clear();
   event.Raise();
   EXPECT_EQ(calls, (std::vector<std::string>{"added"}));
+}
+
+TEST(EventTest, a_throwing_handler_is_logged_and_the_raise_goes_on_to_every_other_listener) {
+  LogCapture log;
+  Event<int> named{"OnScore"};
+  Event<int> unnamed;
+  std::vector<std::string> calls;
+  Subscriptions subscriptions;
+  for (Event<int>* event : {&named, &unnamed}) {
+    subscriptions += event->Add([&](int v) { calls.push_back("a" + std::to_string(v)); });
+    subscriptions += event->Add([](int) { throw std::runtime_error("bad handler"); });
+    subscriptions += event->Add([&](int v) { calls.push_back("c" + std::to_string(v)); });
+  }
+  EXPECT_NO_THROW(named.Raise(1));
+  EXPECT_NO_THROW(unnamed.Raise(2));
+  EXPECT_EQ(calls, (std::vector<std::string>{"a1", "c1", "a2", "c2"}));
+  EXPECT_TRUE(log.Contains("A handler of OnScore threw: bad handler")) << log.Text();
+  EXPECT_TRUE(log.Contains("An event handler threw: bad handler")) << log.Text();
+  EXPECT_EQ(log.Lines().size(), 2u) << log.Text();
 }
 
 TEST(EventTest, a_subscription_unsubscribes_when_it_dies_and_outlives_its_event_safely) {

@@ -2,6 +2,7 @@
 // reported with the default kept.
 #include <functional>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "PhysicsScene.h"
@@ -76,6 +77,28 @@ TEST_F(PhysicsLevelDataTest, every_physics_component_is_declared_with_its_fields
   Tick(100);
   EXPECT_NEAR(crate.transform().Position().y, 1.0f, 0.02f);
   EXPECT_TRUE(Physics::CheckSphere({-5, 1, 1.2f}, 0.1f));  // the pole lies along Z
+}
+
+TEST_F(PhysicsLevelDataTest, one_load_builds_at_most_its_bound_of_rigid_bodies_and_names_the_file_once) {
+  // Bodies heaped in one place would all touch; these stand apart, so the kept ones step cheaply.
+  std::string objects;
+  const int asked = Rigidbody::MaxPerLoad + 3;
+  for (int i = 0; i < asked; ++i) {
+    if (i > 0) objects += ",";
+    objects += fmt::format(R"({{"name": "Body{}", "position": [{}, 0, {}], "components": [
+        {{"type": "SphereCollider", "radius": 0.25}}, {{"type": "Rigidbody", "useGravity": false}}]}})",
+                           i, (i % 40) * 2, (i / 40) * 2);
+  }
+  level.BuildSceneFromString(scene, R"({"objects": [)" + objects + "]}", "scenes/crowd.json");
+
+  EXPECT_EQ(log.Count("scenes/crowd.json"), 1u) << log.Text();
+  EXPECT_TRUE(log.Contains(fmt::format("one load may build at most {} components of type 'Rigidbody'; this one and "
+                                       "every later one are skipped",
+                                       Rigidbody::MaxPerLoad)))
+      << log.Text();
+  EXPECT_EQ(runtime.FindObjectsOfType<Rigidbody>().size(), static_cast<size_t>(Rigidbody::MaxPerLoad));
+  EXPECT_EQ(scene.RootCount(), static_cast<size_t>(asked));  // the objects stay, without a body
+  Tick(2);
 }
 
 struct BadValue {

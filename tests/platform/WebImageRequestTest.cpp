@@ -48,9 +48,9 @@ LocalHttpServer& Server() {
   return server;
 }
 
-// Steps the request as a frame loop would, pausing a little between frames, for at most 10 s.
+// Steps the request as a frame loop would, pausing a little between frames, for at most 30 s.
 void StepToEnd(WebImageRequest& request) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   while (!request.Step() && std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
@@ -82,6 +82,9 @@ struct FailureCase {
   const char* path;
   Result result;
   const char* error;  // a part of the error text
+  // The whole transfer's limit. Only the case about timing out has a short one: a 9 MiB body from
+  // a server on a loaded machine can take longer than a short limit, which would end it first.
+  long timeoutMilliseconds = 20000;
 };
 void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 
@@ -90,7 +93,7 @@ class WebImageFailureTest : public testing::TestWithParam<FailureCase> {};
 TEST_P(WebImageFailureTest, ends_with_an_error_text_and_no_image) {
   const FailureCase& c = GetParam();
   WebImageRequestLimits limits;
-  limits.timeoutMilliseconds = 300;
+  limits.timeoutMilliseconds = c.timeoutMilliseconds;
   auto request = Fetch(Server().Url(c.path), limits);
   EXPECT_EQ(request->GetResult(), c.result);
   EXPECT_NE(request->Error().find(c.error), std::string::npos) << request->Error();
@@ -111,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FailureCase{"oversized_without_length", "/huge-stream", Result::DataProcessingError,
                                 "exceeds the limit of 8388608 bytes"},
                     FailureCase{"redirect_to_a_file", "/to-file", Result::ConnectionError, "Cannot get"},
-                    FailureCase{"no_answer_in_time", "/silent", Result::ConnectionError, "timed out after 300 ms"}),
+                    FailureCase{"no_answer_in_time", "/silent", Result::ConnectionError, "timed out after 300 ms", 300}),
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 TEST(WebImageRequestTest, addresses_other_than_http_and_https_are_refused_before_any_request) {

@@ -1,6 +1,7 @@
 #include "platform/async/CancellationToken.h"
 
 #include "platform/async/IntrusiveList.h"
+#include "platform/core/CallbackGuard.h"
 
 namespace Engine {
 namespace detail {
@@ -18,22 +19,16 @@ struct CancellationState {
 
 namespace {
 
-void Cancel(const std::shared_ptr<CancellationState>& shared) {
+void Cancel(const std::shared_ptr<CancellationState>& shared) noexcept {
   // A callback may drop the last handle of the source: keep the state until the loop ends.
   std::shared_ptr<CancellationState> state = shared;
   if (state->canceled) return;
   state->canceled = true;
-  std::exception_ptr first;
   while (CancellationCallback* callback = state->callbacks.PopFront()) {
     // The registration may be disposed (and the node freed) inside its own callback.
     std::function<void()> fn = std::move(callback->fn);
-    try {
-      fn();
-    } catch (...) {
-      if (!first) first = std::current_exception();
-    }
+    GuardedCall("A cancellation callback", fn);
   }
-  if (first) std::rethrow_exception(first);
 }
 
 }  // namespace
@@ -88,7 +83,7 @@ CancellationTokenRegistration CancellationToken::Register(std::function<void()> 
 CancellationTokenSource::CancellationTokenSource()
     : state(std::make_shared<detail::CancellationState>()) {}
 
-void CancellationTokenSource::Cancel() {
+void CancellationTokenSource::Cancel() noexcept {
   if (state) detail::Cancel(state);
 }
 

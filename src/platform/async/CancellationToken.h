@@ -3,8 +3,9 @@
 // Sources and tokens are cheap copyable handles to one shared state. Callbacks run synchronously
 // inside Cancel(), once, in registration order; registering on a token that is already cancelled
 // runs the callback at once; a registration disposed while callbacks run is simply skipped.
-// A default token (None) is never cancelled. If callbacks throw, the others still run and Cancel()
-// rethrows the first exception afterwards.
+// A default token (None) is never cancelled. A callback that throws is written to the developer
+// log and the others still run: Cancel() never throws, so a caller tearing down (an OnDestroy)
+// goes on with the rest of its work.
 #include <exception>
 #include <functional>
 #include <memory>
@@ -73,7 +74,7 @@ class CancellationTokenSource {
   CancellationTokenSource();
 
   // Requests cancellation; the second and later calls do nothing.
-  void Cancel();
+  void Cancel() noexcept;
   bool IsCancellationRequested() const noexcept;
   CancellationToken Token() const noexcept;
 

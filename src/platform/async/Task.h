@@ -10,8 +10,9 @@
 // await it, or say Forget().
 // A coroutine whose first parameter (the object, for a member) has weak_from_this() keeps that
 // object alive until the frame is destroyed, if a shared_ptr owns it at the call; for an engine
-// object the frame also belongs to it, and is destroyed rather than resumed once the object is
-// destroyed (see TaskRuntime.h).
+// object or a container's service (a FrameOwner) the frame also belongs to it, and is destroyed
+// rather than resumed once the object is destroyed or the service's container has gone (see
+// TaskRuntime.h).
 // A frame destroyed before it ends (shutdown, its object destroyed, or what it awaits can never
 // finish) leaves its task canceled and destroys the frames awaiting it, which are never resumed.
 // A default-constructed Task is already completed, with a value-initialised result.
@@ -152,7 +153,7 @@ class PromiseBase : public FrameNode {
   explicit PromiseBase(Self& self, Args&...) noexcept {
     if constexpr (SharedFromThis<Self>) {
       keepAlive = self.weak_from_this().lock();
-      if constexpr (std::is_base_of_v<Object, std::remove_cv_t<Self>>)
+      if constexpr (std::is_base_of_v<FrameOwner, std::remove_cv_t<Self>>)
         if (keepAlive) AttachToOwner(*this, self);
     }
   }

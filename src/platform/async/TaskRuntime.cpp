@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "platform/core/CallbackGuard.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -43,14 +44,15 @@ void DestroyFrame(FrameNode* frame) noexcept {
   frame->handle.destroy();
 }
 
-std::string DescribeTaskOwner(const Object* owner) {
+std::string DescribeTaskOwner(const FrameOwner* owner) {
   if (!owner) return {};
   if (const auto* component = dynamic_cast<const Component*>(owner)) {
     const std::string_view type = component->TypeName();
     return " of " + (type.empty() ? std::string("a component") : std::string(type)) + " on '" + component->Name() + "'";
   }
   if (const auto* object = dynamic_cast<const GameObject*>(owner)) return " of '" + object->Name() + "'";
-  return {};
+  if (dynamic_cast<const Object*>(owner)) return {};
+  return " of " + DemangledName(typeid(*owner));  // a service
 }
 
 std::string DescribeException(const std::exception_ptr& failure) {
@@ -64,11 +66,11 @@ std::string DescribeException(const std::exception_ptr& failure) {
 }
 
 void ResumeFrame(FrameNode* frame) noexcept {
-  if (frame->owner && frame->owner->IsDestroyed()) {
+  if (frame->owner && frame->owner->FramesEnded()) {
     DestroyFrame(frame);
     return;
   }
-  const Object* owner = frame->owner;
+  const FrameOwner* owner = frame->owner;
   try {
     frame->handle.resume();
   } catch (...) {
@@ -78,12 +80,14 @@ void ResumeFrame(FrameNode* frame) noexcept {
   }
 }
 
-void AttachToOwner(FrameNode& frame, const Object& owner) noexcept {
+void AttachToOwner(FrameNode& frame, const FrameOwner& owner) noexcept {
   frame.owner = &owner;
   frame.ownerLink.frame = &frame;
-  if (owner.IsDestroyed()) Frames().doomed.PushBack(&frame.ownerLink);
-  else ObjectAccess::Frames(owner).PushBack(&frame.ownerLink);
+  if (owner.FramesEnded()) Frames().doomed.PushBack(&frame.ownerLink);
+  else owner.frames.PushBack(&frame.ownerLink);
 }
+
+void EndOwnedFrames(FrameOwner& owner) noexcept { owner.EndFrames(); }
 
 void OwnerDestroyed(IntrusiveList<OwnedFrameLink>& frames) noexcept { Frames().doomed.SpliceBack(frames); }
 

@@ -4,7 +4,10 @@
 
 #include <fmt/format.h>
 
+#include "platform/audio/output/PcmSound.h"
 #include "platform/core/Debug.h"
+#include "platform/level/LevelContext.h"
+#include "platform/level/LevelDataError.h"
 #include "platform/reflection/TypeRegistry.h"
 
 namespace Engine {
@@ -25,6 +28,23 @@ void AudioClip::OnLoaded() {
   if (std::isfinite(length) && length >= 0.0f) return;
   Debug::LogWarning(fmt::format("AudioClip '{}': 'length' is not a non-negative number; using 0", Name()));
   length = 0.0f;
+}
+
+void AudioClip::OnLoadedFrom(const LevelContext& level) {
+  if (file.empty()) return;
+  std::string error;
+  const std::string normalized = LevelContext::NormalizePath(file, error);
+  std::shared_ptr<const PcmSound> sound;
+  if (!normalized.empty()) {
+    const std::filesystem::path path = level.FileOf(normalized);
+    if (!InsideFolder(path, level.Folder())) error = file + ": the sound file lies outside the level folder";
+    else sound = LoadWav(path, 0, error);
+  }
+  if (!sound) {
+    Debug::LogError(fmt::format("AudioClip '{}': {}; its authored length of {} s is kept", Name(), error, length));
+    return;
+  }
+  length = static_cast<float>(sound->Seconds());
 }
 
 BRASK_REGISTER_ASSET(AudioClip);

@@ -24,6 +24,7 @@ void SoundGroupSettings::Reflect(TypeBuilder<SoundGroupSettings>& t) {
       .Field("bus", &SoundGroupSettings::bus)
       .Field("volume", &SoundGroupSettings::volume)
       .Field("loop", &SoundGroupSettings::loop)
+      .Field("rolloffDistance", &SoundGroupSettings::rolloffDistance)
       .Field("variations", &SoundGroupSettings::variations);
 }
 
@@ -41,6 +42,7 @@ void Check(float& value, bool positive, float fallback, std::string_view label, 
 SoundGroup::SoundGroup(SoundGroupSettings s, std::string_view label) : settings(std::move(s)) {
   const std::string where = fmt::format("{}: sound group '{}'", label, settings.name);
   Check(settings.volume, false, 1.0f, where, "volume");
+  Check(settings.rolloffDistance, true, 1.0f, where, "rolloffDistance");
   std::vector<SoundVariationSettings> kept;
   for (size_t i = 0; i < settings.variations.size(); ++i) {
     SoundVariationSettings& v = settings.variations[i];

@@ -2,7 +2,8 @@
 // A named sound group: recorded takes (variations) of one sound, one of which plays per request,
 // chosen at random by weight with the engine's seeded Random. The group has a volume (its master
 // volume, which fades) and is routed to a bus by name ("" for none). A looping group's sounds
-// play until stopped: ambient loops.
+// play until stopped: ambient loops. Its 3D sounds play at full volume within `rolloffDistance`
+// of the listener and halve in amplitude with every doubling of the distance beyond it.
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,7 @@ struct SoundGroupSettings {
   float volume = 1.0f;
   bool loop = false;
   std::vector<SoundVariationSettings> variations;
+  float rolloffDistance = 1.0f;  // metres
 
   static void Reflect(TypeBuilder<SoundGroupSettings>& t);
 };
@@ -44,6 +46,7 @@ class SoundGroup {
   const std::string& Name() const { return settings.name; }
   const std::string& BusName() const { return settings.bus; }
   bool Loop() const { return settings.loop; }
+  float RolloffDistance() const { return settings.rolloffDistance; }
   const std::vector<SoundVariationSettings>& Variations() const { return settings.variations; }
   // The configured master volume and the current one (fades move the current one).
   float ConfiguredVolume() const { return settings.volume; }

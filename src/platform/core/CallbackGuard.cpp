@@ -11,6 +11,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Debug.h"
+#include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
 
 namespace Engine {
@@ -26,7 +27,12 @@ std::string Describe(std::exception_ptr failure) {
   }
 }
 
+thread_local HandlerFailureCapture* innermostCapture = nullptr;
+
 }  // namespace
+
+HandlerFailureCapture::HandlerFailureCapture() noexcept : outer(innermostCapture) { innermostCapture = this; }
+HandlerFailureCapture::~HandlerFailureCapture() { innermostCapture = outer; }
 
 std::string ComponentTypeName(const Component& component) {
   if (std::string_view registered = component.TypeName(); !registered.empty()) return std::string(registered);
@@ -46,6 +52,17 @@ void LogCallbackFailure(const Component& component, std::string_view callback, s
   try {
     Debug::LogError(fmt::format("{} of {} on '{}' threw: {}", callback, ComponentTypeName(component),
                                 component.Name(), Describe(failure)));
+  } catch (...) {
+  }
+}
+
+void LogHandlerFailure(const char* name, std::exception_ptr failure) noexcept {
+  try {
+    if (innermostCapture) {
+      innermostCapture->failures.push_back(std::move(failure));
+      return;
+    }
+    LogCallbackFailure(name ? fmt::format("A handler of {}", name) : std::string("An event handler"), failure);
   } catch (...) {
   }
 }

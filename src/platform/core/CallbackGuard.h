@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <utility>
+#include <vector>
 
 namespace Engine {
 
@@ -15,7 +17,26 @@ class Component;
 namespace detail {
 void LogCallbackFailure(const Component& component, std::string_view callback, std::exception_ptr failure) noexcept;
 void LogCallbackFailure(std::string_view caller, std::exception_ptr failure) noexcept;
+void LogHandlerFailure(const char* name, std::exception_ptr failure) noexcept;
 }  // namespace detail
+
+// While one lives, the failures of event handlers that a raise would log ("A handler of ... threw")
+// come to it instead (the innermost one), for a caller that can name the object it called into
+// to report them itself. The raise still goes on to its other handlers.
+class HandlerFailureCapture {
+ public:
+  HandlerFailureCapture() noexcept;
+  ~HandlerFailureCapture();
+  HandlerFailureCapture(const HandlerFailureCapture&) = delete;
+  HandlerFailureCapture& operator=(const HandlerFailureCapture&) = delete;
+
+  std::vector<std::exception_ptr> Take() { return std::move(failures); }
+
+ private:
+  friend void detail::LogHandlerFailure(const char* name, std::exception_ptr failure) noexcept;
+  HandlerFailureCapture* outer;
+  std::vector<std::exception_ptr> failures;
+};
 
 // "<callback> of <component type> on '<object>' threw: <what>"
 template <class F>

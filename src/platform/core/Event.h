@@ -7,8 +7,11 @@
 // removes the handler when it dies, and that follows the handler when MoveHandlersTo moves it onto
 // another event. Adding and removing cost O(1) amortised: removed handlers leave a hole that a
 // later change outside any raise compacts.
+// A handler that throws is written to the developer log ("A handler of <name> threw: <what>") and
+// the raise goes on to the next one: one faulty listener never silences the others.
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -29,6 +32,8 @@ struct EventSlotBase {
   size_t index = 0;   // its place in its owner's list
   bool dead = false;  // its subscription was destroyed: it never runs again
 };
+// Logs a handler's failure; `name` is the event's, or null for an unnamed one.
+void LogHandlerFailure(const char* name, std::exception_ptr failure) noexcept;
 // Whether the slot is still subscribed to a living event.
 inline bool SlotActive(const std::shared_ptr<EventSlotBase>& slot) {
   if (!slot) return false;
@@ -94,6 +99,8 @@ class Event {
   using Handler = std::function<void(Args...)>;
 
   Event() : list(std::make_shared<List>()) {}
+  // A name for the log line of a failing handler.
+  explicit Event(const char* name) : list(std::make_shared<List>()), name(name) {}
   Event(const Event&) = delete;
   Event& operator=(const Event&) = delete;
   ~Event() = default;
@@ -116,6 +123,7 @@ class Event {
   void Raise(Args... args) const {
     // Keeps the list alive even if a handler destroys the event.
     const std::shared_ptr<List> keep = list;
+    const char* const eventName = name;
     List& l = *keep;
     // The snapshot: entries present now, less those already removed. Entries are never erased
     // while a raise runs, so indices stay valid; later adds land past `count`.
@@ -126,7 +134,11 @@ class Event {
       const Entry& entry = l.entries[i];
       if (entry.removedAt <= startVersion || entry.slot->dead) continue;
       Slot* slot = entry.slot.get();  // the entry (and so the slot) outlives this call
-      slot->handler(args...);
+      try {
+        slot->handler(args...);
+      } catch (...) {
+        detail::LogHandlerFailure(eventName, std::current_exception());
+      }
     }
   }
   void operator()(Args... args) const { Raise(args...); }
@@ -244,6 +256,7 @@ class Event {
   };
 
   std::shared_ptr<List> list;
+  const char* name = nullptr;
 };
 
 }  // namespace Engine

@@ -10,12 +10,9 @@
 
 namespace Engine {
 
-class Object {
+class Object : public detail::FrameOwner {
  public:
   Object() = default;
-  Object(const Object&) = delete;
-  Object& operator=(const Object&) = delete;
-  virtual ~Object() = default;
 
   bool IsDestroyed() const { return destroyed; }
 
@@ -31,13 +28,10 @@ class Object {
   // Marks it destroyed and hands its suspended coroutine frames over for destruction.
   void SetDestroyed() noexcept {
     destroyed = true;
-    if (!frames.Empty()) detail::OwnerDestroyed(frames);
+    EndFrames();
   }
   std::weak_ptr<Object> self;
   bool destroyed = false;
-
- private:
-  mutable detail::IntrusiveList<detail::OwnedFrameLink> frames;  // frames of its coroutines
 };
 
 // Engine-internal access to an object's ownership fields (loaders, factories).
@@ -45,7 +39,6 @@ class ObjectAccess {
  public:
   static void SetSelf(Object& o, std::weak_ptr<Object> self) { o.self = std::move(self); }
   static void MarkDestroyed(Object& o) { o.SetDestroyed(); }
-  static detail::IntrusiveList<detail::OwnedFrameLink>& Frames(const Object& o) { return o.frames; }
 };
 
 template <class T>

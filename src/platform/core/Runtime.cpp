@@ -16,16 +16,6 @@ namespace Engine {
 namespace {
 Runtime* current = nullptr;
 
-// A handler that throws ends its own raise; the frame goes on.
-template <class... E, class... A>
-void RaiseGuarded(const char* name, Event<E...>& event, A&&... args) noexcept {
-  try {
-    event.Raise(std::forward<A>(args)...);
-  } catch (...) {
-    detail::LogCallbackFailure(fmt::format("A handler of {}", name), std::current_exception());
-  }
-}
-
 template <class F>
 void GuardedSystemCall(FrameSystem& system, const char* callback, F&& call) noexcept {
   try {
@@ -573,10 +563,10 @@ void Runtime::ProcessSceneOps() {
         scenes.erase(it);
         UnloadSceneNow(*scene);
         if (activeScene == scene.get()) activeScene = scenes.empty() ? nullptr : scenes.front().get();
-        RaiseGuarded("SceneUnloaded", SceneUnloaded, *scene);
+        SceneUnloaded.Raise(*scene);
       }
       op->operation->done = true;
-      RaiseGuarded("SceneOperation.Completed", op->operation->Completed, *op->operation);
+      op->operation->Completed.Raise(*op->operation);
       continue;
     }
     const SceneBuildEntry& entry = buildList[static_cast<size_t>(op->buildIndex)];
@@ -586,7 +576,7 @@ void Runtime::ProcessSceneOps() {
       activeScene = nullptr;
       for (auto& scene : old) {
         UnloadSceneNow(*scene);
-        RaiseGuarded("SceneUnloaded", SceneUnloaded, *scene);
+        SceneUnloaded.Raise(*scene);
       }
     }
     auto scene = std::make_unique<Scene>(entry.name, op->buildIndex, nextSceneHandle++, entry.path);
@@ -596,7 +586,7 @@ void Runtime::ProcessSceneOps() {
     BuildScene(ref, entry, op->mode);
     op->operation->sceneHandle = ref.Handle();
     op->operation->done = true;
-    RaiseGuarded("SceneOperation.Completed", op->operation->Completed, *op->operation);
+    op->operation->Completed.Raise(*op->operation);
   }
 }
 
@@ -613,10 +603,10 @@ void Runtime::BuildScene(Scene& scene, const SceneBuildEntry& entry, LoadSceneMo
       }
     }
     scene.loaded = true;
-    RaiseGuarded("SceneConstructed", SceneConstructed, scene);
+    SceneConstructed.Raise(scene);
     activeScene = previousActive ? previousActive : &scene;
   }
-  RaiseGuarded("SceneLoaded", SceneLoaded, scene, mode);
+  SceneLoaded.Raise(scene, mode);
 }
 
 Scene& Runtime::CreateScene(const std::string& name) {

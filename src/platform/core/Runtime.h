@@ -117,10 +117,10 @@ class Runtime {
   Scene& DontDestroyOnLoadScene() { return *dontDestroyScene; }
   void DontDestroyOnLoad(GameObject& object);
 
-  Event<Scene&, LoadSceneMode> SceneLoaded;
-  Event<Scene&> SceneUnloaded;
+  Event<Scene&, LoadSceneMode> SceneLoaded{"SceneLoaded"};
+  Event<Scene&> SceneUnloaded{"SceneUnloaded"};
   // After a scene's objects exist and before any of them awakes (dependency injection).
-  Event<Scene&> SceneConstructed;
+  Event<Scene&> SceneConstructed{"SceneConstructed"};
 
   // Objects: every loaded scene, in scene order then hierarchy order.
   template <class T>
@@ -232,7 +232,7 @@ class SceneOperation {
   bool IsDone() const { return done; }
   bool Failed() const { return failed; }
   Scene* GetScene() const;
-  Event<SceneOperation&> Completed;
+  Event<SceneOperation&> Completed{"SceneOperation.Completed"};
 
  private:
   friend class Runtime;

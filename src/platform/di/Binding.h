@@ -28,6 +28,7 @@ Object* AsEngineObject(C& instance) {
 struct BoundInstance {
   void* pointer = nullptr;       // the contract's pointer, type-erased
   std::shared_ptr<void> owner;   // plain instances the container made or was handed
+  FrameOwner* madeService = nullptr;  // a plain instance the container made: it ends with the container
   // Engine objects are watched, not owned: they belong to their scene and may be destroyed.
   Object* object = nullptr;
   std::weak_ptr<Object> objectOwner;
@@ -103,6 +104,7 @@ void SetConcrete(Binding& binding) {
       auto impl = std::make_shared<Impl>();
       Impl* raw = impl.get();
       Binding::Made made{BoundInstance::Owned<C>(std::move(impl)), nullptr};
+      if constexpr (std::is_base_of_v<FrameOwner, Impl>) made.instance.madeService = raw;
       if constexpr (std::is_base_of_v<Injectable, Impl>)
         made.inject = [raw](Resolver& resolver) { static_cast<Injectable&>(*raw).Inject(resolver); };
       return made;

@@ -98,6 +98,9 @@ DiContainer::DiContainer(std::string name, std::shared_ptr<DiContainer> parent, 
       injected(this->parent ? this->parent->injected : std::make_shared<detail::InjectedSet>()) {}
 
 DiContainer::~DiContainer() {
+  // What the services made here were given ends with this container: their waits never resume.
+  for (const auto& binding : bindings)
+    if (binding->instance.madeService) detail::EndOwnedFrames(*binding->instance.madeService);
   // Later services may use earlier ones while they go, so they go in reverse installation order.
   bindingIndex.clear();
   while (!bindings.empty()) bindings.pop_back();

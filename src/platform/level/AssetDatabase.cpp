@@ -94,6 +94,7 @@ std::shared_ptr<DataAsset> AssetDatabase::Read(const nlohmann::json& json, const
   detail::ReadFields(info->fields, info->FieldsOf(*asset), json, context, reserved);
   try {
     asset->OnLoaded();
+    asset->OnLoadedFrom(level);
   } catch (const std::exception& e) {
     context.Error(fmt::format("OnLoaded failed: {}", e.what()));
   }

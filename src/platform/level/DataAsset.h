@@ -9,6 +9,8 @@
 
 namespace Engine {
 
+class LevelContext;
+
 class DataAsset : public Object {
  public:
   // The file's stem unless the file gives a "name".
@@ -21,6 +23,9 @@ class DataAsset : public Object {
 
   // Runs once every field has been read: derived types check values or build lookups here.
   virtual void OnLoaded() {}
+  // Runs after OnLoaded for an asset read from a level: derived types read here the level files
+  // their fields name.
+  virtual void OnLoadedFrom(const LevelContext& level) { (void)level; }
 
  private:
   friend class AssetDatabase;

@@ -290,6 +290,13 @@ void ObjectBuilder::AddComponents(GameObject& object, const nlohmann::json& list
       context.Warn(fmt::format("component type '{}' is abstract; skipped", typeName));
       continue;
     }
+    if (info->maxPerLoad > 0 && ++perType[info] > info->maxPerLoad) {
+      if (perType[info] == info->maxPerLoad + 1)
+        context.Error(fmt::format("one load may build at most {} components of type '{}'; this one and every later "
+                                  "one are skipped",
+                                  info->maxPerLoad, typeName));
+      continue;
+    }
     Component* component = nullptr;
     try {
       component = &object.AddComponent(info->createComponent());

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -20,6 +21,7 @@ class LevelContext;
 class Prefab;
 class Scene;
 class Transform;
+struct TypeInfo;
 
 class ObjectBuilder {
  public:
@@ -75,6 +77,7 @@ class ObjectBuilder {
   std::vector<std::string> templateStack;  // templates being built, outermost first
   int built = 0;
   bool overBound = false;
+  std::unordered_map<const TypeInfo*, int> perType;  // components of bounded types built so far
 };
 
 }  // namespace Engine

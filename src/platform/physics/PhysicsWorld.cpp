@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <new>
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <LinearMath/btAlignedAllocator.h>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -35,6 +38,24 @@ template <class T>
 void EraseValue(std::vector<T*>& list, T* value) {
   list.erase(std::remove(list.begin(), list.end(), value), list.end());
 }
+
+// Bullet allocates through malloc, which answers null where operator new would call the
+// new-handler or throw: with this allocator a physics step that runs out of memory fails the way
+// every other allocation does (a clear message, never a crash). Memory stays malloc's, so what
+// Bullet allocated before this was installed is freed the same way.
+void* BulletAllocate(size_t size) {
+  for (;;) {
+    if (void* memory = std::malloc(size != 0 ? size : 1)) return memory;
+    const std::new_handler handler = std::get_new_handler();
+    if (!handler) throw std::bad_alloc();
+    handler();
+  }
+}
+void BulletFree(void* memory) { std::free(memory); }
+[[maybe_unused]] const bool bulletAllocatorInstalled = [] {
+  btAlignedAllocSetCustom(&BulletAllocate, &BulletFree);
+  return true;
+}();
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------

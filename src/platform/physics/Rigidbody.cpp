@@ -387,7 +387,8 @@ void Rigidbody::Reflect(TypeBuilder<Rigidbody>& t) {
       .Field("useGravity", &Rigidbody::useGravity)
       .Field("isKinematic", &Rigidbody::isKinematic)
       .Field("collisionDetectionMode", &Rigidbody::collisionDetectionMode)
-      .Field("constraints", &Rigidbody::constraints);
+      .Field("constraints", &Rigidbody::constraints)
+      .MaxPerLoad(MaxPerLoad);
 }
 
 BRASK_REGISTER_COMPONENT(Rigidbody);

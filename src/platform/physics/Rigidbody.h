@@ -112,6 +112,11 @@ class Rigidbody final : public Component {
   void MovePosition(glm::vec3 position);
   void MoveRotation(glm::quat rotation);
 
+  // Rigid bodies one load of level data may build. Bodies heaped in one place all touch: their
+  // contact pairs grow with the square of their number (500 make 125,000 pairs, 2,000 make two
+  // million), so past this the rest of the level's bodies are refused, not the machine's memory.
+  static constexpr int MaxPerLoad = 500;
+
   static void Reflect(TypeBuilder<Rigidbody>& t);
 
  protected:

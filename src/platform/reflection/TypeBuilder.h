@@ -87,8 +87,17 @@ class TypeBuilder {
     return *this;
   }
 
+  // At most `count` components of this type in one load of level data (a scene or a template
+  // copy); the builder skips the rest with one error naming the file. For types whose cost grows
+  // faster than their number, such as bodies that may all touch one another.
+  TypeBuilder& MaxPerLoad(int count) {
+    maxPerLoad = count;
+    return *this;
+  }
+
   const std::vector<FieldInfo>& Fields() const { return fields; }
   std::vector<FieldInfo> TakeFields() { return std::move(fields); }
+  int MaxPerLoadCount() const { return maxPerLoad; }
 
  private:
   // A later field of the same name (a derived class's) replaces the earlier one.
@@ -103,6 +112,7 @@ class TypeBuilder {
   }
 
   std::vector<FieldInfo> fields;
+  int maxPerLoad = 0;  // 0: unbounded
 };
 
 namespace detail {

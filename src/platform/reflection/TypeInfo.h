@@ -41,6 +41,8 @@ struct TypeInfo {
   void* (*fromObject)(Object*) = nullptr;
   // True for objects of this type or of a type derived from it.
   bool (*isInstance)(const Object&) = nullptr;
+  // Components of this type one load may build (0: no bound); see TypeBuilder::MaxPerLoad.
+  int maxPerLoad = 0;
 
   const FieldInfo* FindField(std::string_view fieldName) const;
   void* FieldsOf(Object& object) const { return fromObject(&object); }

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/CallbackGuard.h"
 #include "platform/core/Debug.h"
 #include "platform/tween/Sequence.h"
 
@@ -59,6 +60,8 @@ void TweenSystem::Update(float scaledDelta, float unscaledDelta) {
   for (size_t i = 0; i < count; ++i) {
     Tween& tween = *tweens[i];
     if (!tween.alive || tween.parent) continue;
+    // A callback's event goes on past a failing handler; the failure still kills its tween.
+    HandlerFailureCapture callbacks;
     try {
       if (tween.HasDeadTarget()) {
         tween.KillNow();
@@ -70,6 +73,11 @@ void TweenSystem::Update(float scaledDelta, float unscaledDelta) {
       Debug::LogError(fmt::format("A tween callback failed and the tween was killed: {}", e.what()));
       tween.KillNow();
     }
+    const std::vector<std::exception_ptr> failures = callbacks.Take();
+    for (const std::exception_ptr& failure : failures)
+      Debug::LogError(fmt::format("A tween callback failed and the tween was killed: {}",
+                                  detail::DescribeException(failure)));
+    if (!failures.empty() && tween.alive) tween.KillNow();
   }
   --walking;
   // Drop the dead (releasing what they hold) and the nested, in place.

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/CallbackGuard.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/EventInterfaces.h"
@@ -43,6 +44,9 @@ bool Execute(GameObject* target, F&& call) {
   const Ref<GameObject> keep(target);
   for (auto& [component, handler] : handlers) {
     if (!component || !component->IsActiveAndEnabled()) continue;
+    // A control's listeners run inside its own event's raise, which goes on past a failing one:
+    // their failures are caught here too, and reported naming this object.
+    HandlerFailureCapture listeners;
     try {
       call(*handler);
     } catch (const std::exception& e) {
@@ -50,6 +54,8 @@ bool Execute(GameObject* target, F&& call) {
     } catch (...) {
       if (keep) detail::ReportHandlerFailure(*keep, "unknown exception");
     }
+    for (const std::exception_ptr& failure : listeners.Take())
+      if (keep) detail::ReportHandlerFailure(*keep, Engine::detail::DescribeException(failure));
   }
   return !handlers.empty();
 }

@@ -19,7 +19,7 @@
 namespace Engine {
 
 AudioOutput::AudioOutput(Runtime& owner, std::filesystem::path levelFolder, int rate)
-    : runtime(owner), folder(std::move(levelFolder)), mixer(rate) {
+    : runtime(owner), folder(std::move(levelFolder)), mixer(rate), captureMixer(rate) {
   captured.rate = rate;
   voices.reserve(64);
   runtime.AddSystem(*this);
@@ -52,10 +52,11 @@ std::shared_ptr<const PcmSound> AudioOutput::SoundOf(const std::string& file) {
   return sound;
 }
 
-void AudioOutput::Spatialize(glm::vec3 position, glm::vec3 listener, glm::vec3 right, float& left, float& rightGain) {
+void AudioOutput::Spatialize(glm::vec3 position, glm::vec3 listener, glm::vec3 right, float rolloff, float& left,
+                             float& rightGain) {
   const glm::vec3 offset = position - listener;
   const float distance = glm::length(offset);
-  const float attenuation = RolloffDistance / std::max(distance, RolloffDistance);
+  const float attenuation = rolloff / std::max(distance, rolloff);
   const float side = distance > 0.0f ? std::clamp(glm::dot(offset / distance, right), -1.0f, 1.0f) : 0.0f;
   // Constant power: the summed power stays that of the centre whatever the side.
   const float angle = (side + 1.0f) * 0.25f * 3.14159265358979f;
@@ -88,7 +89,8 @@ void AudioOutput::FrameUpdate() {
       voice.start = std::max(0.0, variation->Elapsed() - Time::DeltaTime()) * variation->Pitch();
       const float volume = variation->EffectiveVolume();
       if (variation->Is3D()) {
-        Spatialize(variation->Position(), listener, right, voice.gainLeft, voice.gainRight);
+        Spatialize(variation->Position(), listener, right, variation->Group().RolloffDistance(), voice.gainLeft,
+                   voice.gainRight);
         voice.gainLeft *= volume;
         voice.gainRight *= volume;
       } else {
@@ -125,13 +127,15 @@ void AudioOutput::FrameUpdate() {
     ids.swap(seen);
     std::sort(voices.begin(), voices.end(), [](const MixerVoice& a, const MixerVoice& b) { return a.id < b.id; });
   }
+  if (capture) captureVoices = voices;
   mixer.Submit(voices);
   if (!capture) return;
+  captureMixer.Submit(captureVoices);
   owedFrames += static_cast<double>(Time::UnscaledDeltaTime()) * mixer.Rate();
   const size_t frames = static_cast<size_t>(owedFrames);
   owedFrames -= static_cast<double>(frames);
   block.resize(frames * 2);
-  mixer.Render(block.data(), frames);
+  captureMixer.Render(block.data(), frames);
   captured.samples.insert(captured.samples.end(), block.begin(), block.end());
 }
 

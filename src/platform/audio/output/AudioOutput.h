@@ -2,10 +2,11 @@
 // What the audio model sounds like: once a frame, after the model has advanced, the playing
 // sounds whose clips name a sound file of the level become the mixer's voices, at their effective
 // volume; 3D sounds are panned by their side of the listener (the main camera) and attenuated by
-// distance, halving in amplitude with every doubling beyond one metre. Each file is loaded once;
-// one that cannot be played is reported once and stays silent. With capture on, every frame
-// mixes its own length of samples (frame-locked, so a scripted run gives the same samples every
-// time) for WriteCapture.
+// distance, halving in amplitude with every doubling beyond their group's rolloff distance. Each
+// file is loaded once; one that cannot be played is reported once and stays silent. With capture
+// on, every frame mixes its own length of samples (frame-locked, so a scripted run gives the same
+// samples every time) for WriteCapture, on a mixer of its own: a device may play the other at
+// the same time.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -23,7 +24,6 @@ class SoundVariation;
 class AudioOutput final : public FrameSystem {
  public:
   static constexpr int DefaultRate = 44100;
-  static constexpr float RolloffDistance = 1.0f;
 
   AudioOutput(Runtime& runtime, std::filesystem::path levelFolder, int rate = DefaultRate);
   ~AudioOutput() override;
@@ -32,14 +32,17 @@ class AudioOutput final : public FrameSystem {
   int Order() const override { return -40; }
   void FrameUpdate() override;
 
+  // What an audio device renders.
   SoundMixer& Mixer() { return mixer; }
   void SetCapture(bool on) { capture = on; }
   const PcmSound& Captured() const { return captured; }
   // False with `error` set when the file cannot be written.
   bool WriteCapture(const std::filesystem::path& file, std::string& error) const;
 
-  // The gains of a sound at `position` heard from a listener at `listener` facing with `right`.
-  static void Spatialize(glm::vec3 position, glm::vec3 listener, glm::vec3 right, float& left, float& rightGain);
+  // The gains of a sound at `position` heard from a listener at `listener` facing with `right`,
+  // full within `rolloff` metres.
+  static void Spatialize(glm::vec3 position, glm::vec3 listener, glm::vec3 right, float rolloff, float& left,
+                         float& rightGain);
 
  private:
   std::shared_ptr<const PcmSound> SoundOf(const std::string& file);
@@ -47,6 +50,8 @@ class AudioOutput final : public FrameSystem {
   Runtime& runtime;
   std::filesystem::path folder;
   SoundMixer mixer;
+  SoundMixer captureMixer;
+  std::vector<MixerVoice> captureVoices;
   std::unordered_map<std::string, std::shared_ptr<const PcmSound>> sounds;  // null: unusable, reported
   std::unordered_map<const SoundVariation*, uint64_t> ids;
   uint64_t nextId = 1;

@@ -87,6 +87,7 @@ std::shared_ptr<const PcmSound> DecodeWav(const std::vector<unsigned char>& byte
     }
   }
 
+  if (outputRate <= 0) outputRate = static_cast<int>(rate);
   auto sound = std::make_shared<PcmSound>();
   sound->rate = outputRate;
   if (static_cast<int>(rate) == outputRate || frames == 0) {

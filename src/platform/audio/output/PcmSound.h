@@ -17,7 +17,7 @@ struct PcmSound {
   double Seconds() const { return rate > 0 ? static_cast<double>(Frames()) / rate : 0.0; }
 };
 
-// Null with `error` set when the file cannot be used.
+// Null with `error` set when the file cannot be used. An output rate of 0 keeps the file's own.
 std::shared_ptr<const PcmSound> LoadWav(const std::filesystem::path& file, int outputRate, std::string& error);
 // The same from bytes already read; `label` names them in errors.
 std::shared_ptr<const PcmSound> DecodeWav(const std::vector<unsigned char>& bytes, const std::string& label,
