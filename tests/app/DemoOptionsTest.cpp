@@ -1,0 +1,159 @@
+// The demo's settings and languages screens over two runs of the program on one data folder: the
+// first run changes every option through its widget, the second reads each one back, through the
+// settings loader at start and through the widgets when the screens show again.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "core/data/ISettings.h"
+#include "flow/services/localization/ILocalizationService.h"
+#include "platform/StandardSystems.h"
+#include "platform/ads/AdMediation.h"
+#include "platform/core/Application.h"
+#include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/di/DiContainer.h"
+#include "platform/di/InjectionSystem.h"
+#include "platform/di/SceneContext.h"
+#include "platform/level/LevelLoader.h"
+#include "platform/localization/LocalizationTables.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/review/StoreReview.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiDriver.h"
+#include "screens/menus/LanguagesUIView.h"
+#include "screens/menus/SettingsUIView.h"
+#include "screens/widgets/CustomCheckboxWidget.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+const std::string kDemo = std::string(BRASK_SOURCE_DIR) + "/levels/demo";
+
+// One run of the demo as `brask play` makes it, on a given data folder.
+struct DemoRun {
+  Engine::PreferenceStore prefs;
+  Engine::PlayerPrefs::Scope prefsScope{prefs};
+  Engine::LocalizationTables localization;
+  Engine::Localization::Scope localizationScope{localization};
+  Engine::AdMediation ads;
+  Engine::AdMediation::Scope adsScope{ads};
+  Engine::StoreReview review;
+  Engine::StoreReview::Scope reviewScope{review};
+  Engine::Runtime runtime;
+  Engine::InjectionSystem injection{runtime};
+  Engine::StandardSystems systems{runtime};
+  Engine::LevelLoader loader = Engine::LevelLoader::Open(kDemo);
+
+  explicit DemoRun(const std::filesystem::path& data) : prefs(data) {
+    localization.SetSystemLocale("C");
+    localization.LoadFolder(kDemo);
+    injection.SetLevel(loader);
+    runtime.LoadScene(0);
+  }
+  ~DemoRun() { runtime.Shutdown(); }
+
+  bool StepUntil(const std::function<bool()>& done, int frames) {
+    for (int i = 0; i < frames; ++i) {
+      if (done()) return true;
+      runtime.Step();
+    }
+    return done();
+  }
+  void StepSeconds(double seconds) { runtime.RunFrames(static_cast<int>(seconds * 60.0 + 0.5)); }
+  template <class T>
+  T& Find() {
+    T* found = runtime.FindObjectOfType<T>(true);
+    if (!found) throw std::runtime_error("no such object in the demo");
+    return *found;
+  }
+  // The main scene's services, which the screens and the settings loader are given.
+  Engine::DiContainer& MainServices() {
+    for (Engine::GameObject* root : runtime.GetSceneByName("Main")->GetRootGameObjects())
+      if (auto* context = root->GetComponent<Engine::SceneContext>()) return *context->Container();
+    throw std::runtime_error("the main scene has no context");
+  }
+  Orvalis::Data::ISettings& Settings() { return MainServices().Resolve<Orvalis::Data::ISettings>(); }
+  Orvalis::Game::ILocalizationService& Localization() {
+    return MainServices().Resolve<Orvalis::Game::ILocalizationService>();
+  }
+  void Press(const std::string& path) {
+    Engine::GameObject* object = Engine::UiDriver::Find(path);
+    ASSERT_NE(object, nullptr) << path;
+    object->GetComponent<Engine::Button>()->Press();
+  }
+  Engine::Slider& SliderAt(const std::string& path) { return *Engine::UiDriver::Find(path)->GetComponent<Engine::Slider>(); }
+  void OpenSettings() {
+    Find<Orvalis::Views::SettingsUIView>().Show(Engine::CancellationToken()).Forget();
+    StepSeconds(0.5);
+  }
+  void OpenLanguages() {
+    Press("MainMenu/Settings/LanguagesButton");
+    StepSeconds(0.5);
+  }
+};
+
+class DemoOptionsTest : public ::testing::Test {
+ protected:
+  Engine::LogCapture log;
+  Engine::Testing::TempFolder data;
+};
+
+TEST_F(DemoOptionsTest, every_option_changed_on_the_screens_is_read_back_by_the_next_run) {
+  {
+    DemoRun first(data.Path());
+    ASSERT_TRUE(first.StepUntil([&] { return log.Contains("Main menu: waiting for the player"); }, 900)) << log.Text();
+    first.StepSeconds(1.5);  // past the first run's language pick
+    first.OpenSettings();
+    EXPECT_FLOAT_EQ(first.SliderAt("MainMenu/Settings/Sensitivity").Value(), 20.0f);  // the default, loaded
+    first.SliderAt("MainMenu/Settings/Sensitivity").SetValue(64.0f);
+    first.SliderAt("MainMenu/Settings/Music").SetValue(0.2f);
+    first.SliderAt("MainMenu/Settings/Sound").SetValue(0.9f);
+    first.SliderAt("MainMenu/Settings/Joystick").SetValue(1.25f);
+    first.Press("MainMenu/Settings/Quality/Option2");
+    first.Press("MainMenu/Settings/Vibration/Option0");
+    first.Press("MainMenu/Settings/TrapSkin");
+    first.OpenLanguages();
+    first.Press("MainMenu/Settings/Languages/Language/Spanish");
+    EXPECT_EQ(first.Localization().CurrentLanguage(), "Spanish");
+    // The texts on screen follow at once.
+    EXPECT_EQ(Engine::UiDriver::Find("MainMenu/Settings/Title")->GetComponent<Engine::Text>()->GetText(), "Ajustes");
+    EXPECT_FLOAT_EQ(first.Settings().SensivityValue(), 64.0f);
+    EXPECT_EQ(Engine::QualitySettings::GetQualityLevel(), 0);
+    EXPECT_EQ(Engine::Application::TargetFrameRate(), 30);
+  }
+  log.Clear();
+  DemoRun second(data.Path());
+  ASSERT_TRUE(second.StepUntil([&] { return log.Contains("Main menu: waiting for the player"); }, 900)) << log.Text();
+  Orvalis::Data::ISettings& settings = second.Settings();
+  // What the settings loader reads at start.
+  EXPECT_FLOAT_EQ(settings.SensivityValue(), 64.0f);
+  EXPECT_FLOAT_EQ(settings.Music(), 0.2f);
+  EXPECT_FLOAT_EQ(settings.Sound(), 0.9f);
+  EXPECT_EQ(settings.GraphicsQuality(), 2);
+  EXPECT_EQ(Engine::Application::TargetFrameRate(), 30);
+  EXPECT_FALSE(settings.Vibration());
+  EXPECT_TRUE(settings.TrapSkinSelected());
+  EXPECT_EQ(settings.Language(), 1);
+  EXPECT_EQ(second.Localization().CurrentLanguage(), "Spanish");
+  // What the widgets show when the screens open again; the stick size is theirs alone.
+  second.OpenSettings();
+  EXPECT_FLOAT_EQ(second.SliderAt("MainMenu/Settings/Sensitivity").Value(), 64.0f);
+  EXPECT_FLOAT_EQ(second.SliderAt("MainMenu/Settings/Joystick").Value(), 1.25f);
+  EXPECT_FLOAT_EQ(settings.JoystickSize(), 1.25f);
+  EXPECT_TRUE(second.Find<Orvalis::Views::SettingsUIView>().TrapSkinWidget()->GetBool());
+  EXPECT_EQ(Engine::UiDriver::Find("MainMenu/Settings/Title")->GetComponent<Engine::Text>()->GetText(), "Ajustes");
+  for (const auto& line : log.Lines()) EXPECT_EQ(line.level, Engine::LogLevel::Info) << line.text;
+}
+
+}  // namespace
