@@ -9,12 +9,6 @@
 
 namespace brask::demo {
 
-Engine::Task<> DemoCutsceneManager::PlayCutscene(std::string name, float, bool, bool, Engine::CancellationToken) {
-  Engine::Debug::Log(fmt::format("Cutscene '{}': the demo has none; it is over at once", name));
-  lastPlayed = std::move(name);
-  return Engine::Task<>::CompletedTask();
-}
-
 Engine::Task<> DemoHintsService::OpenHintsView(Engine::CancellationToken) {
   Engine::Debug::Log("Hints: the demo has no hints screen");
   return Engine::Task<>::CompletedTask();
@@ -22,7 +16,6 @@ Engine::Task<> DemoHintsService::OpenHintsView(Engine::CancellationToken) {
 
 Engine::Transform* DemoFirstPuzzleManager::PlayerPuzzleTransform() const { return &transform(); }
 
-BRASK_REGISTER_COMPONENT(DemoCutsceneManager);
 BRASK_REGISTER_COMPONENT(DemoHintsService);
 BRASK_REGISTER_COMPONENT(DemoFirstPuzzleManager);
 
