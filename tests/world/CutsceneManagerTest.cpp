@@ -26,8 +26,8 @@ struct CutsceneManagerTest : CutsceneSceneTest {
 };
 
 TEST_F(CutsceneManagerTest, a_named_cutscene_plays_with_the_game_hidden_and_paused_and_ends_in_order) {
-  SkipOverlay();
   auto& manager = Manager();
+  SkipOverlay();
   Engine::GameObject& ten = At("Ten");
   EXPECT_FALSE(ten.ActiveSelf());  // every cutscene waits inactive
   Engine::Task<> request = Play(manager, "Ten");
@@ -56,8 +56,8 @@ TEST_F(CutsceneManagerTest, a_named_cutscene_plays_with_the_game_hidden_and_paus
 }
 
 TEST_F(CutsceneManagerTest, without_showing_the_game_the_request_unpauses_and_still_raises_the_cutscenes_end) {
-  SkipOverlay();
   auto& manager = Manager();
+  SkipOverlay();
   Engine::Task<> request = Play(manager, "Ten", 2.0f, true, false);
   StepSeconds(8.5);
   ASSERT_TRUE(request.IsCompleted());
@@ -70,8 +70,8 @@ TEST_F(CutsceneManagerTest, without_showing_the_game_the_request_unpauses_and_st
 }
 
 TEST_F(CutsceneManagerTest, the_skip_button_skips_only_between_the_overlays_fade_in_and_its_hide) {
-  Engine::Button& skip = SkipOverlay();
   auto& manager = Manager();
+  Engine::Button& skip = SkipOverlay();
   auto& ten = CutsceneAt("Ten");
   auto* view = dynamic_cast<Views::View*>(controls->overlays.front());
   Engine::Task<> request = Play(manager, "Ten");
@@ -92,8 +92,8 @@ TEST_F(CutsceneManagerTest, the_skip_button_skips_only_between_the_overlays_fade
 }
 
 TEST_F(CutsceneManagerTest, a_cutscene_that_cannot_be_skipped_never_shows_the_overlay) {
-  SkipOverlay();
   auto& manager = Manager();
+  SkipOverlay();
   auto* view = dynamic_cast<Views::View*>(controls->overlays.front());
   Engine::Task<> request = Play(manager, "Four", 0.0f);
   StepSeconds(1.0);
@@ -105,8 +105,8 @@ TEST_F(CutsceneManagerTest, a_cutscene_that_cannot_be_skipped_never_shows_the_ov
 }
 
 TEST_F(CutsceneManagerTest, an_unknown_name_is_logged_and_changes_nothing) {
-  SkipOverlay();
   auto& manager = Manager();
+  SkipOverlay();
   Engine::Task<> request = Play(manager, "Nope");
   EXPECT_TRUE(request.IsCompleted());
   EXPECT_TRUE(log.Contains("No se ha encontrado la cutscene Nope"));
@@ -128,8 +128,8 @@ TEST_F(CutsceneManagerTest, without_a_skip_overlay_the_cutscene_still_plays_unsk
 }
 
 TEST_F(CutsceneManagerTest, is_playing_holds_until_the_last_of_two_overlapping_requests_ends) {
-  SkipOverlay();
   auto& manager = Manager();
+  SkipOverlay();
   Engine::Task<> four = Play(manager, "Four", 0.0f);
   Engine::Task<> ten = Play(manager, "Ten");
   StepSeconds(4.5);
@@ -143,7 +143,6 @@ TEST_F(CutsceneManagerTest, is_playing_holds_until_the_last_of_two_overlapping_r
 }
 
 TEST_F(CutsceneManagerTest, stopping_ends_a_waiting_request_and_stop_all_clears_is_playing) {
-  SkipOverlay();
   auto& manager = Manager();
   Engine::Task<> request = Play(manager, "Four", 0.0f);
   StepSeconds(1.0);
@@ -156,11 +155,11 @@ TEST_F(CutsceneManagerTest, stopping_ends_a_waiting_request_and_stop_all_clears_
 }
 
 TEST_F(CutsceneManagerTest, a_game_time_cutscene_neither_pauses_nor_unpauses_and_stands_still_at_time_scale_zero) {
-  SkipOverlay();
   auto& manager = Manager(R"({"name": "Walk", "id": "walk", "components": [
         {"type": "PlayableDirector", "playableAsset": "seq/Four.json", "playOnAwake": false},
         {"type": "Cutscene", "cutsceneAnimation": {"ref": "walk"}, "cutSceneName": "Walk", "useGameTime": true}]})",
                           R"({"ref": "walk"})");
+  SkipOverlay();
   Engine::Task<> request = Play(manager, "Walk", 0.0f);
   EXPECT_EQ(Time::TimeScale(), 1.0f);
   StepSeconds(1.0);
@@ -174,7 +173,6 @@ TEST_F(CutsceneManagerTest, a_game_time_cutscene_neither_pauses_nor_unpauses_and
 }
 
 TEST_F(CutsceneManagerTest, the_cutscenes_sky_stays_while_it_is_kept_and_the_fog_is_off_only_while_it_plays) {
-  SkipOverlay();
   settings->SetDarker(true);
   RenderSettings::SetFog(true);
   auto& manager = Manager(R"({"name": "Night", "id": "night", "components": [
@@ -182,6 +180,7 @@ TEST_F(CutsceneManagerTest, the_cutscenes_sky_stays_while_it_is_kept_and_the_fog
         {"type": "Cutscene", "cutsceneAnimation": {"ref": "night"}, "cutSceneName": "Night",
          "skyboxMaterial": "materials/Night.json", "skyboxColor": [0.2, 0.2, 0.4]}]})",
                           R"({"ref": "night"})");
+  SkipOverlay();
   Engine::Task<> request = Play(manager, "Night", 0.0f, true);
   EXPECT_FALSE(RenderSettings::Fog());
   ASSERT_NE(RenderSettings::Skybox(), nullptr);

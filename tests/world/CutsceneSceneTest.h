@@ -79,6 +79,7 @@ class CutsceneSceneTest : public Engine::Testing::LevelSceneTest {
   std::shared_ptr<FakePlayer> player = std::make_shared<FakePlayer>();
   std::shared_ptr<CheckableEvents::CheckableEventsProvider> events =
       std::make_shared<CheckableEvents::CheckableEventsProvider>();
+  std::shared_ptr<FakeLocalization> localization = std::make_shared<FakeLocalization>();
   std::shared_ptr<Utils::MainCancellationTokenProvider> tokens =
       std::make_shared<Utils::MainCancellationTokenProvider>();
   JournalMovement movement{journal};
@@ -107,6 +108,8 @@ class CutsceneSceneTest : public Engine::Testing::LevelSceneTest {
     services.Bind<Utils::ITimeAdapter>().FromInstance(static_cast<Utils::ITimeAdapter&>(clock));
     services.Bind<CheckableEvents::ICheckableEventsProvider>().FromInstance(
         std::shared_ptr<CheckableEvents::ICheckableEventsProvider>(events));
+    services.Bind<Game::ILocalizationService>().FromInstance(
+        std::shared_ptr<Game::ILocalizationService>(localization));
     services.Bind<Utils::ICancellationTokenProvider>().FromInstance(
         std::shared_ptr<Utils::ICancellationTokenProvider>(tokens));
   }
@@ -116,12 +119,20 @@ class CutsceneSceneTest : public Engine::Testing::LevelSceneTest {
   }
 
   // Builds level objects, injects them, then lets them awake, as a scene context does.
+  // The first level built with a cutscene manager binds it for the components that ask for one;
+  // the services are built then (so the manager comes before anything else that is injected).
   void BuildLevel(std::string_view json) {
-    if (!services.IsBuilt()) services.Build();
     Engine::Runtime::ConstructionScope scope(runtime);
     const size_t before = scene.GetRootGameObjects().size();
     Build(json);
     const auto roots = scene.GetRootGameObjects();
+    if (!services.IsBuilt()) {
+      for (size_t i = before; i < roots.size(); ++i)
+        if (auto* manager = roots[i]->GetComponent<Game::Cutscenes::CutsceneManager>())
+          services.Bind<Game::Cutscenes::ICutsceneManager>().FromInstance(
+              static_cast<Game::Cutscenes::ICutsceneManager&>(*manager));
+      services.Build();
+    }
     for (size_t i = before; i < roots.size(); ++i) services.InjectGameObject(*roots[i]);
   }
 

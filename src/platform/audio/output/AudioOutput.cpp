@@ -7,6 +7,7 @@
 #include <glm/geometric.hpp>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/PlaylistController.h"
 #include "platform/audio/SoundGroup.h"
@@ -124,6 +125,8 @@ void AudioOutput::FrameUpdate() {
     }
     ids.swap(seen);
     std::sort(voices.begin(), voices.end(), [](const MixerVoice& a, const MixerVoice& b) { return a.id < b.id; });
+    if (!AudioListener::Hearing())
+      for (MixerVoice& voice : voices) voice.gainLeft = voice.gainRight = 0.0f;
   }
   mixer.Submit(voices);
   if (!capture) return;
