@@ -13,8 +13,12 @@ class IKillable {
   // Readies the enemy's life for a start with that start's token.
   virtual void Init(Engine::CancellationToken token) = 0;
 
+  // Ends a pending temporary death of the enemy.
+  virtual void CancelDie() { OnCancelDie.Raise(); }
+
   Engine::Event<> OnBeKilled;
   Engine::Event<> OnBeResurrected;
+  Engine::Event<> OnCancelDie;
 };
 
 }  // namespace Orvalis::Game::IA

@@ -168,6 +168,28 @@ class FakeCutscene final : public Game::Cutscenes::ICutscene {
   const std::string& CutSceneName() const override { return name; }
   Engine::Transform* Transform() const override { return object; }
   float LeftTime() const override { return leftTime; }
+  Game::ICutsceneSubtitles* Subtitles() const override { return nullptr; }
+  bool IsGamePlayCutScene() const override { return false; }
+  bool RestartEnemiesAfterCutscene() const override { return false; }
+  bool CanSkip() const override { return false; }
+  bool Skipped() const override { return false; }
+  bool UseGameTime() const override { return false; }
+  const std::shared_ptr<Engine::Material>& SkyboxMaterial() const override { return sky; }
+  Engine::Color SkyboxColor() const override { return {}; }
+  float Duration() const override { return leftTime; }
+  float CurrentTime() const override { return 0.0f; }
+  bool IsPlaying() const override { return false; }
+  bool Fog() const override { return false; }
+  Engine::Task<bool> PlayAlternativeCutscene(bool, bool, Engine::CancellationToken) override {
+    return Engine::Task<bool>::FromResult(false);
+  }
+  void Skip() override {}
+  void SetTime(float) override {}
+  Engine::Task<> Play(float, Engine::CancellationToken) override { return {}; }
+  void SetCutsceneFinished() override {}
+
+ private:
+  std::shared_ptr<Engine::Material> sky;
 };
 
 // Plays a cutscene by writing it down ("Play Credits 110 keep show-game-false") and ends at once.

@@ -20,6 +20,7 @@ namespace {
 struct Subtitles : Component {
   std::vector<std::string> shown;
   void Show(const std::string& line) { shown.push_back(line); }
+  void Name(GameObject* object) { shown.push_back(object ? object->Name() : "(none)"); }
   void Count(int n) { shown.push_back("#" + std::to_string(n)); }
   void Fail() { throw std::runtime_error("broken"); }
 };
@@ -27,6 +28,7 @@ struct Subtitles : Component {
   SignalReactions::Register<Subtitles>("Show", &Subtitles::Show);
   SignalReactions::Register<Subtitles>("Count", &Subtitles::Count);
   SignalReactions::Register<Subtitles>("Fail", &Subtitles::Fail);
+  SignalReactions::Register<Subtitles>("Name", &Subtitles::Name);
   return true;
 }();
 
@@ -229,6 +231,30 @@ TEST_F(DirectorTest, level_data_binds_tracks_activates_objects_and_reacts_to_sig
   intro->Play();  // already playing at the held end: nothing
   intro->Stop();
   EXPECT_FALSE(At("Door").ActiveSelf());  // reverted to its state before playing
+}
+
+TEST_F(DirectorTest, an_object_value_is_the_object_each_director_binds_to_its_name) {
+  Write("signals/Open.json", R"({"type": "SignalAsset", "name": "OpenSignal"})");
+  Write("seq/Doors.json", R"({"type": "TimelineAsset", "duration": 1,
+      "signalTracks": [{"name": "Doors", "markers": [{"time": 0.25, "asset": "signals/Open.json", "value": {"object": "Door"}},
+                                                      {"time": 0.5, "asset": "signals/Open.json", "value": {"object": "Gate"}},
+                                                      {"time": 0.75, "asset": "signals/Open.json", "value": "Door"}]}]})");
+  Build(R"({"objects": [
+    {"name": "Kitchen", "id": "kitchen"}, {"name": "Cellar", "id": "cellar"},
+    {"name": "Subs", "id": "subs", "components": [{"type": "SignalReceiver", "events": [{"signal": "signals/Open.json",
+        "reactions": [{"method": "Name"}]}]}]},
+    {"name": "First", "components": [{"type": "PlayableDirector", "playableAsset": "seq/Doors.json",
+        "bindings": [{"track": "Doors", "object": {"ref": "subs"}}, {"track": "Door", "object": {"ref": "kitchen"}}]}]},
+    {"name": "Second", "components": [{"type": "PlayableDirector", "playableAsset": "seq/Doors.json", "playOnAwake": false,
+        "bindings": [{"track": "Doors", "object": {"ref": "subs"}}, {"track": "Door", "object": {"ref": "cellar"}}]}]}]})");
+  auto& subs = At("Subs").AddComponent<Subtitles>();
+  StepSeconds(1.1);
+  // The unbound "Gate" and the text value carry no object.
+  EXPECT_EQ(subs.shown, (std::vector<std::string>{"Kitchen", "(none)", "(none)"}));
+  subs.shown.clear();
+  At("Second").GetComponent<PlayableDirector>()->Play();
+  StepSeconds(0.3);
+  EXPECT_EQ(subs.shown, (std::vector<std::string>{"Cellar"}));
 }
 
 }  // namespace

@@ -9,18 +9,11 @@
 
 namespace brask::demo {
 
-Engine::Task<> DemoCutsceneManager::PlayCutscene(std::string name, float, bool, bool, Engine::CancellationToken) {
-  Engine::Debug::Log(fmt::format("Cutscene '{}': the demo has none; it is over at once", name));
-  lastPlayed = std::move(name);
-  return Engine::Task<>::CompletedTask();
-}
-
 Engine::Task<> DemoHintsService::OpenHintsView(Engine::CancellationToken) {
   Engine::Debug::Log("Hints: the demo has no hints screen");
   return Engine::Task<>::CompletedTask();
 }
 
-BRASK_REGISTER_COMPONENT(DemoCutsceneManager);
 BRASK_REGISTER_COMPONENT(DemoHintsService);
 
 }  // namespace brask::demo

@@ -328,7 +328,10 @@ Engine::Task<> PellionGame::LoseGame(Engine::CancellationToken token) {
                         "game-over view");
   co_await view.ShowGameOver(subtitle, token);
   co_await timeAdapter->Delay(9000, token);
-  cutsceneManager->StopCutscene(cutsceneManager->LastCutscenePlayedName());
+  // Nothing to stop when no cutscene has played in this run (the introduction skipped, no
+  // game-over cutscene for the character): stopping an unknown name is an error.
+  if (!cutsceneManager->LastCutscenePlayedName().empty())
+    cutsceneManager->StopCutscene(cutsceneManager->LastCutscenePlayedName());
   view.Hide(token).Forget();
 }
 

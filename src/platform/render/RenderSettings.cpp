@@ -13,6 +13,7 @@
 #include "platform/reflection/FieldCodec.h"
 #include "platform/reflection/ReadContext.h"
 #include "platform/reflection/TypeRegistry.h"
+#include "platform/render/Material.h"
 
 namespace Engine {
 
@@ -29,6 +30,7 @@ void RenderSettings::Reset() {
   fogEndDistance = 300.0f;
   ambientLight = Color(0.212f, 0.227f, 0.259f, 1.0f);
   skyColor = Color(0.19f, 0.30f, 0.47f, 1.0f);
+  skybox.reset();
 }
 
 float RenderSettings::FogFactor(float distance) {

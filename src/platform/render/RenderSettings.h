@@ -1,11 +1,15 @@
 #pragma once
-// Scene-wide render options: fog, the ambient light and the sky colour that cameras clearing to
-// the sky show. A level sets them in its manifest's "render" section
+// Scene-wide render options: fog, the ambient light and the sky that cameras clearing to the sky
+// show: the skybox material's colour when a skybox is set, else the sky colour. A level sets them in its manifest's "render" section
 // {"fog": true, "fogMode": "Linear", "fogColor": [..], "fogDensity": 0.05, "fogStartDistance": 0,
 //  "fogEndDistance": 30, "ambientLight": [..], "skyColor": [..]}; a level without one gets the defaults.
+#include <memory>
+
 #include "platform/core/Color.h"
 
 namespace Engine {
+
+class Material;
 
 enum class FogMode { Linear, Exponential, ExponentialSquared };
 
@@ -30,6 +34,9 @@ class RenderSettings {
   static void SetAmbientLight(Color value) { ambientLight = value; }
   static Color SkyColor() { return skyColor; }
   static void SetSkyColor(Color value) { skyColor = value; }
+  // Null: no skybox.
+  static const std::shared_ptr<Material>& Skybox() { return skybox; }
+  static void SetSkybox(std::shared_ptr<Material> value) { skybox = std::move(value); }
 
   // Back to the defaults (a new level).
   static void Reset();
@@ -46,6 +53,7 @@ class RenderSettings {
   static inline float fogEndDistance = 300.0f;
   static inline Color ambientLight{0.212f, 0.227f, 0.259f, 1.0f};
   static inline Color skyColor{0.19f, 0.30f, 0.47f, 1.0f};
+  static inline std::shared_ptr<Material> skybox;
 };
 
 }  // namespace Engine

@@ -133,6 +133,11 @@ GameObject* PlayableDirector::GetGenericBinding(std::string_view track) const {
   return nullptr;
 }
 
+GameObject* PlayableDirector::SignalObject(const SignalEmitter& emitter) const {
+  if (emitter.value.kind != SignalValue::Kind::Object) return nullptr;
+  return GetGenericBinding(emitter.value.text);
+}
+
 void PlayableDirector::Deliver(const TimelineAsset::Marker& marker) {
   const SignalEmitter& emitter = *marker.emitter;
   if (!emitter.asset) return;

@@ -7,7 +7,8 @@
 // marker at the very time sought fires on the next advance. At the end, wrap mode None stops,
 // Hold stays playing at the end, Loop starts over (firing the markers again).
 // Stop and disabling return the playhead to initialTime and apply activation tracks' post-playback
-// states. Play without an asset is reported and does nothing.
+// states. Play without an asset is reported and does nothing. Bindings name tracks and the scene
+// objects that markers carry as values; both are set per director in the scene.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -69,6 +70,9 @@ class PlayableDirector final : public Component {
 
   void SetGenericBinding(std::string_view track, GameObject* object);
   GameObject* GetGenericBinding(std::string_view track) const;
+  // The scene object a marker's value names through this director's bindings; null for a value
+  // of another kind, an unbound name or a destroyed object.
+  GameObject* SignalObject(const SignalEmitter& emitter) const;
 
   // Moves a playing director's playhead by `delta` seconds (the system calls it).
   void Advance(double delta);

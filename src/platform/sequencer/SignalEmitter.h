@@ -1,7 +1,9 @@
 #pragma once
-// A marker of a sequence: at `time` it emits `asset`, with an optional value (a text, a number or
-// a flag) for the reactions that take one. Level data: {"time": 1.5, "asset": "signals/Show.json",
-// "value": "line_1"}.
+// A marker of a sequence: at `time` it emits `asset`, with an optional value (a text, a number, a
+// flag or a scene object) for the reactions that take one. Level data: {"time": 1.5, "asset":
+// "signals/Show.json", "value": "line_1"}. A sequence is an asset and holds no scene references, so
+// an object value names a binding of the director that plays it: {"value": {"object": "Door"}}
+// is the object the director binds to "Door" (PlayableDirector::SignalObject).
 #include <memory>
 #include <string>
 
@@ -14,8 +16,8 @@ template <class T>
 class TypeBuilder;
 
 struct SignalValue {
-  enum class Kind { None, Text, Number, Flag } kind = Kind::None;
-  std::string text;
+  enum class Kind { None, Text, Number, Flag, Object } kind = Kind::None;
+  std::string text;  // the text, or the binding an object value names
   float number = 0.0f;
   bool flag = false;
 };

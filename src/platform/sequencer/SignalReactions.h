@@ -3,8 +3,9 @@
 //
 //   SignalReactions::Register<CutsceneSubtitles>("ShowSubtitle", &CutsceneSubtitles::ShowSubtitle);
 //
-// An operation taking a string, float, int or bool gets the emitter's value of that kind (or the
-// kind's default when the emitter carries another one).
+// An operation taking a string, float, int, bool or GameObject* gets the emitter's value of that
+// kind (or the kind's default when the emitter carries another one); the object is the one the
+// playing director binds to the value's name.
 #include <string>
 
 #include "platform/reflection/OperationTable.h"

@@ -7,6 +7,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/reflection/Reflection.h"
+#include "platform/sequencer/PlayableDirector.h"
 #include "platform/sequencer/SignalEmitter.h"
 #include "platform/sequencer/SignalReactions.h"
 
@@ -38,13 +39,14 @@ void SignalReceiver::AddReaction(std::shared_ptr<SignalAsset> signal, SignalReac
   events.push_back({std::move(signal), {std::move(reaction)}});
 }
 
-void SignalReceiver::OnNotify(PlayableDirector&, const SignalEmitter& emitter) {
+void SignalReceiver::OnNotify(PlayableDirector& origin, const SignalEmitter& emitter) {
   if (!IsActiveAndEnabled() || !emitter.asset) return;
   OperationArgument argument;
   argument.text = emitter.value.text;
   argument.number = emitter.value.number;
   argument.integer = static_cast<int>(emitter.value.number);
   argument.flag = emitter.value.flag;
+  argument.object = origin.SignalObject(emitter);
   // A copy: a reaction may add entries.
   const std::vector<SignalReceiverEntry> entries = events;
   try {

@@ -28,8 +28,11 @@ bool FieldCodec<SignalValue>::Read(const nlohmann::json& json, SignalValue& valu
   } else if (json.is_number()) {
     read.kind = SignalValue::Kind::Number;
     read.number = json.get<float>();
+  } else if (json.is_object() && json.size() == 1 && json.contains("object") && json["object"].is_string()) {
+    read.kind = SignalValue::Kind::Object;
+    read.text = json["object"].get<std::string>();
   } else if (!json.is_null()) {
-    context.Warn(detail::Expected("a string, a number or a bool", json));
+    context.Warn(detail::Expected("a string, a number, a bool or {\"object\": binding}", json));
     return false;
   }
   value = std::move(read);
@@ -41,6 +44,7 @@ nlohmann::json FieldCodec<SignalValue>::Write(const SignalValue& value, WriteCon
     case SignalValue::Kind::Text: return value.text;
     case SignalValue::Kind::Number: return value.number;
     case SignalValue::Kind::Flag: return value.flag;
+    case SignalValue::Kind::Object: return nlohmann::json{{"object", value.text}};
     case SignalValue::Kind::None: break;
   }
   return nullptr;

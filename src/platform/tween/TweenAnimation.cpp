@@ -5,6 +5,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/reflection/TypeRegistry.h"
+#include "platform/sequencer/SignalReactions.h"
 #include "platform/tween/UiTweens.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -13,6 +14,11 @@
 namespace Engine {
 
 BRASK_REGISTER_COMPONENT(TweenAnimation);
+// A sequence may replay an authored tween from its start (a camera move of a cutscene).
+[[maybe_unused]] const bool tweenReactionsRegistered = [] {
+  SignalReactions::Register<TweenAnimation>("DORestart", &TweenAnimation::DORestart);
+  return true;
+}();
 BRASK_REGISTER_ENUM(TweenAnimationType,
                     {{"None", TweenAnimationType::None},
                      {"Move", TweenAnimationType::Move},

@@ -18,10 +18,13 @@ class ICutsceneManager {
 
   // In level-data order; looked up by exact name, first match.
   virtual const std::vector<ICutscene*>& Cutscenes() const = 0;
-  // Completes at once when no skip view or no cutscene of that name exists (the latter is logged).
-  // fadeOutTime: seconds before the sequence's end at which the wait stops.
+  // Completes at once, with an error on the log, when no cutscene has that name. fadeOutTime:
+  // seconds before the sequence's end at which the wait stops; keepActiveOnEnd leaves the
+  // cutscene's object playing its tail with its sky; showGameOnEnd gives the game back before the
+  // request completes.
   virtual Engine::Task<> PlayCutscene(std::string name, float fadeOutTime, bool keepActiveOnEnd, bool showGameOnEnd,
                                       Engine::CancellationToken token) = 0;
+  // True while any request waits for its sequence.
   virtual bool IsPlaying() const = 0;
   // Raised once per played cutscene: after the game has been hidden, and after the wait (and the
   // unpause) before the game is given back.

@@ -7,6 +7,7 @@
 #include <glm/geometric.hpp>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/PlaylistController.h"
 #include "platform/audio/SoundGroup.h"
@@ -126,6 +127,8 @@ void AudioOutput::FrameUpdate() {
     }
     ids.swap(seen);
     std::sort(voices.begin(), voices.end(), [](const MixerVoice& a, const MixerVoice& b) { return a.id < b.id; });
+    if (!AudioListener::Hearing())
+      for (MixerVoice& voice : voices) voice.gainLeft = voice.gainRight = 0.0f;
   }
   if (capture) captureVoices = voices;
   mixer.Submit(voices);

@@ -123,7 +123,8 @@ void SceneRenderer::Clear(const RenderView& view, int width, int height) {
   glDepthMask(GL_TRUE);
   switch (view.clear) {
     case ViewClear::Skybox: {
-      const Color sky = RenderSettings::SkyColor();
+      const auto& skybox = RenderSettings::Skybox();
+      const Color sky = skybox ? skybox->Color() : RenderSettings::SkyColor();
       glClearColor(sky.r, sky.g, sky.b, 1.0f);
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
       break;
