@@ -1,10 +1,12 @@
 #pragma once
 // A scene fixture that plays the demo level as `brask play` does: the standard systems, and the
-// preferences, advertising and store review it needs, on a data folder of its own.
+// preferences, advertising, store review and localization tables it needs, on a data folder of its
+// own.
 #include <string>
 
 #include "platform/StandardSystems.h"
 #include "platform/ads/AdMediation.h"
+#include "platform/localization/LocalizationTables.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/review/StoreReview.h"
@@ -21,7 +23,11 @@ struct DemoSceneTest : Engine::Testing::SceneTest {
   Engine::AdMediation::Scope adsScope{ads};
   Engine::StoreReview review;
   Engine::StoreReview::Scope reviewScope{review};
+  Engine::LocalizationTables localization;
+  Engine::Localization::Scope localizationScope{localization};
   Engine::StandardSystems systems{runtime};
+
+  DemoSceneTest() { localization.LoadFolder(DemoFolder()); }
 
   static std::string DemoFolder() { return std::string(BRASK_SOURCE_DIR) + "/levels/demo"; }
 };

@@ -15,15 +15,9 @@ Engine::Task<> DemoCutsceneManager::PlayCutscene(std::string name, float, bool, 
   return Engine::Task<>::CompletedTask();
 }
 
-Engine::Task<> DemoHintsService::OpenHintsView(Engine::CancellationToken) {
-  Engine::Debug::Log("Hints: the demo has no hints screen");
-  return Engine::Task<>::CompletedTask();
-}
-
 Engine::Transform* DemoFirstPuzzleManager::PlayerPuzzleTransform() const { return &transform(); }
 
 BRASK_REGISTER_COMPONENT(DemoCutsceneManager);
-BRASK_REGISTER_COMPONENT(DemoHintsService);
 BRASK_REGISTER_COMPONENT(DemoFirstPuzzleManager);
 
 }  // namespace brask::demo

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "hints/IHintsService.h"
 #include "platform/core/AnimationCurve.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -47,14 +46,6 @@ class DemoCutsceneManager final : public Engine::Component, public Orvalis::Game
   Introduction introduction;
   std::vector<Orvalis::Game::Cutscenes::ICutscene*> cutscenes;
   std::string lastPlayed;
-};
-
-// No hints screen: opening it closes it at once.
-class DemoHintsService final : public Engine::Component, public Orvalis::Game::Hints::IHintsService {
- public:
-  Engine::Task<> OpenHintsView(Engine::CancellationToken token) override;
-
-  static void Reflect(Engine::TypeBuilder<DemoHintsService>&) {}
 };
 
 // One starting situation for every life: the player stands, visible, at this object.
