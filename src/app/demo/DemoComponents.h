@@ -6,10 +6,13 @@
 
 namespace brask::demo {
 
-// Ends the run after `seconds` of game time.
+// Ends the run after `seconds` of game time, so that a run nobody plays does not wait at the menu
+// for ever. Once `playedScene` is loaded someone is playing, and the run ends with its script or
+// its window instead; with an empty name it always ends on time.
 class QuitAfter final : public Engine::Component {
  public:
   float seconds = 10.0f;
+  std::string playedScene;
 
  protected:
   void Start() override;
