@@ -129,7 +129,7 @@ TEST_F(DemoLevelTest, the_fuse_is_taken_from_the_drawer_and_carried_through_the_
 // the player's entering the exit achieves the completion of the game.
 TEST_F(DemoLevelTest, the_fuse_in_the_fuse_box_powers_the_gate_and_the_exit_beyond_completes_the_game) {
   LoadLevel(std::string(BRASK_SOURCE_DIR) + "/levels/demo");
-  ASSERT_TRUE(StepUntil([&] { return log.Contains("Main menu: waiting for the player"); }, 600)) << log.Text();
+  ASSERT_TRUE(StepUntil([&] { return log.Contains("Music: playlist 'Menu' plays"); }, 600)) << log.Text();
   runtime.LoadScene("Game", Engine::LoadSceneMode::Additive);
   Step(2);
   Engine::Scene& game = *runtime.GetSceneByName("Game");

@@ -6,6 +6,7 @@
 
 #include "platform/StandardSystems.h"
 #include "platform/ads/AdMediation.h"
+#include "platform/core/Random.h"
 #include "platform/localization/LocalizationTables.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -27,7 +28,11 @@ struct DemoSceneTest : Engine::Testing::SceneTest {
   Engine::Localization::Scope localizationScope{localization};
   Engine::StandardSystems systems{runtime};
 
-  DemoSceneTest() { localization.LoadFolder(DemoFolder()); }
+  // Each test draws the random numbers of a fresh `brask play`, whatever ran before it.
+  DemoSceneTest() {
+    Engine::Random::InitState(0x5EED);
+    localization.LoadFolder(DemoFolder());
+  }
 
   static std::string DemoFolder() { return std::string(BRASK_SOURCE_DIR) + "/levels/demo"; }
 };
