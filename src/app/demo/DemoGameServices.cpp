@@ -15,9 +15,6 @@ Engine::Task<> DemoCutsceneManager::PlayCutscene(std::string name, float, bool, 
   return Engine::Task<>::CompletedTask();
 }
 
-Engine::Transform* DemoFirstPuzzleManager::PlayerPuzzleTransform() const { return &transform(); }
-
 BRASK_REGISTER_COMPONENT(DemoCutsceneManager);
-BRASK_REGISTER_COMPONENT(DemoFirstPuzzleManager);
 
 }  // namespace brask::demo
