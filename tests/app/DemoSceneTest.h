@@ -1,7 +1,7 @@
 #pragma once
 // A scene fixture that plays the demo level as `brask play` does: the standard systems, and the
-// preferences, advertising, store review and localization tables it needs, on a data folder of its
-// own.
+// preferences, localization tables, advertising and store review it needs, on a data folder of
+// its own. The tables ignore the machine's locale, so every run starts in the first language.
 #include <functional>
 #include <string>
 
@@ -22,17 +22,18 @@ struct DemoSceneTest : Engine::Testing::SceneTest {
   Engine::Testing::TempFolder data;
   Engine::PreferenceStore prefs{data.Path()};
   Engine::PlayerPrefs::Scope prefsScope{prefs};
+  Engine::LocalizationTables localization;
+  Engine::Localization::Scope localizationScope{localization};
   Engine::AdMediation ads;
   Engine::AdMediation::Scope adsScope{ads};
   Engine::StoreReview review;
   Engine::StoreReview::Scope reviewScope{review};
-  Engine::LocalizationTables localization;
-  Engine::Localization::Scope localizationScope{localization};
   Engine::StandardSystems systems{runtime};
 
   // Each test draws the random numbers of a fresh `brask play`, whatever ran before it.
   DemoSceneTest() {
     Engine::Random::InitState(0x5EED);
+    localization.SetSystemLocale("C");
     localization.LoadFolder(DemoFolder());
   }
 

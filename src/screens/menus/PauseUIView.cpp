@@ -19,6 +19,8 @@ namespace Orvalis::Views {
 using Engine::CancellationToken;
 using Engine::Task;
 
+UI::Widgets::IIntWidget* PauseUIView::ControlsHintsWidget() const { return controlsHintsWidget.Get(); }
+
 void PauseUIView::Inject(Engine::Resolver& resolver) {
   View::Inject(resolver);
   audioProvider = &resolver.Resolve<Game::Audio::IAudioProvider>();

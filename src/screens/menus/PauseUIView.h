@@ -36,7 +36,7 @@ class PauseUIView final : public View, public virtual IPauseUIView {
  public:
   using View::Show;
   Engine::Task<> Show(Engine::CancellationToken token) override;
-  UI::Widgets::OptionSelectionWidget* ControlsHintsWidget() const override { return controlsHintsWidget.Get(); }
+  UI::Widgets::IIntWidget* ControlsHintsWidget() const override;
   Engine::Task<> BackToMenu(Engine::CancellationToken token) override;
 
   void Inject(Engine::Resolver& resolver) override;
