@@ -29,6 +29,9 @@ class IAudioProvider;
 namespace Orvalis::Game::Input {
 class IGameInputControllerManager;
 }
+namespace Orvalis::UI::Widgets {
+class OptionSelectionWidget;
+}
 
 namespace Orvalis::Views {
 
