@@ -39,17 +39,18 @@ std::filesystem::path TempData(const std::string& name) {
   return folder;
 }
 
-// Until the main menu first waits for the player: the splash's 3 s and the menu's fade-in, run
-// headless as fast as the machine goes, plus the process's own start and its level loads.
+// Until the main menu first waits for the player: the splash's 3 s, the menu's fade-in and its
+// 3 s intro, run headless as fast as the machine goes, plus the process's own start and its level
+// loads. The menu music starts once the menu asks.
 void BM_StartUpToMainMenu(benchmark::State& state) {
   const std::filesystem::path data = TempData("start");
   const std::filesystem::path script = data / "to-menu.txt";
-  std::ofstream(script) << "wait 212\nquit\n";
+  std::ofstream(script) << "wait 380\nquit\n";
   const std::string arguments =
       fmt::format("play --level '{}' --script '{}' --data-dir '{}'", kDemo, script.string(), data.string());
   std::string output;
   for (auto _ : state) {
-    if (!RunBrask(arguments, output) || output.find("Main menu") == std::string::npos) {
+    if (!RunBrask(arguments, output) || output.find("Music: playlist 'Menu' plays") == std::string::npos) {
       state.SkipWithError("brask did not reach the main menu (build the release preset's brask target)");
       break;
     }

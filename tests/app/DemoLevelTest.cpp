@@ -39,7 +39,7 @@ struct DemoLevelTest : brask::testing::DemoSceneTest {};
 
 TEST_F(DemoLevelTest, the_game_scene_is_injected_from_the_main_scenes_services) {
   LoadLevel(std::string(BRASK_SOURCE_DIR) + "/levels/demo");
-  ASSERT_TRUE(StepUntil([&] { return log.Contains("Main menu: waiting for the player"); }, 600)) << log.Text();
+  ASSERT_TRUE(StepUntil([&] { return log.Contains("Music: playlist 'Menu' plays"); }, 600)) << log.Text();
   runtime.LoadScene("Game", Engine::LoadSceneMode::Additive);
   Step(2);
 
@@ -70,7 +70,7 @@ Engine::GameObject* FindInScene(Engine::Scene& scene, const std::string& name) {
 // fuse the items service placed in it, carry it through the doorway and put it on the shelf.
 TEST_F(DemoLevelTest, the_fuse_is_taken_from_the_drawer_and_carried_through_the_door_to_the_shelf) {
   LoadLevel(std::string(BRASK_SOURCE_DIR) + "/levels/demo");
-  ASSERT_TRUE(StepUntil([&] { return log.Contains("Main menu: waiting for the player"); }, 600)) << log.Text();
+  ASSERT_TRUE(StepUntil([&] { return log.Contains("Music: playlist 'Menu' plays"); }, 600)) << log.Text();
   runtime.LoadScene("Game", Engine::LoadSceneMode::Additive);
   Step(2);
   Engine::Scene& game = *runtime.GetSceneByName("Game");
@@ -129,7 +129,7 @@ TEST_F(DemoLevelTest, the_fuse_is_taken_from_the_drawer_and_carried_through_the_
 // the player's entering the exit achieves the completion of the game.
 TEST_F(DemoLevelTest, the_fuse_in_the_fuse_box_powers_the_gate_and_the_exit_beyond_completes_the_game) {
   LoadLevel(std::string(BRASK_SOURCE_DIR) + "/levels/demo");
-  ASSERT_TRUE(StepUntil([&] { return log.Contains("Main menu: waiting for the player"); }, 600)) << log.Text();
+  ASSERT_TRUE(StepUntil([&] { return log.Contains("Music: playlist 'Menu' plays"); }, 600)) << log.Text();
   runtime.LoadScene("Game", Engine::LoadSceneMode::Additive);
   Step(2);
   Engine::Scene& game = *runtime.GetSceneByName("Game");
@@ -174,7 +174,7 @@ namespace {
 // life, and walks between the waypoints of the west and the east zone while it sees nobody.
 TEST_F(DemoLevelTest, the_guard_patrols_the_two_zones_of_the_game_scene) {
   LoadLevel(std::string(BRASK_SOURCE_DIR) + "/levels/demo");
-  ASSERT_TRUE(StepUntil([&] { return log.Contains("Main menu: waiting for the player"); }, 600)) << log.Text();
+  ASSERT_TRUE(StepUntil([&] { return log.Contains("Music: playlist 'Menu' plays"); }, 600)) << log.Text();
   // The main scene's director would quit the run after 9.5 s.
   for (Engine::GameObject* root : runtime.GetSceneByName("Main")->GetRootGameObjects())
     if (root->Name() == "Director") Engine::Destroy(*root);
@@ -232,7 +232,7 @@ struct DemoGuardTest : DemoLevelTest {
   // The game scene beside the main scene, the player spawned at the first situation.
   void Enter() {
     LoadLevel(std::string(BRASK_SOURCE_DIR) + "/levels/demo");
-    ASSERT_TRUE(StepUntil([&] { return log.Contains("Main menu: waiting for the player"); }, 600)) << log.Text();
+    ASSERT_TRUE(StepUntil([&] { return log.Contains("Music: playlist 'Menu' plays"); }, 600)) << log.Text();
     for (Engine::GameObject* root : runtime.GetSceneByName("Main")->GetRootGameObjects())
       if (root->Name() == "Director") Engine::Destroy(*root);
     if (auto* settings = injection.ApplicationContainer().TryResolve<Orvalis::Data::ISettings>())

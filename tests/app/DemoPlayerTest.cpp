@@ -27,7 +27,7 @@ struct DemoPlayerTest : brask::testing::DemoSceneTest {};
 
 TEST_F(DemoPlayerTest, the_demo_player_walks_from_the_cement_onto_the_carpet_and_climbs) {
   LoadLevel(std::string(BRASK_SOURCE_DIR) + "/levels/demo");
-  ASSERT_TRUE(StepUntil([&] { return log.Contains("Main menu: waiting for the player"); }, 600)) << log.Text();
+  ASSERT_TRUE(StepUntil([&] { return log.Contains("Music: playlist 'Menu' plays"); }, 600)) << log.Text();
   runtime.LoadScene("Game", Engine::LoadSceneMode::Additive);
   Step(2);
   auto* player = runtime.FindObjectOfType<Orvalis::Game::Player::Player>();

@@ -8,6 +8,7 @@
 #include "app/ScriptPlayer.h"
 #include "platform/StandardSystems.h"
 #include "platform/ads/AdMediation.h"
+#include "platform/core/Random.h"
 #include "platform/localization/LocalizationTables.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -29,7 +30,9 @@ struct DemoSceneTest : Engine::Testing::SceneTest {
   Engine::StoreReview::Scope reviewScope{review};
   Engine::StandardSystems systems{runtime};
 
+  // Each test draws the random numbers of a fresh `brask play`, whatever ran before it.
   DemoSceneTest() {
+    Engine::Random::InitState(0x5EED);
     localization.SetSystemLocale("C");
     localization.LoadFolder(DemoFolder());
   }

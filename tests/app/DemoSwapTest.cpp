@@ -19,7 +19,7 @@ struct DemoSwapTest : brask::testing::DemoSceneTest {};
 
 TEST_F(DemoSwapTest, the_fuse_goes_with_the_character_who_carried_it) {
   LoadLevel(std::string(BRASK_SOURCE_DIR) + "/levels/demo");
-  ASSERT_TRUE(StepUntil([&] { return log.Contains("Main menu: waiting for the player"); }, 600)) << log.Text();
+  ASSERT_TRUE(StepUntil([&] { return log.Contains("Music: playlist 'Menu' plays"); }, 600)) << log.Text();
   runtime.LoadScene("Game", Engine::LoadSceneMode::Additive);
   Step(2);
   auto* items = runtime.FindObjectOfType<Orvalis::Game::Scene::Spawn::IItemsFacade>();

@@ -19,7 +19,7 @@ struct DemoWorldPartsTest : brask::testing::DemoSceneTest {
 
   void SetUp() override {
     LoadLevel(DemoFolder());
-    ASSERT_TRUE(StepUntil([&] { return log.Contains("Main menu: waiting for the player"); }, 600)) << log.Text();
+    ASSERT_TRUE(StepUntil([&] { return log.Contains("Music: playlist 'Menu' plays"); }, 600)) << log.Text();
     runtime.LoadScene("Game", Engine::LoadSceneMode::Additive);
     Step(2);
     game = runtime.GetSceneByName("Game");

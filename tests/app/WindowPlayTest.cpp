@@ -64,12 +64,12 @@ TEST(WindowPlay, the_demo_main_menu_shows_its_play_button_where_its_rect_transfo
   Engine::Testing::TempFolder data;
   const std::filesystem::path shot = data.Path() / "menu.png";
   Output o;
-  ASSERT_EQ(Main({"play", "--level", kLevel, "--frames", "300", "--size", "960x540", "--screenshot", shot.string(),
+  ASSERT_EQ(Main({"play", "--level", kLevel, "--frames", "420", "--size", "960x540", "--screenshot", shot.string(),
                   "--data-dir", data.Path().string()},
                  o.out, o.err),
             0)
       << o.Err();
-  EXPECT_NE(o.Out().find("Screenshot of frame 300"), std::string::npos);
+  EXPECT_NE(o.Out().find("Screenshot of frame 420"), std::string::npos);
   const Picture menu(shot);
   ASSERT_EQ(menu.width, 960);
   ASSERT_EQ(menu.height, 540);
@@ -93,13 +93,13 @@ TEST(WindowPlay, pressing_play_on_the_menu_leads_into_the_game_scene_and_the_men
   Engine::Testing::TempFolder data;
   const std::filesystem::path shot = data.Path() / "game.png";
   Output o;
-  ASSERT_EQ(Main({"play", "--level", kLevel, "--frames", "420", "--size", "960x540", "--screenshot", shot.string(),
+  ASSERT_EQ(Main({"play", "--level", kLevel, "--frames", "560", "--size", "960x540", "--screenshot", shot.string(),
                   "--script", kLevel + "/walkthroughs/menu-to-game.txt", "--data-dir", data.Path().string()},
                  o.out, o.err),
             0)
       << o.Err();
   EXPECT_NE(o.Out().find("walkthrough: pressing Play"), std::string::npos);
-  EXPECT_NE(o.Out().find("Main menu: Play"), std::string::npos);
+  EXPECT_NE(o.Out().find("PlayGameButtonOnClick"), std::string::npos);
   EXPECT_NE(o.Out().find("Loaded scene is Game"), std::string::npos);
   const Picture game(shot);
   ASSERT_EQ(game.width, 960);

@@ -349,11 +349,13 @@ class FakeGameInputController final : public Game::Input::IGameInputController {
 };
 
 // A control-scheme manager whose current scheme is `scheme` and whose input overlays are
-// `overlays`; its shows and hides do nothing.
+// `overlays`; its shows and hides do nothing but the input canvas's Show and Hide, which are
+// recorded in `calls`.
 class FakeGameInputControllerManager final : public Game::Input::IGameInputControllerManager {
  public:
   FakeGameInputController scheme;
   std::vector<Views::View*> overlays;
+  std::vector<std::string> calls;
 
   const std::vector<Views::View*>& GameInputViews() const override { return overlays; }
   Game::Input::IGameInputController* GameInputController() const override {
@@ -370,8 +372,14 @@ class FakeGameInputControllerManager final : public Game::Input::IGameInputContr
   Engine::Task<> HideInteractionControlsView(Engine::CancellationToken) override { return {}; }
   Engine::Task<> ShowItemInfoView(std::string, Engine::CancellationToken) override { return {}; }
   Engine::Task<> HideItemInfoView(Engine::CancellationToken) override { return {}; }
-  Engine::Task<> Show(Engine::CancellationToken) override { return {}; }
-  Engine::Task<> Hide(Engine::CancellationToken) override { return {}; }
+  Engine::Task<> Show(Engine::CancellationToken) override {
+    calls.push_back("Show");
+    return {};
+  }
+  Engine::Task<> Hide(Engine::CancellationToken) override {
+    calls.push_back("Hide");
+    return {};
+  }
   Engine::Task<> ShowInput(Engine::CancellationToken) override { return {}; }
   Engine::Task<> HideInput(Engine::CancellationToken) override { return {}; }
   void ForceHide() override {}

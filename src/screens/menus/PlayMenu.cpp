@@ -1,0 +1,82 @@
+#include "screens/menus/PlayMenu.h"
+
+#include <fmt/format.h>
+
+#include "core/data/ISettings.h"
+#include "platform/core/Debug.h"
+#include "platform/reflection/Reflection.h"
+#include "platform/ui/Button.h"
+#include "screens/OptionSelectionWidget.h"
+
+namespace Orvalis::Views {
+
+using Engine::CancellationToken;
+using Engine::Task;
+
+void PlayMenu::Start() {
+  View::Start();
+  if (Engine::Button* button = playGameButton.Get())
+    listeners += button->onClick.AddListener([this] { PlayGameButtonOnClick(); }).ToSubscription();
+  if (Engine::Button* button = playWithTrapsGameButton.Get())
+    listeners += button->onClick.AddListener([this] { PlayWithTrapsGameButtonOnClick(); }).ToSubscription();
+  if (Engine::Button* button = closeButton.Get())
+    listeners += button->onClick.AddListener([this] { OnClickCloseMenu.Raise(); }).ToSubscription();
+  if (auto* widget = selectionDifficultyWidget.Get())
+    listeners += widget->OnUpdateValue.Add([this] { OnDifficultyUpdated(); });
+  if (auto* widget = graphicsQualityWidget.Get())
+    listeners += widget->OnUpdateValue.Add([this] { OnGraphicsQualityUpdated(); });
+}
+
+Task<> PlayMenu::Show(CancellationToken token) {
+  if (Engine::Button* button = playWithTrapsGameButton.Get()) button->SetInteractable(true);
+  ShowHeader(token).Forget();
+  return View::Show(token);
+}
+
+Task<> PlayMenu::ShowHeader(CancellationToken token) {
+  View* shown = header.Get();
+  if (!shown) return Task<>::CompletedTask();
+  return shown->Show(token);
+}
+
+void PlayMenu::PlayGameButtonOnClick() {
+  Engine::Debug::Log("PlayGameButtonOnClick");
+  OnClickStartGame.Raise();
+}
+
+void PlayMenu::PlayWithTrapsGameButtonOnClick() {
+  settings->SetStartTraps(startWithTrapsIfClicked);
+  OnClickStartGame.Raise();
+}
+
+void PlayMenu::OnDifficultyUpdated() {
+  const std::int32_t value = selectionDifficultyWidget->selected;
+  if (value < static_cast<std::int32_t>(Data::DifficultyMode::Ghost) ||
+      value > static_cast<std::int32_t>(Data::DifficultyMode::Hard)) {
+    Engine::Debug::LogWarning(fmt::format("{}: 'selectionDifficultyWidget' selected {}, which is no difficulty mode; "
+                                          "the mode stays {}",
+                                          Name(), value, static_cast<std::int32_t>(settings->DifficultyMode())));
+    return;
+  }
+  settings->SetDifficultyMode(static_cast<Data::DifficultyMode>(value));
+}
+
+void PlayMenu::OnGraphicsQualityUpdated() {
+  settings->SetGraphicsQuality(graphicsQualityWidget->selected);
+  settings->UpdateQuality();
+}
+
+void PlayMenu::Reflect(Engine::TypeBuilder<PlayMenu>& t) {
+  t.Base<View>()
+      .Field("header", &PlayMenu::header)
+      .Field("playGameButton", &PlayMenu::playGameButton)
+      .Field("playWithTrapsGameButton", &PlayMenu::playWithTrapsGameButton)
+      .Field("closeButton", &PlayMenu::closeButton)
+      .Field("selectionDifficultyWidget", &PlayMenu::selectionDifficultyWidget)
+      .Field("graphicsQualityWidget", &PlayMenu::graphicsQualityWidget)
+      .Field("startWithTrapsIfClicked", &PlayMenu::startWithTrapsIfClicked);
+}
+
+BRASK_REGISTER_COMPONENT(PlayMenu);
+
+}  // namespace Orvalis::Views
