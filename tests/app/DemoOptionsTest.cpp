@@ -112,7 +112,7 @@ class DemoOptionsTest : public ::testing::Test {
 TEST_F(DemoOptionsTest, every_option_changed_on_the_screens_is_read_back_by_the_next_run) {
   {
     DemoRun first(data.Path());
-    ASSERT_TRUE(first.StepUntil([&] { return log.Contains("Main menu: waiting for the player"); }, 900)) << log.Text();
+    ASSERT_TRUE(first.StepUntil([&] { return log.Contains("Music: playlist 'Menu' plays"); }, 900)) << log.Text();
     first.StepSeconds(1.5);  // past the first run's language pick
     first.OpenSettings();
     EXPECT_FLOAT_EQ(first.SliderAt("MainMenu/Settings/Sensitivity").Value(), 20.0f);  // the default, loaded
@@ -134,7 +134,7 @@ TEST_F(DemoOptionsTest, every_option_changed_on_the_screens_is_read_back_by_the_
   }
   log.Clear();
   DemoRun second(data.Path());
-  ASSERT_TRUE(second.StepUntil([&] { return log.Contains("Main menu: waiting for the player"); }, 900)) << log.Text();
+  ASSERT_TRUE(second.StepUntil([&] { return log.Contains("Music: playlist 'Menu' plays"); }, 900)) << log.Text();
   Orvalis::Data::ISettings& settings = second.Settings();
   // What the settings loader reads at start.
   EXPECT_FLOAT_EQ(settings.SensivityValue(), 64.0f);
