@@ -57,8 +57,8 @@ TEST(IntroductionWalkthrough, skipping_starts_the_game_before_the_second_subtitl
   EXPECT_LT(run.At("Show View after Tween Skip"), run.At("walkthrough: skipping the introduction"));
   EXPECT_LT(run.At("walkthrough: skipping the introduction"), run.At("Hide View Skip"));
   EXPECT_EQ(run.At(kSecondLine), std::string::npos) << run.out;
-  // Skipped at 5.5 s; the transition covers the last half second and a further 0.75 s.
-  EXPECT_LT(run.Seconds(kObjective), 7.0);
+  // The transition covers the last half second after the skip and a further 0.75 s.
+  EXPECT_LT(run.Seconds(kObjective) - run.Seconds("walkthrough: skipping the introduction"), 1.5);
   EXPECT_EQ(run.err.find(" error:"), std::string::npos) << run.err;
   EXPECT_EQ(run.err.find(" warning:"), std::string::npos) << run.err;
 }
@@ -71,8 +71,8 @@ TEST(IntroductionWalkthrough, watching_shows_both_subtitles_then_the_objective) 
   ASSERT_NE(run.At(kObjective), std::string::npos) << run.out;
   EXPECT_LT(run.At(kFirstLine), run.At(kSecondLine));
   EXPECT_LT(run.At(kSecondLine), run.At(kObjective));
-  // The 9 s sequence started at 4.63 s; its wait ends 2 s before its end.
-  EXPECT_GT(run.Seconds(kObjective), 12.0);
+  // The 9 s sequence starts with the game; its wait ends 2 s before its end.
+  EXPECT_GT(run.Seconds(kObjective) - run.Seconds("walkthrough: pressing Play in the play menu"), 7.0);
   EXPECT_EQ(run.err.find(" error:"), std::string::npos) << run.err;
   EXPECT_EQ(run.err.find(" warning:"), std::string::npos) << run.err;
 }
