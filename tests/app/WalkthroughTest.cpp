@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include "DemoSceneTest.h"
-#include "app/ScriptPlayer.h"
 #include "input/IGameInputController.h"
 #include "input/IGameInputControllerManager.h"
 #include "interaction/items/IGrabbable.h"
@@ -25,41 +24,25 @@ struct WalkthroughCase {
 };
 void PrintTo(const WalkthroughCase& c, std::ostream* out) { *out << c.script; }
 
-class WalkthroughTest : public brask::testing::DemoSceneTest, public ::testing::WithParamInterface<WalkthroughCase> {
- protected:
-  // The position in the log of the first line from `from` on that holds `text`; npos when none does.
-  size_t Find(const std::string& text, size_t from = 0) const {
-    const auto& lines = log.Lines();
-    for (size_t i = from; i < lines.size(); ++i)
-      if (lines[i].text.find(text) != std::string::npos) return i;
-    return std::string::npos;
-  }
-};
+class WalkthroughTest : public brask::testing::DemoSceneTest, public ::testing::WithParamInterface<WalkthroughCase> {};
 
 TEST_P(WalkthroughTest, takes_the_fuse_from_the_drawer_carries_it_east_and_drops_it) {
-  std::string error;
-  auto script = brask::app::ScriptPlayer::Load(DemoFolder() + "/walkthroughs/" + GetParam().script,
-                                               runtime.Options().frameDelta, error);
-  ASSERT_TRUE(script) << error;
-  LoadLevel(DemoFolder());
   Engine::Ref<Engine::Transform> carried;  // the item in the hands, once taken
   bool carriedToTheEast = false;
-  while (!runtime.QuitRequested() && script->BeforeFrame() && !script->Finished()) {
-    Step();
+  ASSERT_TRUE(PlayWalkthrough(GetParam().script, [&] {
     auto* player = runtime.FindObjectOfType<Orvalis::Game::Player::IPlayer>();
     Orvalis::Game::Player::IItemsGrabber* hands = player ? player->ItemsGrabber() : nullptr;
-    if (!hands || !hands->CarryingItem()) continue;
+    if (!hands || !hands->CarryingItem()) return;
     if (!carried) carried = &dynamic_cast<Engine::Component&>(*hands->CurrentItem()).transform();
     if (carried && carried->Position().x > -0.5f) carriedToTheEast = true;
-  }
-  ASSERT_TRUE(script->Finished()) << "the run ended before its script\n" << log.Text();
+  }));
 
   // The interact control shows once the fuse is in sight, the drop control while it is held.
-  const size_t inSight = Find("ACTIVAR Interact", Find("walkthrough: turning north"));
-  const size_t taking = Find("walkthrough: taking the fuse", inSight);
-  const size_t held = Find("ACTIVAR Drop", taking);
-  const size_t dropping = Find("walkthrough: dropping it", held);
-  const size_t dropped = Find("DESACTIVAR Drop", dropping);
+  const size_t inSight = FindLine("ACTIVAR Interact", FindLine("walkthrough: turning north"));
+  const size_t taking = FindLine("walkthrough: taking the fuse", inSight);
+  const size_t held = FindLine("ACTIVAR Drop", taking);
+  const size_t dropping = FindLine("walkthrough: dropping it", held);
+  const size_t dropped = FindLine("DESACTIVAR Drop", dropping);
   EXPECT_NE(inSight, std::string::npos) << log.Text();
   EXPECT_NE(held, std::string::npos) << log.Text();
   EXPECT_NE(dropped, std::string::npos) << log.Text();
