@@ -160,7 +160,7 @@ class FakeGameOverView final : public JournalView<Views::IGameOverUIView> {
   }
 };
 
-class FakeCutscene final : public Game::Cutscenes::ICutscene {
+class FakeCutscene : public Game::Cutscenes::ICutscene {
  public:
   std::string name;
   Engine::Transform* object = nullptr;

@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include "core/utils/ITimeAdapter.h"
+#include "flow/SequenceDoubles.h"
 #include "core/views/View.h"
 #include "interaction/items/IConsumable.h"
 #include "interaction/items/IGrabbable.h"
@@ -36,36 +37,13 @@ namespace Orvalis::Testing {
 
 using Calls = std::vector<std::string>;
 
-class ListedCutscene final : public Game::Cutscenes::ICutscene {
+// A cutscene of a list, known by its name and the time it has left.
+class ListedCutscene final : public FakeCutscene {
  public:
-  explicit ListedCutscene(std::string name, float left) : name(std::move(name)), left(left) {}
-  const std::string& CutSceneName() const override { return name; }
-  Engine::Transform* Transform() const override { return nullptr; }
-  float LeftTime() const override { return left; }
-  Game::ICutsceneSubtitles* Subtitles() const override { return nullptr; }
-  bool IsGamePlayCutScene() const override { return false; }
-  bool RestartEnemiesAfterCutscene() const override { return false; }
-  bool CanSkip() const override { return false; }
-  bool Skipped() const override { return false; }
-  bool UseGameTime() const override { return false; }
-  const std::shared_ptr<Engine::Material>& SkyboxMaterial() const override { return sky; }
-  Engine::Color SkyboxColor() const override { return {}; }
-  float Duration() const override { return left; }
-  float CurrentTime() const override { return 0.0f; }
-  bool IsPlaying() const override { return false; }
-  bool Fog() const override { return false; }
-  Engine::Task<bool> PlayAlternativeCutscene(bool, bool, Engine::CancellationToken) override {
-    return Engine::Task<bool>::FromResult(false);
+  ListedCutscene(std::string cutsceneName, float left) {
+    name = std::move(cutsceneName);
+    leftTime = left;
   }
-  void Skip() override {}
-  void SetTime(float) override {}
-  Engine::Task<> Play(float, Engine::CancellationToken) override { return {}; }
-  void SetCutsceneFinished() override {}
-
- private:
-  std::string name;
-  float left;
-  std::shared_ptr<Engine::Material> sky;
 };
 
 // "Play <name> <fade> <keep> <show>", "Stop <name>"; a played cutscene runs until End().
