@@ -12,9 +12,11 @@
 #include "ai/ITarget.h"
 #include "core/data/ISettings.h"
 #include "flow/noise/INoiseManager.h"
+#include "flow/noise/NoiseManager.h"
 #include "player/IPlayerMovement.h"
 #include "platform/physics/CharacterController.h"
 #include "player/IPlayer.h"
+#include "player/IPlayerCamera.h"
 #include "world/puzzles/IFirstPuzzleManager.h"
 #include "interaction/IInteractable.h"
 #include "interaction/ISelectable.h"
@@ -24,6 +26,7 @@
 #include "interaction/items/IItemsFacade.h"
 #include "player/IItemsInteractorPreview.h"
 #include "platform/StandardSystems.h"
+#include "platform/animation/LookAnimator.h"
 #include "platform/ads/AdMediation.h"
 #include "platform/review/StoreReview.h"
 #include "platform/core/Debug.h"
@@ -193,8 +196,9 @@ struct DemoGuardTest : DemoLevelTest {
     ASSERT_TRUE(StepUntil([&] { return log.Contains("Main menu: waiting for the player"); }, 600)) << log.Text();
     for (Engine::GameObject* root : runtime.GetSceneByName("Main")->GetRootGameObjects())
       if (root->Name() == "Director") Engine::Destroy(*root);
-    if (auto* settings = injection.ApplicationContainer().TryResolve<Orvalis::Data::ISettings>())
-      settings->SetDifficultyMode(mode);
+    Orvalis::Data::ISettings* settings = GameSettings();
+    ASSERT_NE(settings, nullptr);
+    settings->SetDifficultyMode(mode);
     runtime.LoadScene("Game", Engine::LoadSceneMode::Additive);
     Step(2);
     zones = runtime.FindObjectOfType<Orvalis::Game::IA::IZonesDataProvider>();
@@ -227,7 +231,15 @@ struct DemoGuardTest : DemoLevelTest {
 TEST_F(DemoGuardTest, the_guard_sees_chases_catches_and_kills_a_player_in_the_open) {
   Enter();
   StartGuard();
-  ASSERT_TRUE(StepUntil([&] { return deaths > 0; }, 60 * 60)) << log.Text();
+  // While it sees the player its head turns to the player's camera.
+  auto* head = starter->Enemies()[0]->transform().Find("Head")->gameObject().GetComponent<Engine::LookAnimator>();
+  ASSERT_NE(head, nullptr);
+  bool looked = false;
+  ASSERT_TRUE(StepUntil([&] {
+    looked = looked || (head->Enabled() && head->ObjectToFollow() == player->PlayerCamera()->Transform());
+    return deaths > 0;
+  }, 60 * 60)) << log.Text();
+  EXPECT_TRUE(looked);
   EXPECT_EQ(deaths, 1);
   EXPECT_FALSE(player->Alive());
   EXPECT_FALSE(player->CanMove());
@@ -249,22 +261,22 @@ TEST_F(DemoGuardTest, the_guard_hears_the_players_steps_checks_sees_chases_and_k
     const Orvalis::Game::IA::State now = ai->EnemyBehaviour()->MyState();
     if (states.empty() || states.back() != now) states.push_back(now);
   };
-  // Walking back and forth close behind the guard (brought back behind it every 2 s): weak steps,
-  // a tenth of the threshold each, are heard within a third of 15 m once they add up.
+  // Walking back and forth close behind the guard (brought back behind it every 2 s) on the cement
+  // floor: its own weak steps, a tenth of the threshold each, are heard within a third of 15 m
+  // once they add up. Beside it, not behind, when behind is the climbing wall, where a player
+  // climbs in silence.
   Engine::GameObject& near = Engine::GameObject::CreateInScene(*runtime.GetSceneByName("Game"), "BehindTheGuard");
+  auto onTheFloor = [](glm::vec3 p) { return std::abs(p.z) < 5.0f && !(std::abs(p.x + 5.0f) < 1.8f && std::abs(p.z) < 2.8f); };
   int frame = 0;
-  // A weak step noise at the player's body every third of a second, as its walk makes.
-  auto* noise = runtime.FindObjectOfType<Orvalis::Game::Audio::INoiseManager>();
-  ASSERT_NE(noise, nullptr);
   ASSERT_TRUE(StepUntil([&] {
     if (frame % 120 == 0) {
-      const glm::vec3 at = guard.transform().Position() - 2.5f * guard.transform().Forward();
+      const Engine::Transform& g = guard.transform();
+      glm::vec3 at = g.Position() - 2.5f * g.Forward();
+      if (!onTheFloor(at)) at = g.Position() + 2.5f * g.Right();
+      if (!onTheFloor(at)) at = g.Position() - 2.5f * g.Right();
       near.transform().SetPosition({at.x, 0.7f, at.z});
       player->Teleport(&near.transform());
     }
-    if (frame % 20 == 0)
-      noise->AddNoise(player->PlayerMovement()->CharacterController()->transform().Position(),
-                      Orvalis::Game::Audio::NoiseIntensity::Weak);
     player->PlayerMovement()->Move({0.0f, (frame++ / 30) % 2 ? -1.0f : 1.0f});
     record();
     return ai->EnemyBehaviour()->MyState() == Orvalis::Game::IA::State::GoToCheckLocation;
@@ -284,6 +296,33 @@ TEST_F(DemoGuardTest, the_guard_hears_the_players_steps_checks_sees_chases_and_k
   EXPECT_EQ(states.back(), State::FollowPlayer) << "the chase ends in the kill";
 }
 
+// The player's steps on the cement floor make noise in every mode but Ghost. The mode is the one
+// the game's own options hold, which the menus write and the step sounds read.
+struct StepNoiseCase {
+  Orvalis::Data::DifficultyMode mode;
+  bool noisy;
+};
+class DemoStepNoiseTest : public DemoGuardTest, public testing::WithParamInterface<StepNoiseCase> {};
+
+TEST_P(DemoStepNoiseTest, walking_on_cement_makes_step_noise_except_in_ghost_mode) {
+  mode = GetParam().mode;
+  Enter();
+  auto* noise = dynamic_cast<Orvalis::Game::Audio::NoiseManager*>(
+      runtime.FindObjectOfType<Orvalis::Game::Audio::INoiseManager>());
+  ASSERT_NE(noise, nullptr);
+  float loudest = 0.0f;
+  for (int frame = 0; frame < 80; ++frame) {  // ahead, up to the carpet's edge
+    player->PlayerMovement()->Move({0.0f, 1.0f});
+    Step();
+    loudest = std::max(loudest, noise->NoiseCurrentLevel());
+  }
+  if (GetParam().noisy) EXPECT_GE(loudest, 2.0f) << "at least two weak steps";
+  else EXPECT_EQ(loudest, 0.0f);
+}
+INSTANTIATE_TEST_SUITE_P(Modes, DemoStepNoiseTest,
+                         testing::Values(StepNoiseCase{Orvalis::Data::DifficultyMode::Ghost, false},
+                                         StepNoiseCase{Orvalis::Data::DifficultyMode::Easy, true}));
+
 // A player hidden from enemies is never caught, however long the guard patrols.
 TEST_F(DemoGuardTest, a_hidden_player_loses_no_life) {
   Enter();
@@ -295,3 +334,4 @@ TEST_F(DemoGuardTest, a_hidden_player_loses_no_life) {
 }
 
 }  // namespace
+

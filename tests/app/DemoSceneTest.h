@@ -3,8 +3,12 @@
 // preferences, advertising and store review it needs, on a data folder of its own.
 #include <string>
 
+#include "core/data/ISettings.h"
 #include "platform/StandardSystems.h"
 #include "platform/ads/AdMediation.h"
+#include "platform/core/GameObject.h"
+#include "platform/di/DiContainer.h"
+#include "platform/di/SceneContext.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/review/StoreReview.h"
@@ -24,6 +28,18 @@ struct DemoSceneTest : Engine::Testing::SceneTest {
   Engine::StandardSystems systems{runtime};
 
   static std::string DemoFolder() { return std::string(BRASK_SOURCE_DIR) + "/levels/demo"; }
+
+  // The options the menus, the game sequence and every game component share: the Main scene's,
+  // not the application context's own.
+  Orvalis::Data::ISettings* GameSettings() {
+    Engine::Scene* main = runtime.GetSceneByName("Main");
+    if (!main) return nullptr;
+    for (Engine::GameObject* root : main->GetRootGameObjects())
+      if (auto* context = root->GetComponent<Engine::SceneContext>())
+        if (Engine::DiContainer* container = context->Container())
+          return container->TryResolve<Orvalis::Data::ISettings>();
+    return nullptr;
+  }
 };
 
 }  // namespace brask::testing

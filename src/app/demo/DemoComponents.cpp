@@ -15,7 +15,7 @@ using Engine::Time;
 void QuitAfter::Start() { deadline = Time::GameTime() + seconds; }
 
 void QuitAfter::Update() {
-  if (Time::GameTime() + 1e-6 < deadline) return;
+  if (scriptedRuns > 0 || Time::GameTime() + 1e-6 < deadline) return;
   Debug::Log(fmt::format("{} quits the application after {} s", Name(), seconds));
   Engine::Application::Quit();
   SetEnabled(false);

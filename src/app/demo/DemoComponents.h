@@ -6,10 +6,20 @@
 
 namespace brask::demo {
 
-// Ends the run after `seconds` of game time.
+// Ends the run after `seconds` of game time, except while a script drives the run: a scripted
+// run ends with its script.
 class QuitAfter final : public Engine::Component {
  public:
   float seconds = 10.0f;
+
+  // While one lives, every QuitAfter leaves the run alone.
+  class ScriptedRun {
+   public:
+    ScriptedRun() { ++scriptedRuns; }
+    ~ScriptedRun() { --scriptedRuns; }
+    ScriptedRun(const ScriptedRun&) = delete;
+    ScriptedRun& operator=(const ScriptedRun&) = delete;
+  };
 
  protected:
   void Start() override;
@@ -17,6 +27,7 @@ class QuitAfter final : public Engine::Component {
 
  private:
   double deadline = 0.0;
+  static inline int scriptedRuns = 0;
 };
 
 // Says on the log what the player hears: the playlist and song of the playlist controller on its
