@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ModalScreens.h"
 #include "ScreensSceneTest.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -26,60 +27,11 @@ using Engine::CancellationToken;
 using Engine::Image;
 using Engine::Text;
 
-std::string Lamp(int i) {
-  return R"({"name": "Lamp)" + std::to_string(i) + R"(", "components": [{"type": "Image"}, {"type": "CanvasGroup"}]})";
-}
-std::string HudLamp(int i) {
-  return R"({"name": "Glow)" + std::to_string(i) + R"(", "components": [{"type": "Image"}]},
-            {"name": "Body)" + std::to_string(i) + R"(", "components": [{"type": "Image"}]})";
-}
-
-std::string Screens() {
-  return R"({"objects": [{"name": "UI", "children": [
-  {"name": "Transition", "components": [{"type": "CanvasGroup"},
-     {"type": "SceneTransitionView", "hideTimeSeconds": 1, "titleMessage": {"path": "UI/Transition/Title"},
-      "subtitleMessage": {"path": "UI/Transition/Subtitle"}, "lifeProgressView": {"path": "UI/Transition/Lives"}}],
-   "children": [
-     {"name": "Title", "components": [{"type": "CanvasGroup"}, {"type": "GameMessageView", "showTextTime": 5,
-        "textMesh": {"path": "UI/Transition/Title/Label"}}], "children": [{"name": "Label", "components": [{"type": "Text"}]}]},
-     {"name": "Subtitle", "components": [{"type": "CanvasGroup"}, {"type": "GameMessageView", "showTextTime": 5,
-        "textMesh": {"path": "UI/Transition/Subtitle/Label"}}], "children": [{"name": "Label", "components": [{"type": "Text"}]}]},
-     {"name": "Lives", "components": [{"type": "CanvasGroup"}, {"type": "LifeProgressView", "audioSequence": "Alarm",
-        "spriteLow": "low", "spriteMedium": "medium", "spriteHigh": "high",
-        "alarmImages": [{"path": "UI/Transition/Lives/Lamp0"}, {"path": "UI/Transition/Lives/Lamp1"}, {"path": "UI/Transition/Lives/Lamp2"}],
-        "alarmCanvases": [{"path": "UI/Transition/Lives/Lamp0"}, {"path": "UI/Transition/Lives/Lamp1"}, {"path": "UI/Transition/Lives/Lamp2"}]}],
-      "children": [)" + Lamp(0) + "," + Lamp(1) + "," + Lamp(2) + R"(]}]},
-  {"name": "Lamps", "components": [{"type": "LifeWidget",
-     "alarms": [{"shineImg": {"path": "UI/Lamps/Glow0"}, "alarmImg": {"path": "UI/Lamps/Body0"}},
-                {"shineImg": {"path": "UI/Lamps/Glow1"}, "alarmImg": {"path": "UI/Lamps/Body1"}},
-                {"shineImg": {"path": "UI/Lamps/Glow2"}, "alarmImg": {"path": "UI/Lamps/Body2"}}],
-     "configs": [{"alarm": "day1", "shineColor": [0, 1, 0, 1]}, {"alarm": "day2", "shineColor": [1, 1, 0, 1]}]}],
-   "children": [)" + HudLamp(0) + "," + HudLamp(1) + "," + HudLamp(2) + R"(]},
-  {"name": "GameOver", "components": [{"type": "CanvasGroup"}, {"type": "GameOverUIView",
-     "subtitle": {"path": "UI/GameOver/Subtitle"}}], "children": [{"name": "Subtitle", "components": [{"type": "Text"}]}]},
-  {"name": "Complete", "components": [{"type": "CanvasGroup"}, {"type": "CompleteGameUIView",
-     "gameModeText": {"path": "UI/Complete/Mode"}, "backToMenuButton": {"path": "UI/Complete/Back"}}],
-   "children": [{"name": "Mode", "components": [{"type": "Text"}]},
-                {"name": "Back", "components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "Button"}]}]},
-  {"name": "CreditsEvent", "components": [{"type": "AchieveCheckableEventOnShowCreditsView",
-     "eventToAchieveName": "CreditsSeen", "achieveEventJustOnce": true}]},
-  {"name": "Popup", "components": [{"type": "CanvasGroup"}, {"type": "PopupUIView", "cancelButtonAppearDelay": 1.5,
-     "acceptButton": {"path": "UI/Popup/Accept"}, "cancelButton": {"path": "UI/Popup/Cancel"},
-     "messageText": {"path": "UI/Popup/Message"}, "acceptText": {"path": "UI/Popup/Accept/Label"},
-     "cancelText": {"path": "UI/Popup/Cancel/Label"}}],
-   "children": [{"name": "Message", "components": [{"type": "Text"}]},
-     {"name": "Accept", "components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "Button"}],
-      "children": [{"name": "Label", "components": [{"type": "Text"}]}]},
-     {"name": "Cancel", "components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "Button"}],
-      "children": [{"name": "Label", "components": [{"type": "Text"}]}]}]}
-]}]})";
-}
-
 struct ScreensScene : Testing::ScreensSceneTest {
   ScreensScene() {
     localization->texts = {{"ingame_msg_died_info", "{0} days left"}, {"gameover_ui_text_subtitle1", "Caught"},
                            {"popup_a", "Line A"}, {"popup_b", "Line B"}, {"popup_ui_button_accept", "OK"}};
-    Build(Screens());
+    Build(Testing::ModalScreens());
     Step();
   }
 };

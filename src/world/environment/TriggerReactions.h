@@ -1,0 +1,166 @@
+#pragma once
+// Small reactions of trigger volumes to what enters them: the player (a character controller with
+// an IPlayer on its object or above), an enemy (an IAI on the entering object), a collider of a
+// tag, or a given grabbable item (any collider whose object bears the item object's name). Each
+// acts at once in the trigger notification and keeps no state; the "once" options read the
+// event's own Achieved state, which the events provider forgets after every game.
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+
+namespace Engine {
+class Collider;
+class Transform;
+template <class T>
+class TypeBuilder;
+}  // namespace Engine
+namespace Orvalis::CheckableEvents {
+class ICheckableEventsProvider;
+}
+namespace Orvalis::Views {
+class ICanvasRoot;
+}
+namespace Orvalis::Utils {
+class ICancellationTokenProvider;
+}
+namespace Orvalis::Game {
+class ILocalizationService;
+}
+namespace Orvalis::Game::Interaction {
+class Grabbable;
+class Interactable;
+}  // namespace Orvalis::Game::Interaction
+
+namespace Orvalis::Game::Environment {
+
+// Whether the entering collider counts as the player, an enemy, or the given grabbable item.
+bool IsPlayerCollider(const Engine::Collider& other);
+bool IsEnemyCollider(const Engine::Collider& other);
+bool IsGrabbableCollider(const Engine::Collider& other, const Interaction::Grabbable* grabbable);
+
+// The shared part of the reactions that achieve or fail events.
+class CheckableEventTriggerReaction : public Engine::Component {
+ public:
+  void Inject(Engine::Resolver& resolver) override;
+
+ protected:
+  // Achieves `name`, unless `once` and it is achieved already.
+  void Achieve(const std::string& name, bool once) const;
+  CheckableEvents::ICheckableEventsProvider* checkableEventsProvider = nullptr;  // injected
+};
+
+class AchieveCheckableEventOnPlayerTriggerEnter final : public CheckableEventTriggerReaction {
+ public:
+  static void Reflect(Engine::TypeBuilder<AchieveCheckableEventOnPlayerTriggerEnter>& t);
+  void OnTriggerEnter(Engine::Collider& other) override;
+
+ private:
+  std::string eventToAchieveOnCheatName;
+  bool achieveEventJustOnce = true;
+};
+
+// Achieves, in list order, each listed event not yet achieved.
+class AchieveCheckableEventsOnPlayerTriggerEnter final : public CheckableEventTriggerReaction {
+ public:
+  static void Reflect(Engine::TypeBuilder<AchieveCheckableEventsOnPlayerTriggerEnter>& t);
+  void OnTriggerEnter(Engine::Collider& other) override;
+
+ private:
+  std::vector<std::string> eventsToAchieveNames;
+};
+
+class AchieveCheckableEventOnEnemyTriggerEnter final : public CheckableEventTriggerReaction {
+ public:
+  static void Reflect(Engine::TypeBuilder<AchieveCheckableEventOnEnemyTriggerEnter>& t);
+  void OnTriggerEnter(Engine::Collider& other) override;
+
+ private:
+  std::string eventToAchieveName;
+  bool achieveOnce = true;
+};
+
+// Fails its event only when it is achieved; otherwise nothing.
+class FailCheckableEventOnEnemyTriggerEnter final : public CheckableEventTriggerReaction {
+ public:
+  static void Reflect(Engine::TypeBuilder<FailCheckableEventOnEnemyTriggerEnter>& t);
+  void OnTriggerEnter(Engine::Collider& other) override;
+
+ private:
+  std::string eventToFailName;
+};
+
+class AchieveCheckableEventOnTagTriggerEnter final : public CheckableEventTriggerReaction {
+ public:
+  static void Reflect(Engine::TypeBuilder<AchieveCheckableEventOnTagTriggerEnter>& t);
+  void OnTriggerEnter(Engine::Collider& other) override;
+
+ private:
+  std::string tagToCheck;
+  std::string eventToAchieveName;
+  bool achieveOnce = true;
+};
+
+// Achieves its event when the item enters and fails it when the item leaves again.
+class AchieveCheckableEventOnGrabbableTriggerEnter final : public CheckableEventTriggerReaction {
+ public:
+  static void Reflect(Engine::TypeBuilder<AchieveCheckableEventOnGrabbableTriggerEnter>& t);
+  void OnTriggerEnter(Engine::Collider& other) override;
+  void OnTriggerExit(Engine::Collider& other) override;
+
+ private:
+  Engine::Ref<Interaction::Grabbable> grabbable;
+  std::string checkableEventName;
+};
+
+// Activates its object when it is not active in the hierarchy; when it is, deactivates it only
+// with unactiveIfActive.
+class ActiveObjectOnPlayerTriggerEnter final : public Engine::Component {
+ public:
+  static void Reflect(Engine::TypeBuilder<ActiveObjectOnPlayerTriggerEnter>& t);
+  void OnTriggerEnter(Engine::Collider& other) override;
+
+ private:
+  Engine::Ref<Engine::GameObject> objectToActive;
+  bool unactiveIfActive = false;
+};
+
+class EnableInteractableOnPlayerTriggerEnter final : public Engine::Component {
+ public:
+  static void Reflect(Engine::TypeBuilder<EnableInteractableOnPlayerTriggerEnter>& t);
+  void OnTriggerEnter(Engine::Collider& other) override;
+
+ private:
+  Engine::Ref<Interaction::Interactable> interactable;
+};
+
+// Puts the item at the transform's position and rotation at once.
+class MoveGrabbableToPositionOnGrabbableTriggerEnter final : public Engine::Component {
+ public:
+  static void Reflect(Engine::TypeBuilder<MoveGrabbableToPositionOnGrabbableTriggerEnter>& t);
+  void OnTriggerEnter(Engine::Collider& other) override;
+
+ private:
+  Engine::Ref<Interaction::Grabbable> grabbable;
+  Engine::Ref<Engine::Transform> transformWhereMove;
+};
+
+// Shows the localized text on the one-line message view on every entry of a collider of its tag;
+// without a message view among the game views nothing shows.
+class ShowTextOnTriggerEnter final : public Engine::Component {
+ public:
+  void Inject(Engine::Resolver& resolver) override;
+  static void Reflect(Engine::TypeBuilder<ShowTextOnTriggerEnter>& t);
+  void OnTriggerEnter(Engine::Collider& other) override;
+
+ private:
+  std::string tagToDetect;
+  std::string messageText;
+  Views::ICanvasRoot* canvasRoot = nullptr;                      // injected
+  ILocalizationService* localizationService = nullptr;           // injected
+  Utils::ICancellationTokenProvider* tokenProvider = nullptr;    // injected
+};
+
+}  // namespace Orvalis::Game::Environment

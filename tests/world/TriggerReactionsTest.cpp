@@ -1,0 +1,158 @@
+// Reactions of trigger volumes to what enters them, with real physics: the player's capsule, an
+// enemy, a tagged collider and a named item are moved into one trigger box and out again.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/ServiceDoubles.h"
+#include "core/checkable_events/CheckableEventsProvider.h"
+#include "core/utils/MainCancellationTokenProvider.h"
+#include "flow/FlowDoubles.h"
+#include "ai/IAI.h"
+#include "interaction/items/Grabbable.h"
+#include "platform/PhysicsScene.h"
+#include "world/environment/TriggerReactions.h"
+
+namespace Orvalis::Testing {
+namespace {
+
+// Counts as an enemy to the reactions: an IAI on the entering object.
+class FakeEnemy final : public Engine::Component, public Game::IA::IAI {
+ public:
+  glm::vec3 Position() const override { return transform().Position(); }
+  bool SeePlayer() const override { return false; }
+  Game::IA::IEnemyBehaviour* EnemyBehaviour() const override { return nullptr; }
+  Engine::Task<> StartAI(Engine::CancellationToken) override { return {}; }
+  Engine::Task<> StartAI(Game::IA::IEnemyStatePosition&, Engine::CancellationToken) override { return {}; }
+  void StopAI() override {}
+  void GoBlind() override {}
+  void SetZone(Game::IA::ILocationTrigger*) override {}
+};
+
+struct TriggerReactionsTest : Engine::Testing::PhysicsScene {
+  CheckableEvents::CheckableEventsProvider events;
+  std::shared_ptr<FakeCanvasRoot> canvas = std::make_shared<FakeCanvasRoot>();
+  std::shared_ptr<FakeLocalization> localization = std::make_shared<FakeLocalization>();
+  std::shared_ptr<Utils::MainCancellationTokenProvider> tokens = std::make_shared<Utils::MainCancellationTokenProvider>();
+  Engine::Subscriptions subscriptions;
+  Engine::GameObject* player = nullptr;
+  Engine::GameObject* enemy = nullptr;
+  Engine::GameObject* crate = nullptr;
+  Engine::GameObject* fuse = nullptr;
+  Engine::GameObject* fuseCopy = nullptr;
+  std::vector<Engine::GameObject*> lamps;
+
+  TriggerReactionsTest() {
+    services.Bind<CheckableEvents::ICheckableEventsProvider>().FromInstance(events);
+    services.Bind<Views::ICanvasRoot>().FromInstance(std::shared_ptr<Views::ICanvasRoot>(canvas));
+    services.Bind<Game::ILocalizationService>().FromInstance(std::shared_ptr<Game::ILocalizationService>(localization));
+    services.Bind<Utils::ICancellationTokenProvider>().FromInstance(
+        std::shared_ptr<Utils::ICancellationTokenProvider>(tokens));
+  }
+
+  // A 2 m trigger box holding `reactions`, with the visitors kept 10 m or more away from it.
+  void Load(const std::string& reactions) {
+    const std::string item = R"("components": [{"type": "BoxCollider", "size": [0.3, 0.3, 0.3]},
+                                               {"type": "Rigidbody", "isKinematic": true})";
+    Engine::Scene& level = LoadSceneJson(R"({"objects": [
+      {"name": "Zone", "position": [0, 1, 0], "components": [
+         {"type": "BoxCollider", "size": [2, 2, 2], "isTrigger": true}, )" + reactions + R"(]},
+      {"name": "Player", "position": [10, 1, 0], "components": [{"type": "CharacterController"}]},
+      {"name": "Guard", "position": [-10, 1, 0], )" + item + R"(]},
+      {"name": "Crate", "tag": "Crate", "position": [0, 1, 10], )" + item + R"(]},
+      {"name": "Fuse", "id": "fuse", "position": [0, 1, -10], )" + item + R"(, {"type": "Grabbable", "id": "fuseItem"}]},
+      {"name": "Fuse", "position": [0, 1, -20], )" + item + R"(]},
+      {"name": "LampA", "id": "lampA", "active": false},
+      {"name": "LampB", "id": "lampB", "active": false}]})");
+    const auto roots = level.GetRootGameObjects();
+    player = roots[1];
+    enemy = roots[2];
+    crate = roots[3];
+    fuse = roots[4];
+    fuseCopy = roots[5];
+    lamps = {roots[6], roots[7]};
+    player->AddComponent<PlayerBody>();
+    enemy->AddComponent<FakeEnemy>();
+    Tick();
+  }
+  // Into the zone and out again, two frames to notice each.
+  void Visit(Engine::GameObject& visitor) {
+    const glm::vec3 from = visitor.transform().Position();
+    MoveTo(visitor, {0.0f, 1.0f, 0.0f});
+    MoveTo(visitor, from);
+  }
+  void MoveTo(Engine::GameObject& visitor, glm::vec3 to) {
+    visitor.transform().SetPosition(to);
+    Tick(2);
+  }
+  bool Achieved(const std::string& name) { return events.GetCheckableEvent(name)->Achieved(); }
+  std::shared_ptr<int> Count(const std::string& name, bool fails = false) {
+    auto counter = std::make_shared<int>(0);
+    auto event = events.GetCheckableEvent(name);
+    subscriptions += (fails ? event->OnFail : event->OnAchieve).Add([counter] { ++*counter; });
+    return counter;
+  }
+};
+
+TEST_F(TriggerReactionsTest, the_player_achieves_once_by_default_and_each_time_without_once) {
+  Load(R"({"type": "AchieveCheckableEventOnPlayerTriggerEnter", "eventToAchieveOnCheatName": "Exit"},
+          {"type": "AchieveCheckableEventOnPlayerTriggerEnter", "eventToAchieveOnCheatName": "Steps",
+           "achieveEventJustOnce": false})");
+  auto exits = Count("Exit");
+  auto steps = Count("Steps");
+  Visit(*enemy);
+  Visit(*crate);
+  EXPECT_FALSE(Achieved("Exit")) << "only the player counts";
+  Visit(*player);
+  Visit(*player);
+  EXPECT_EQ(*exits, 1);
+  EXPECT_EQ(*steps, 2);
+}
+
+TEST_F(TriggerReactionsTest, an_enemy_fails_only_an_achieved_event_and_a_tag_achieves_its_own) {
+  Load(R"({"type": "FailCheckableEventOnEnemyTriggerEnter", "eventToFailName": "Hidden"},
+          {"type": "AchieveCheckableEventOnTagTriggerEnter", "tagToCheck": "Crate", "eventToAchieveName": "Pushed"})");
+  auto fails = Count("Hidden", true);
+  Visit(*enemy);
+  EXPECT_EQ(*fails, 0) << "an event not achieved is left alone";
+  events.GetCheckableEvent("Hidden")->Achieve();
+  Visit(*enemy);
+  EXPECT_EQ(*fails, 1);
+  Visit(*player);
+  EXPECT_FALSE(Achieved("Pushed"));
+  Visit(*crate);
+  EXPECT_TRUE(Achieved("Pushed"));
+}
+
+TEST_F(TriggerReactionsTest, the_item_achieves_on_entry_and_fails_on_leaving_and_a_namesake_counts_too) {
+  Load(R"({"type": "AchieveCheckableEventOnGrabbableTriggerEnter", "grabbable": {"ref": "fuseItem"},
+           "checkableEventName": "FuseInPlace"})");
+  MoveTo(*fuse, {0.0f, 1.0f, 0.0f});
+  EXPECT_TRUE(Achieved("FuseInPlace"));
+  MoveTo(*fuse, {0.0f, 1.0f, -10.0f});
+  EXPECT_FALSE(Achieved("FuseInPlace"));
+  Visit(*crate);
+  EXPECT_FALSE(Achieved("FuseInPlace"));
+  MoveTo(*fuseCopy, {0.0f, 1.0f, 0.0f});
+  EXPECT_TRUE(Achieved("FuseInPlace")) << "any object of the item's name";
+}
+
+TEST_F(TriggerReactionsTest, an_object_is_switched_on_and_toggles_only_with_unactive_if_active) {
+  Load(R"({"type": "ActiveObjectOnPlayerTriggerEnter", "objectToActive": {"ref": "lampA"}},
+          {"type": "ActiveObjectOnPlayerTriggerEnter", "objectToActive": {"ref": "lampB"}, "unactiveIfActive": true})");
+  Engine::GameObject& lampA = *lamps[0];
+  Engine::GameObject& lampB = *lamps[1];
+  Visit(*player);
+  EXPECT_TRUE(lampA.ActiveSelf());
+  EXPECT_TRUE(lampB.ActiveSelf());
+  Visit(*player);
+  EXPECT_TRUE(lampA.ActiveSelf());
+  EXPECT_FALSE(lampB.ActiveSelf());
+  Visit(*player);
+  EXPECT_TRUE(lampB.ActiveSelf());
+}
+
+}  // namespace
+}  // namespace Orvalis::Testing
