@@ -10,7 +10,6 @@
 
 #include "app/PlayCommand.h"
 #include "app/ScriptPlayer.h"
-#include "app/demo/DemoComponents.h"
 #include "platform/core/Application.h"
 #include "platform/core/Debug.h"
 #include "platform/core/RuntimePlatform.h"
@@ -109,8 +108,6 @@ int Play(const PlayOptions& options, std::FILE* out, std::FILE* err) {
       return 2;
     }
   }
-  std::optional<demo::QuitAfter::ScriptedRun> scripted;
-  if (script) scripted.emplace();
   if (options.seed) Engine::Random::InitState(*options.seed);
   const fs::path dataDir = options.dataDir.empty() ? Engine::UserDataFolder::Default(kApplicationName) : fs::path(options.dataDir);
   if (dataDir.empty()) {

@@ -10,6 +10,7 @@
 #include "ai/IAI.h"
 #include "ai/IEnemyBehaviour.h"
 #include "ai/ITarget.h"
+#include "core/checkable_events/ICheckableEventsProvider.h"
 #include "core/data/ISettings.h"
 #include "flow/noise/INoiseManager.h"
 #include "flow/noise/NoiseManager.h"
@@ -81,7 +82,7 @@ TEST_F(DemoLevelTest, the_fuse_is_taken_from_the_drawer_and_carried_through_the_
   items->OnStartGame();  // as the game sequence does at each start of play
   auto* icons = runtime.FindObjectOfType<Orvalis::Game::Player::IItemsInteractorPreview>();
   ASSERT_NE(icons, nullptr);
-  EXPECT_EQ(icons->AllInteractableHuds().size(), 2u);  // the door's and the drawer's
+  EXPECT_EQ(icons->AllInteractableHuds().size(), 3u);  // the door's, the drawer's and the gate's
 
   Engine::GameObject* fuse = items->GetGameplayItem("Fuse", false, true);
   ASSERT_NE(fuse, nullptr);
@@ -125,6 +126,47 @@ TEST_F(DemoLevelTest, the_fuse_is_taken_from_the_drawer_and_carried_through_the_
   EXPECT_EQ(shelf->Objects()[0]->ItemIdentifier(), "Fuse");
   EXPECT_FALSE(log.Contains("No se ha encontrado el ItemSpawnerEditor"));
   EXPECT_FALSE(log.Contains("Grab Transform no existe..."));
+}
+
+// The way out: the gate stays shut until the fuse is put into the fuse box beside it; beyond it,
+// the player's entering the exit achieves the completion of the game.
+TEST_F(DemoLevelTest, the_fuse_in_the_fuse_box_powers_the_gate_and_the_exit_beyond_completes_the_game) {
+  LoadLevel(std::string(BRASK_SOURCE_DIR) + "/levels/demo");
+  ASSERT_TRUE(StepUntil([&] { return log.Contains("Main menu: waiting for the player"); }, 600)) << log.Text();
+  runtime.LoadScene("Game", Engine::LoadSceneMode::Additive);
+  Step(2);
+  Engine::Scene& game = *runtime.GetSceneByName("Game");
+  auto* items = runtime.FindObjectOfType<Orvalis::Game::Scene::Spawn::IItemsFacade>();
+  auto* context = runtime.FindObjectOfType<Engine::SceneContext>();
+  auto* events = context ? context->Container()->TryResolve<Orvalis::CheckableEvents::ICheckableEventsProvider>() : nullptr;
+  auto* player = runtime.FindObjectOfType<Orvalis::Game::Player::IPlayer>();
+  ASSERT_TRUE(items && events && player);
+  items->OnStartGame();
+
+  auto& gate = *FindInScene(game, "Gate")->GetComponent<InteractableOpenClose>();
+  Engine::Task<bool> refused = gate.Interact({});
+  StepSeconds(0.5);
+  ASSERT_TRUE(refused.IsCompleted());
+  EXPECT_FALSE(refused.Result());
+  EXPECT_FALSE(gate.IsOpen());
+
+  Engine::GameObject* fuse = items->GetGameplayItem("Fuse", false, true);
+  ASSERT_NE(fuse, nullptr);
+  fuse->transform().SetParent(nullptr);
+  fuse->transform().SetPosition(FindInScene(game, "FuseBox")->transform().Position() + glm::vec3(0.0f, 0.5f, 0.0f));
+  StepSeconds(1.0);
+  EXPECT_TRUE(events->GetCheckableEvent("FuseInPlace")->Achieved());
+  Engine::Task<bool> opening = gate.Interact({});
+  StepSeconds(1.0);
+  ASSERT_TRUE(opening.IsCompleted());
+  EXPECT_TRUE(opening.Result());
+  EXPECT_TRUE(gate.IsOpen());
+
+  EXPECT_FALSE(events->GetCheckableEvent("GameCompleted")->Achieved());
+  player->PlayerTransform()->gameObject().SetActive(true);
+  Engine::Task<> spawn = player->Spawn(&FindInScene(game, "Exit")->transform(), true, {});
+  StepSeconds(0.5);
+  EXPECT_TRUE(events->GetCheckableEvent("GameCompleted")->Achieved());
 }
 
 }  // namespace

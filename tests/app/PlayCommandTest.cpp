@@ -142,20 +142,6 @@ TEST(PlayCommand, the_demo_level_plays_the_splash_then_the_game_sequence_up_to_t
   ASSERT_EQ(startSessions.size(), 1u);
 }
 
-// The demo's own end after 9.5 s stands aside for a script, which ends the run itself.
-TEST(PlayCommand, a_scripted_run_of_the_demo_lasts_as_long_as_its_script) {
-  Engine::Testing::TempFolder data;
-  const std::string level = std::string(BRASK_SOURCE_DIR) + "/levels/demo";
-  const std::string script = (data / "long.txt").string();
-  std::ofstream(script) << "wait 11s\nlog still here\n";
-  Output o;
-  ASSERT_EQ(Main({"play", "--level", level, "--script", script, "--data-dir", data.Path().string()}, o.out, o.err), 0)
-      << o.Err();
-  const std::string out = o.Out();
-  EXPECT_EQ(out.find("quits the application"), std::string::npos) << out;
-  EXPECT_NE(out.find("[ 11.00 s] script: still here"), std::string::npos) << out;
-}
-
 TEST(PlayCommand, audio_out_writes_the_menu_music_and_two_runs_give_the_same_bytes) {
   const std::string level = std::string(BRASK_SOURCE_DIR) + "/levels/demo";
   Engine::Testing::TempFolder data;

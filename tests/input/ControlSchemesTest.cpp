@@ -133,10 +133,11 @@ TEST_F(ControlSchemesTest, the_look_area_turns_by_the_raw_delta_first_then_by_th
   StartLife();
   journal.clear();
   input.TouchDown(1, {1400.0f, 500.0f});
-  input.TouchMove(1, {1420.0f, 500.0f});  // begins the drag: raw delta, begin event, then the drag itself
+  input.TouchMove(1, {1420.0f, 500.0f});  // begins the drag: the raw delta, then the begin event's
   input.TouchMove(1, {1425.0f, 510.0f});
   input.TouchUp(1, {1425.0f, 510.0f});
-  EXPECT_EQ(journal, (Journal{"Look 20,0", "Look 20,0", "Look 20,0", "Look 5,10"}));
+  // The movement that begins the drag turns the camera twice, not a third time as a drag event.
+  EXPECT_EQ(journal, (Journal{"Look 20,0", "Look 20,0", "Look 5,10"}));
 }
 
 TEST_F(ControlSchemesTest, a_drag_that_starts_on_a_listed_button_turns_the_camera) {

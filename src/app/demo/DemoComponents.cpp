@@ -5,6 +5,7 @@
 #include "platform/audio/PlaylistController.h"
 #include "platform/core/Application.h"
 #include "platform/core/Debug.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
 #include "platform/reflection/TypeRegistry.h"
 
@@ -15,13 +16,20 @@ using Engine::Time;
 void QuitAfter::Start() { deadline = Time::GameTime() + seconds; }
 
 void QuitAfter::Update() {
-  if (scriptedRuns > 0 || Time::GameTime() + 1e-6 < deadline) return;
+  if (!playedScene.empty() && Engine::Runtime::Current().GetSceneByName(playedScene)) {
+    Debug::Log(fmt::format("{}: '{}' is being played; the run ends with its player", Name(), playedScene));
+    SetEnabled(false);
+    return;
+  }
+  if (Time::GameTime() + 1e-6 < deadline) return;
   Debug::Log(fmt::format("{} quits the application after {} s", Name(), seconds));
   Engine::Application::Quit();
   SetEnabled(false);
 }
 
-void Reflect(Engine::TypeBuilder<QuitAfter>& t) { t.Field("seconds", &QuitAfter::seconds); }
+void Reflect(Engine::TypeBuilder<QuitAfter>& t) {
+  t.Field("seconds", &QuitAfter::seconds).Field("playedScene", &QuitAfter::playedScene);
+}
 
 BRASK_REGISTER_COMPONENT(QuitAfter);
 

@@ -6,20 +6,13 @@
 
 namespace brask::demo {
 
-// Ends the run after `seconds` of game time, except while a script drives the run: a scripted
-// run ends with its script.
+// Ends the run after `seconds` of game time, so that a run nobody plays does not wait at the menu
+// for ever. Once `playedScene` is loaded someone is playing, and the run ends with its script or
+// its window instead; with an empty name it always ends on time.
 class QuitAfter final : public Engine::Component {
  public:
   float seconds = 10.0f;
-
-  // While one lives, every QuitAfter leaves the run alone.
-  class ScriptedRun {
-   public:
-    ScriptedRun() { ++scriptedRuns; }
-    ~ScriptedRun() { --scriptedRuns; }
-    ScriptedRun(const ScriptedRun&) = delete;
-    ScriptedRun& operator=(const ScriptedRun&) = delete;
-  };
+  std::string playedScene;
 
  protected:
   void Start() override;
@@ -27,7 +20,6 @@ class QuitAfter final : public Engine::Component {
 
  private:
   double deadline = 0.0;
-  static inline int scriptedRuns = 0;
 };
 
 // Says on the log what the player hears: the playlist and song of the playlist controller on its

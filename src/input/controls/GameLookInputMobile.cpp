@@ -30,12 +30,19 @@ void GameLookInputMobile::MoveCamera() {
 }
 
 void GameLookInputMobile::OnBeginDrag(Engine::PointerEventData& eventData) {
+  beginningPointer = eventData.PointerId();
   input = {eventData.Delta().x, eventData.Delta().y};
   MoveCamera();
   OnActionBegin.Raise();
 }
 
 void GameLookInputMobile::OnDrag(Engine::PointerEventData& eventData) {
+  // The toolkit follows a drag's beginning with a drag event for the same movement, which the
+  // beginning has already turned the camera by.
+  if (beginningPointer == eventData.PointerId()) {
+    beginningPointer.reset();
+    return;
+  }
   const glm::vec3 scale = canvasParent ? canvasParent->transform().LocalScale() : glm::vec3(1.0f);
   input = {eventData.Delta().x * scale.x, eventData.Delta().y * scale.y};
   MoveCamera();

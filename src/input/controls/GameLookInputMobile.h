@@ -2,6 +2,7 @@
 // The touch look area: the first drag event of a drag turns the camera by the raw pointer delta
 // and raises OnActionBegin; every drag event after it turns the camera by the delta times the
 // canvas's scale. Drags that start on the buttons of dragButtons turn the camera the same way.
+#include <optional>
 #include <vector>
 
 #include "core/utils/BidimensionalInput.h"
@@ -51,6 +52,7 @@ class GameLookInputMobile final : public Views::View,
   std::vector<Engine::Ref<GameInputButtonView>> dragButtons;
   Player::IPlayer* player = nullptr;  // injected
   Engine::Subscriptions buttonDrags;
+  std::optional<int> beginningPointer;  // a drag that began and has not had its first drag event yet
 };
 
 }  // namespace Orvalis::Game::Input
