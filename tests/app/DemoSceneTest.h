@@ -29,17 +29,18 @@ struct DemoSceneTest : Engine::Testing::SceneTest {
 
   static std::string DemoFolder() { return std::string(BRASK_SOURCE_DIR) + "/levels/demo"; }
 
-  // The options the menus, the game sequence and every game component share: the Main scene's,
-  // not the application context's own.
-  Orvalis::Data::ISettings* GameSettings() {
+  // A service of the Main scene's context, which the menus, the game sequence and every game
+  // component are injected from; the game's options are its own, not the application context's.
+  template <class T>
+  T* MainService() {
     Engine::Scene* main = runtime.GetSceneByName("Main");
     if (!main) return nullptr;
     for (Engine::GameObject* root : main->GetRootGameObjects())
       if (auto* context = root->GetComponent<Engine::SceneContext>())
-        if (Engine::DiContainer* container = context->Container())
-          return container->TryResolve<Orvalis::Data::ISettings>();
+        if (Engine::DiContainer* container = context->Container()) return container->TryResolve<T>();
     return nullptr;
   }
+  Orvalis::Data::ISettings* GameSettings() { return MainService<Orvalis::Data::ISettings>(); }
 };
 
 }  // namespace brask::testing
