@@ -1,8 +1,10 @@
 #pragma once
 // A scene fixture that plays the demo level as `brask play` does: the standard systems, and the
 // preferences, advertising and store review it needs, on a data folder of its own.
+#include <functional>
 #include <string>
 
+#include "app/ScriptPlayer.h"
 #include "core/data/ISettings.h"
 #include "platform/StandardSystems.h"
 #include "platform/ads/AdMediation.h"
@@ -41,6 +43,28 @@ struct DemoSceneTest : Engine::Testing::SceneTest {
     return nullptr;
   }
   Orvalis::Data::ISettings* GameSettings() { return MainService<Orvalis::Data::ISettings>(); }
+
+  // Plays a walkthrough of the demo as `brask play --script` does, calling `eachFrame` after every
+  // frame; answers whether the script ran to its end before the application quit.
+  ::testing::AssertionResult PlayWalkthrough(const std::string& file, const std::function<void()>& eachFrame = {}) {
+    std::string error;
+    auto script = brask::app::ScriptPlayer::Load(DemoFolder() + "/walkthroughs/" + file, runtime.Options().frameDelta, error);
+    if (!script) return ::testing::AssertionFailure() << error;
+    LoadLevel(DemoFolder());
+    while (!runtime.QuitRequested() && script->BeforeFrame() && !script->Finished()) {
+      Step();
+      if (eachFrame) eachFrame();
+    }
+    if (!script->Finished()) return ::testing::AssertionFailure() << "the run ended before its script\n" << log.Text();
+    return ::testing::AssertionSuccess();
+  }
+  // The position in the log of the first line from `from` on that holds `text`; npos when none does.
+  size_t FindLine(const std::string& text, size_t from = 0) const {
+    const auto& lines = log.Lines();
+    for (size_t i = from; i < lines.size(); ++i)
+      if (lines[i].text.find(text) != std::string::npos) return i;
+    return std::string::npos;
+  }
 };
 
 }  // namespace brask::testing

@@ -1,0 +1,70 @@
+// The demo's walkthroughs of whole games, played as `brask play --script` plays them, with the
+// key moments on the way checked against the game's own state as the script reaches them.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "DemoSceneTest.h"
+#include "interaction/InteractableOpenClose.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "player/IItemsGrabber.h"
+#include "player/IPlayer.h"
+
+namespace {
+
+using Orvalis::Game::Interaction::InteractableOpenClose;
+
+class GameWalkthroughTest : public brask::testing::DemoSceneTest {
+ protected:
+  // The open-close interactable of the game scene's object of that name; null outside a game.
+  InteractableOpenClose* OpenClose(const std::string& name) {
+    for (auto* openClose : runtime.FindObjectsOfType<InteractableOpenClose>())
+      if (openClose->gameObject().Name() == name) return openClose;
+    return nullptr;
+  }
+  bool Open(const std::string& name) {
+    InteractableOpenClose* openClose = OpenClose(name);
+    return openClose && openClose->IsOpen();
+  }
+  bool Carrying() {
+    auto* player = runtime.FindObjectOfType<Orvalis::Game::Player::IPlayer>();
+    return player && player->ItemsGrabber() && player->ItemsGrabber()->CarryingItem();
+  }
+  // Whether the script's log line `text` has been written.
+  bool Reached(const std::string& text) const { return FindLine("script: walkthrough: " + text) != std::string::npos; }
+};
+
+TEST_F(GameWalkthroughTest, the_winning_walkthrough_opens_its_way_carries_the_fuse_out_and_ends_on_the_credits) {
+  bool drawerOpenBeforeTheFuse = false, carriedThroughTheDoor = false, gateShutBeforeTheFuse = false;
+  bool carriedToTheBox = false, gateOpenAtTheExit = false, carrying = false;
+  ASSERT_TRUE(PlayWalkthrough("complete-the-game.txt", [&] {
+    if (Reached("taking the fuse") && !Reached("to the door")) drawerOpenBeforeTheFuse |= Open("Drawer");
+    if (Reached("through the door") && !Reached("dropping the fuse")) {
+      carriedThroughTheDoor |= Open("Door") && Carrying();
+      gateShutBeforeTheFuse |= !Open("Gate");
+    }
+    // The drop begins in the frame that writes its line: what counts is the frame before.
+    if (Reached("dropping the fuse") && !Reached("to the gate")) carriedToTheBox |= carrying;
+    carrying = Carrying();
+    if (Reached("out through the exit") && !Reached("back to the menu")) gateOpenAtTheExit |= Open("Gate");
+  }));
+  EXPECT_TRUE(drawerOpenBeforeTheFuse);
+  EXPECT_TRUE(carriedThroughTheDoor);
+  EXPECT_TRUE(gateShutBeforeTheFuse);
+  EXPECT_TRUE(carriedToTheBox);
+  EXPECT_TRUE(gateOpenAtTheExit);
+
+  // The sequence's own ending follows the exit: the credits, the end screen, the menu again.
+  const size_t exit = FindLine("walkthrough: out through the exit");
+  const size_t credits = FindLine("End of game: the credits roll", exit);
+  const size_t menu = FindLine("Loaded scene is Menu", credits);
+  EXPECT_NE(exit, std::string::npos) << log.Text();
+  EXPECT_NE(credits, std::string::npos) << log.Text();
+  EXPECT_NE(menu, std::string::npos) << log.Text();
+  EXPECT_EQ(FindLine("PlayerDead"), std::string::npos) << "the guard never catches this walk";
+  for (const auto& line : log.Lines())
+    if (line.level == Engine::LogLevel::Error && line.text.rfind("Localization:", 0) != 0) ADD_FAILURE() << line.text;
+}
+
+}  // namespace
