@@ -16,6 +16,7 @@
 #include "ai/State.h"
 #include "flow/game/EnemiesStarter.h"
 #include "flow/game/IGameRestarter.h"
+#include "platform/core/Random.h"
 #include "platform/core/Transform.h"
 #include "platform/input/InputDevices.h"
 #include "platform/input/KeyCode.h"
@@ -49,6 +50,7 @@ struct DemoHuntTest : brask::testing::DemoSceneTest {
   // From the main menu's Play into the first life; the player is hidden from the guard from its
   // first spawn on, as if it had started in a hiding place.
   void PlayFromTheMainMenu(DifficultyMode mode) {
+    Engine::Random::InitState(7);  // the guard's patrol draws, whatever ran before
     LoadLevel(DemoFolder());
     ASSERT_TRUE(StepUntil([&] { return log.Contains("Main menu: waiting for the player"); }, 600)) << log.Text();
     for (Engine::GameObject* root : runtime.GetSceneByName("Main")->GetRootGameObjects())
@@ -106,6 +108,11 @@ TEST_F(DemoHuntTest, the_guard_hears_checks_sees_chases_and_kills_and_the_last_l
   ASSERT_EQ(settings->CurrentGameLifes(), 3);
   ASSERT_TRUE(WalkBehindTheGuardUntilItComesToCheck()) << log.Text();
 
+  // It steps out into the open, 2 m ahead of the guard.
+  Engine::GameObject& out = Engine::GameObject::CreateInScene(*runtime.GetSceneByName("Game"), "AheadOfTheGuard");
+  const glm::vec3 ahead = Guard().transform().Position() + 2.0f * Guard().transform().Forward();
+  out.transform().SetPosition({ahead.x, 0.7f, ahead.z});
+  player->Teleport(&out.transform());
   player->TargetBehaviour()->SetIsVisible(true);
   std::vector<State> states;
   ASSERT_TRUE(StepWatchingUntil([&] {

@@ -31,6 +31,7 @@
 #include "platform/ads/AdMediation.h"
 #include "platform/review/StoreReview.h"
 #include "platform/core/Debug.h"
+#include "platform/core/Random.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "support/SceneTest.h"
@@ -234,6 +235,7 @@ struct DemoGuardTest : DemoLevelTest {
 
   // The game scene beside the main scene, the player spawned at the first situation.
   void Enter() {
+    Engine::Random::InitState(7);  // the guard's patrol draws, whatever ran before
     LoadLevel(std::string(BRASK_SOURCE_DIR) + "/levels/demo");
     ASSERT_TRUE(StepUntil([&] { return log.Contains("Main menu: waiting for the player"); }, 600)) << log.Text();
     for (Engine::GameObject* root : runtime.GetSceneByName("Main")->GetRootGameObjects())
@@ -324,6 +326,10 @@ TEST_F(DemoGuardTest, the_guard_hears_the_players_steps_checks_sees_chases_and_k
     return ai->EnemyBehaviour()->MyState() == Orvalis::Game::IA::State::GoToCheckLocation;
   }, 60 * 30)) << log.Text();
   player->PlayerMovement()->Move({0.0f, 0.0f});
+  // It steps out into the open, 2 m ahead of the guard.
+  const glm::vec3 ahead = guard.transform().Position() + 2.0f * guard.transform().Forward();
+  near.transform().SetPosition({ahead.x, 0.7f, ahead.z});
+  player->Teleport(&near.transform());
   player->TargetBehaviour()->SetIsVisible(true);
   ASSERT_TRUE(StepUntil([&] {
     record();
