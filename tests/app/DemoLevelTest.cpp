@@ -201,6 +201,7 @@ TEST_F(DemoLevelTest, the_guard_patrols_the_two_zones_of_the_game_scene) {
   auto* firstPuzzle = runtime.FindObjectOfType<Orvalis::Game::Environment::IFirstPuzzleManager>();
   ASSERT_NE(player, nullptr);
   ASSERT_NE(firstPuzzle, nullptr);
+  firstPuzzle->ShowTutorialPuzzle();
   Engine::CancellationTokenSource life;
   Engine::Task<> spawn = player->Spawn(firstPuzzle->PlayerPuzzleTransform(), true, life.Token());
   ASSERT_TRUE(StepUntil([&] { return spawn.IsCompleted(); }, 120)) << log.Text();
@@ -250,6 +251,7 @@ struct DemoGuardTest : DemoLevelTest {
     player = runtime.FindObjectOfType<Orvalis::Game::Player::IPlayer>();
     auto* firstPuzzle = runtime.FindObjectOfType<Orvalis::Game::Environment::IFirstPuzzleManager>();
     ASSERT_TRUE(zones && starter && player && firstPuzzle);
+    firstPuzzle->ShowTutorialPuzzle();
     dying = starter->OnPlayerIsDead.Add([this] { ++deaths; });
     Engine::Task<> spawn = player->Spawn(firstPuzzle->PlayerPuzzleTransform(), true, life.Token());
     ASSERT_TRUE(StepUntil([&] { return spawn.IsCompleted(); }, 120)) << log.Text();

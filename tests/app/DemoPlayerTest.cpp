@@ -34,6 +34,7 @@ TEST_F(DemoPlayerTest, the_demo_player_walks_from_the_cement_onto_the_carpet_and
   ASSERT_NE(player, nullptr) << "the game's services made the player from its template";
   auto* situation = runtime.FindObjectOfType<Orvalis::Game::Environment::IFirstPuzzleManager>();
   ASSERT_NE(situation, nullptr);
+  situation->ShowTutorialPuzzle();
   player->PlayerTransform()->gameObject().SetActive(true);
   auto spawn = player->Spawn(situation->PlayerPuzzleTransform(), true, {});
   ASSERT_TRUE(StepUntil([&] { return spawn.IsCompleted(); }, 30));

@@ -217,7 +217,12 @@ class BasicFakePlayer final : public Bases..., public Game::Player::IPlayer {
   bool canLook = false;
   int resets = 0;
 
-  Game::Player::IItemsGrabber* ItemsGrabber() const override { return const_cast<FakeItemsGrabber*>(&hands); }
+  // Hands of the test's own, used instead of `hands` when set.
+  Game::Player::IItemsGrabber* otherHands = nullptr;
+  Game::Player::IItemsGrabber* ItemsGrabber() const override {
+    if (otherHands) return otherHands;
+    return const_cast<FakeItemsGrabber*>(&hands);
+  }
 
   Game::Player::IPlayerCamera* camera = nullptr;      // none unless a test sets one
   Game::Player::IPlayerMovement* movement = nullptr;  // none unless a test sets one

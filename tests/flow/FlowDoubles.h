@@ -122,6 +122,9 @@ class BoardBody final : public Engine::Component, public Game::Puzzles::IBoard {
  public:
   static void Reflect(Engine::TypeBuilder<BoardBody>&) {}
   int resets = 0;
+  std::vector<Game::Puzzles::IBoardSquare*> GetAdjacentAccessibleSquares(const Game::Puzzles::IBoardSquare&) const override {
+    return {};
+  }
   void ResetBoard() override { ++resets; }
 };
 

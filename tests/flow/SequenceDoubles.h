@@ -195,6 +195,7 @@ class FakeFirstPuzzleManager final : public Engine::Component,
                                      public Game::Environment::IFirstPuzzleManager,
                                      public Journaling {
  public:
+  void ShowRandomPuzzle() override { Write("ShowRandomPuzzle"); }
   void ShowTutorialPuzzle() override { Write("ShowTutorialPuzzle"); }
   void ShowNextPuzzle() override { Write("ShowNextPuzzle"); }
   Engine::Transform* PlayerPuzzleTransform() const override { return &transform(); }
@@ -233,6 +234,7 @@ class FakeTrapMaker final : public Engine::Component, public Game::Player::IPlay
   void OnStartGame(std::int32_t characterId, std::int32_t startAmount) override {
     Write(fmt::format("OnStartGame {} {}", characterId, startAmount));
   }
+  void SwapTrapSpawner(std::int32_t characterId) override { Write(fmt::format("SwapTrapSpawner {}", characterId)); }
 };
 
 class FakeDoorTrigger final : public Engine::Component, public Game::IA::IEnemyDoorTrigger, public Journaling {

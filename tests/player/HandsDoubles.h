@@ -65,6 +65,7 @@ class TestGrabbable final : public Engine::Component, public Game::Interaction::
 class TestConsumable final : public Engine::Component, public Game::Interaction::IConsumable {
  public:
   bool Consumed() const override { return consumed; }
+  void SetConsumed(bool value) override { consumed = value; }
   void Consume(bool deleteObject) override {
     if (consumed) return;
     consumed = true;

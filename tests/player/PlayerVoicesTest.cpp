@@ -25,6 +25,8 @@ class TestSwapper final : public Engine::Component, public Game::IPlayerSwapper 
  public:
   std::int32_t id = 0;
   std::int32_t CurrentPlayerID() const override { return id; }
+  void SetCurrentPlayerID(std::int32_t value) override { id = value; }
+  void Swap() override {}
   static void Reflect(Engine::TypeBuilder<TestSwapper>&) {}
 };
 BRASK_REGISTER_COMPONENT(TestSwapper);

@@ -20,10 +20,7 @@ Engine::Task<> DemoHintsService::OpenHintsView(Engine::CancellationToken) {
   return Engine::Task<>::CompletedTask();
 }
 
-Engine::Transform* DemoFirstPuzzleManager::PlayerPuzzleTransform() const { return &transform(); }
-
 BRASK_REGISTER_COMPONENT(DemoCutsceneManager);
 BRASK_REGISTER_COMPONENT(DemoHintsService);
-BRASK_REGISTER_COMPONENT(DemoFirstPuzzleManager);
 
 }  // namespace brask::demo

@@ -13,7 +13,6 @@
 #include "player/IPlayerChaseDetector.h"
 #include "world/cutscenes/ICutscene.h"
 #include "world/cutscenes/ICutsceneManager.h"
-#include "world/puzzles/IFirstPuzzleManager.h"
 
 namespace Engine {
 template <class T>
@@ -55,20 +54,6 @@ class DemoHintsService final : public Engine::Component, public Orvalis::Game::H
   Engine::Task<> OpenHintsView(Engine::CancellationToken token) override;
 
   static void Reflect(Engine::TypeBuilder<DemoHintsService>&) {}
-};
-
-// One starting situation for every life: the player stands, visible, at this object.
-class DemoFirstPuzzleManager final : public Engine::Component,
-                                     public Orvalis::Game::Environment::IFirstPuzzleManager {
- public:
-  void ShowTutorialPuzzle() override {}
-  void ShowNextPuzzle() override {}
-  Engine::Transform* PlayerPuzzleTransform() const override;
-  bool PuzzlePlayerBeginStandingUp() const override { return true; }
-  bool PlayerIsVisible() const override { return true; }
-  void SetCurrentPuzzleShown() override {}
-
-  static void Reflect(Engine::TypeBuilder<DemoFirstPuzzleManager>&) {}
 };
 
 }  // namespace brask::demo

@@ -10,11 +10,13 @@ namespace Orvalis::Game::Environment {
 class IFirstPuzzleManager {
  public:
   virtual ~IFirstPuzzleManager() = default;
-  virtual void ShowTutorialPuzzle() = 0;
-  virtual void ShowNextPuzzle() = 0;
+  // Null, standing and hidden until a situation has been shown.
   virtual Engine::Transform* PlayerPuzzleTransform() const = 0;
   virtual bool PuzzlePlayerBeginStandingUp() const = 0;
   virtual bool PlayerIsVisible() const = 0;
+  virtual void ShowRandomPuzzle() = 0;
+  virtual void ShowNextPuzzle() = 0;
+  virtual void ShowTutorialPuzzle() = 0;
   // Raises the current situation's OnPuzzleShown.
   virtual void SetCurrentPuzzleShown() = 0;
 };

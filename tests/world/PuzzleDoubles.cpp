@@ -1,0 +1,18 @@
+#include "world/PuzzleDoubles.h"
+
+#include "platform/reflection/Reflection.h"
+
+namespace Orvalis::Testing {
+
+void UsableItem::Reflect(Engine::TypeBuilder<UsableItem>& t) { t.Field("consumed", &UsableItem::consumed); }
+void RecordingTransport::Reflect(Engine::TypeBuilder<RecordingTransport>& t) {
+  t.Field("transporting", &RecordingTransport::transporting);
+}
+
+BRASK_REGISTER_COMPONENT(HeldItem);
+BRASK_REGISTER_COMPONENT(UsableItem);
+BRASK_REGISTER_COMPONENT(RecordingTrapMaker);
+BRASK_REGISTER_COMPONENT(RecordingPortrait);
+BRASK_REGISTER_COMPONENT(RecordingTransport);
+
+}  // namespace Orvalis::Testing
