@@ -1,5 +1,7 @@
 #include "world/puzzles/swap/PlayerSwapperItemsManager.h"
 
+#include <exception>
+
 #include <fmt/format.h>
 
 #include "core/utils/ICancellationTokenProvider.h"
@@ -56,6 +58,9 @@ Engine::Task<> PlayerSwapperItemsManager::ExchangeAll(Engine::CancellationToken 
       co_await exchange;
     } catch (const Engine::OperationCanceled&) {
       cancelled = true;
+    } catch (const std::exception& failure) {
+      // One failed exchange must not stop the swaps that follow.
+      Engine::Debug::LogError(fmt::format("{}: the exchange for character {} failed: {}", Name(), playerId, failure.what()));
     }
     if (IsDestroyed()) co_return;
     if (cancelled) pendingSwaps.clear();
