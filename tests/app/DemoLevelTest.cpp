@@ -177,6 +177,7 @@ namespace {
 // The guard of the game scene starts patrolling when the enemies start, as at the start of a
 // life, and walks between the waypoints of the west and the east zone while it sees nobody.
 TEST_F(DemoLevelTest, the_guard_patrols_the_two_zones_of_the_game_scene) {
+  Engine::Random::InitState(0x5EED);  // the seed of a fresh run, whatever ran before
   LoadLevel(std::string(BRASK_SOURCE_DIR) + "/levels/demo");
   ASSERT_TRUE(StepUntil([&] { return log.Contains("Main menu: waiting for the player"); }, 600)) << log.Text();
   // The main scene's director would quit the run after 9.5 s.
@@ -278,7 +279,9 @@ TEST_F(DemoGuardTest, the_guard_sees_chases_catches_and_kills_a_player_in_the_op
   Enter();
   StartGuard();
   // While it sees the player its head turns to the player's camera.
-  auto* head = starter->Enemies()[0]->transform().Find("Head")->gameObject().GetComponent<Engine::LookAnimator>();
+  Engine::Transform* headObject = starter->Enemies()[0]->transform().Find("Head");
+  ASSERT_NE(headObject, nullptr);
+  auto* head = headObject->gameObject().GetComponent<Engine::LookAnimator>();
   ASSERT_NE(head, nullptr);
   bool looked = false;
   ASSERT_TRUE(StepUntil([&] {

@@ -9,6 +9,7 @@
 #include "platform/StandardSystems.h"
 #include "platform/ads/AdMediation.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/SceneContext.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -50,6 +51,8 @@ struct DemoSceneTest : Engine::Testing::SceneTest {
     std::string error;
     auto script = brask::app::ScriptPlayer::Load(DemoFolder() + "/walkthroughs/" + file, runtime.Options().frameDelta, error);
     if (!script) return ::testing::AssertionFailure() << error;
+    // The generator as a fresh `brask play` finds it, whatever the tests before drew.
+    Engine::Random::InitState(0x5EED);
     LoadLevel(DemoFolder());
     while (!runtime.QuitRequested() && script->BeforeFrame() && !script->Finished()) {
       Step();
