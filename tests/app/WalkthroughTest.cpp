@@ -41,6 +41,7 @@ TEST_P(WalkthroughTest, takes_the_fuse_from_the_drawer_carries_it_east_and_drops
   auto script = brask::app::ScriptPlayer::Load(DemoFolder() + "/walkthroughs/" + GetParam().script,
                                                runtime.Options().frameDelta, error);
   ASSERT_TRUE(script) << error;
+  Engine::Random::InitState(0x5EED);  // the generator as a fresh `brask play` finds it
   LoadLevel(DemoFolder());
   Engine::Ref<Engine::Transform> carried;  // the item in the hands, once taken
   bool carriedToTheEast = false;
