@@ -95,9 +95,11 @@ class BasicFakeAudioProvider final : public Bases..., public Game::Audio::IAudio
     followed.push_back(name);
     return nullptr;
   }
-  std::shared_ptr<Game::Audio::IAudioResult> Stop3DSoundOfTransform(const std::string&, Engine::Transform*) override {
+  std::shared_ptr<Game::Audio::IAudioResult> Stop3DSoundOfTransform(const std::string& name, Engine::Transform*) override {
+    stopped3D.push_back(name);
     return nullptr;
   }
+  std::vector<std::string> stopped3D;
   std::shared_ptr<Game::Audio::IAudioResult> Play3DSoundAtTransform(const std::string& name, Engine::Transform*) override {
     atTransform.push_back(name);
     return nullptr;
@@ -121,7 +123,8 @@ class BasicFakeAudioProvider final : public Bases..., public Game::Audio::IAudio
   void StopAll() override { ++stopAlls; }
   int stopAlls = 0;
   void StopSound(const std::string&) override {}
-  void StopAll3DSoundOfTransform(Engine::Transform*) override {}
+  void StopAll3DSoundOfTransform(Engine::Transform* transform) override { stoppedAllOf.push_back(transform); }
+  std::vector<Engine::Transform*> stoppedAllOf;
   void SetNormalPostEffects() override {}
   void SetHiddenPostEffects() override {}
   void SetPausedPostEffects() override {}

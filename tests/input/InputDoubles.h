@@ -44,6 +44,7 @@ class JournalMovement final : public Game::Player::IPlayerMovement {
 
 class JournalCamera final : public Game::Player::IPlayerCamera {
  public:
+  Engine::Camera* cam = nullptr;  // the test's, when it casts rays
   explicit JournalCamera(Journal& journal) : journal(journal) {}
   Engine::Transform* Transform() const override { return nullptr; }
   void Free() override {}
@@ -55,7 +56,7 @@ class JournalCamera final : public Game::Player::IPlayerCamera {
   }
   Game::Player::IPlayerCameraMovement* CameraMovement() const override { return nullptr; }
   void SetCameraMovement(Game::Player::IPlayerCameraMovement*) override {}
-  Engine::Camera* Camera() const override { return nullptr; }
+  Engine::Camera* Camera() const override { return cam; }
   glm::vec3 GetCameraRotation() const override { return glm::vec3(0.0f); }
   void SetCameraRotation(glm::vec3) override {}
   void SetMainTargetPosition(glm::vec3) override {}

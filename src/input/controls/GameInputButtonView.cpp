@@ -1,5 +1,6 @@
 #include "input/controls/GameInputButtonView.h"
 
+#include "input/controls/ControlFace.h"
 #include "platform/core/GameObject.h"
 #include "platform/reflection/Reflection.h"
 #include "platform/ui/Button.h"
@@ -19,18 +20,12 @@ void GameInputButtonView::OnDestroy() {
   View::OnDestroy();
 }
 
-Engine::Transform* GameInputButtonView::Transform() const { return &const_cast<GameInputButtonView*>(this)->transform(); }
-
 void GameInputButtonView::ChangeIcon(const std::string& icon) {
   Engine::Button* b = button.Get();
-  Engine::Image* image = b ? b->gameObject().GetComponent<Engine::Image>() : nullptr;
-  if (!image || image->Sprite().Name() == icon) return;
-  image->SetSprite(Engine::Sprite(icon));
+  ControlFace::SetIcon(b ? b->gameObject().GetComponent<Engine::Image>() : nullptr, icon);
 }
 
-void GameInputButtonView::ChangeText(const std::string& text) {
-  if (Engine::Text* label = updateText.Get()) label->SetText(text);
-}
+void GameInputButtonView::ChangeText(const std::string& text) { ControlFace::SetText(updateText.Get(), text); }
 
 void GameInputButtonView::CanInteract(bool available) {
   if (Engine::Button* b = button.Get()) b->SetInteractable(available);

@@ -3,9 +3,7 @@
 // drag movement of a finger that went down on it is passed on through OnDragButton, so the look
 // area can turn the camera from a drag that starts on a button. Takes the first text label below
 // it as updateText when the level data left it empty.
-#include "core/utils/BidimensionalInput.h"
-#include "core/views/View.h"
-#include "input/IGameInputView.h"
+#include "input/controls/GameInputControl.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/EventInterfaces.h"
 #include "platform/ui/UiEvent.h"
@@ -18,17 +16,12 @@ class Text;
 
 namespace Orvalis::Game::Input {
 
-class GameInputButtonView : public Views::View, public virtual IGameInputView, public Engine::IDragHandler {
+class GameInputButtonView : public GameInputControl, public Engine::IDragHandler {
  public:
   Engine::Event<Engine::PointerEventData&> OnDragButton;
 
-  Engine::Transform* Transform() const override;
-  bool Visible() const override { return View::Visible(); }
-  Utils::BidimensionalInput Input() const override { return input; }
-  void SetInput(Utils::BidimensionalInput value) override { input = value; }
   void ChangeIcon(const std::string& icon) override;
   void ChangeText(const std::string& text) override;
-  void ForceAction() override { OnActionBegin.Raise(); }
   void CanInteract(bool available) override;
   void OnDrag(Engine::PointerEventData& eventData) override { OnDragButton.Raise(eventData); }
 
@@ -41,7 +34,6 @@ class GameInputButtonView : public Views::View, public virtual IGameInputView, p
 
  private:
   Engine::Ref<Engine::Button> button;
-  Utils::BidimensionalInput input;
   Engine::Ref<Engine::Text> updateText;
   Engine::ListenerHandle click;
 };

@@ -1,5 +1,6 @@
 #include "input/controls/GameInputKeyboardView.h"
 
+#include "input/controls/ControlFace.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/InputDevices.h"
 #include "platform/reflection/Reflection.h"
@@ -17,19 +18,9 @@ void GameInputKeyboardView::Update() {
   if (canInteract && Engine::Input::GetKeyDown(key)) OnActionBegin.Raise();
 }
 
-Engine::Transform* GameInputKeyboardView::Transform() const {
-  return &const_cast<GameInputKeyboardView*>(this)->transform();
-}
+void GameInputKeyboardView::ChangeIcon(const std::string& iconName) { ControlFace::SetIcon(icon.Get(), iconName); }
 
-void GameInputKeyboardView::ChangeIcon(const std::string& iconName) {
-  Engine::Image* image = icon.Get();
-  if (!image || image->Sprite().Name() == iconName) return;
-  image->SetSprite(Engine::Sprite(iconName));
-}
-
-void GameInputKeyboardView::ChangeText(const std::string& text) {
-  if (Engine::Text* label = updateText.Get()) label->SetText(text);
-}
+void GameInputKeyboardView::ChangeText(const std::string& text) { ControlFace::SetText(updateText.Get(), text); }
 
 void GameInputKeyboardView::Reflect(Engine::TypeBuilder<GameInputKeyboardView>& t) {
   t.Base<Views::View>()

@@ -2,9 +2,7 @@
 // A key control of the keyboard-and-mouse scheme: every frame while its object is active (while
 // its view is shown), the frame its key goes down raises OnActionBegin, unless CanInteract (false)
 // made it unavailable. Takes the first text label below it as updateText when none is set.
-#include "core/utils/BidimensionalInput.h"
-#include "core/views/View.h"
-#include "input/IGameInputView.h"
+#include "input/controls/GameInputControl.h"
 #include "platform/core/Ref.h"
 #include "platform/input/KeyCode.h"
 
@@ -15,15 +13,10 @@ class Text;
 
 namespace Orvalis::Game::Input {
 
-class GameInputKeyboardView : public Views::View, public virtual IGameInputView {
+class GameInputKeyboardView : public GameInputControl {
  public:
-  Engine::Transform* Transform() const override;
-  bool Visible() const override { return View::Visible(); }
-  Utils::BidimensionalInput Input() const override { return input; }
-  void SetInput(Utils::BidimensionalInput value) override { input = value; }
   void ChangeIcon(const std::string& iconName) override;
   void ChangeText(const std::string& text) override;
-  void ForceAction() override { OnActionBegin.Raise(); }
   void CanInteract(bool available) override { canInteract = available; }
 
   Engine::KeyCode Key() const { return key; }
@@ -36,7 +29,6 @@ class GameInputKeyboardView : public Views::View, public virtual IGameInputView 
  private:
   Engine::KeyCode key = Engine::KeyCode::None;
   Engine::Ref<Engine::Image> icon;
-  Utils::BidimensionalInput input;
   Engine::Ref<Engine::Text> updateText;
   bool canInteract = true;
 };

@@ -17,8 +17,18 @@ void AnimationEvent::Reflect(TypeBuilder<AnimationEvent>& t) {
       .Field("intParameter", &AnimationEvent::intParameter);
 }
 
+void AnimationClipCurve::Reflect(TypeBuilder<AnimationClipCurve>& t) {
+  t.Field("path", &AnimationClipCurve::path)
+      .Field("type", &AnimationClipCurve::type)
+      .Field("property", &AnimationClipCurve::property)
+      .Field("curve", &AnimationClipCurve::curve);
+}
+
 void AnimationClip::Reflect(TypeBuilder<AnimationClip>& t) {
-  t.Field("length", &AnimationClip::length).Field("loop", &AnimationClip::loop).Field("events", &AnimationClip::events);
+  t.Field("length", &AnimationClip::length)
+      .Field("loop", &AnimationClip::loop)
+      .Field("events", &AnimationClip::events)
+      .Field("curves", &AnimationClip::curves);
 }
 BRASK_REGISTER_ASSET(AnimationClip);
 

@@ -3,14 +3,27 @@
 // Level data gives a clip as an asset file {"type": "AnimationClip", "length": 1.2, "loop": true,
 // "events": [{"time": 0.3, "functionName": "OnStep"}]} or inline where a clip is expected, with a
 // "name". A negative length is reported and read as 0; events are kept sorted by time.
+// A clip may also carry "curves" that a legacy Animation component plays: each writes its value
+// at the clip's time into a float field of a component, {"path": "Bulb" (below the animated
+// object; "" for itself), "type": "Light", "property": "intensity", "curve": [[0, 1], [0.1, 0.2]]}.
 #include <memory>
 #include <vector>
 
 #include "platform/animation/AnimationEvent.h"
+#include "platform/core/AnimationCurve.h"
 #include "platform/level/DataAsset.h"
 #include "platform/reflection/FieldCodec.h"
 
 namespace Engine {
+
+struct AnimationClipCurve {
+  std::string path;
+  std::string type;
+  std::string property;
+  AnimationCurve curve;
+
+  static void Reflect(TypeBuilder<AnimationClipCurve>& t);
+};
 
 class AnimationClip final : public DataAsset {
  public:
@@ -21,6 +34,8 @@ class AnimationClip final : public DataAsset {
   bool IsLooping() const { return loop; }
   const std::vector<AnimationEvent>& Events() const { return events; }
   void AddEvent(AnimationEvent event);
+  const std::vector<AnimationClipCurve>& Curves() const { return curves; }
+  void AddCurve(AnimationClipCurve curve) { curves.push_back(std::move(curve)); }
 
   void OnLoaded() override;
   static void Reflect(TypeBuilder<AnimationClip>& t);
@@ -29,6 +44,7 @@ class AnimationClip final : public DataAsset {
   float length = 0.0f;
   bool loop = false;
   std::vector<AnimationEvent> events;
+  std::vector<AnimationClipCurve> curves;
 };
 
 // A clip field takes an asset path or an inline clip object.

@@ -71,6 +71,8 @@ class Component : public Object {
   virtual void OnCollisionStay(const Collision& collision) {}
   virtual void OnCollisionExit(const Collision& collision) {}
   virtual void OnControllerColliderHit(const ControllerColliderHit& hit) {}
+  // A particle of a particle system on this object hit `other` (particle systems with collision).
+  virtual void OnParticleCollision(GameObject& other) {}
 
  private:
   friend class GameObject;

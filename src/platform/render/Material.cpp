@@ -14,7 +14,10 @@ std::shared_ptr<Material> Material::Create(std::string name, Engine::Shader shad
 }
 
 void Material::Reflect(TypeBuilder<Material>& t) {
-  t.Field("shader", &Material::shader).Field("mainTexture", &Material::mainTexture).Field("color", &Material::color);
+  t.Field("shader", &Material::shader)
+      .Field("mainTexture", &Material::mainTexture)
+      .Field("color", &Material::color)
+      .Field("mainTextureOffset", &Material::mainTextureOffset);
 }
 
 BRASK_REGISTER_ASSET(Material);

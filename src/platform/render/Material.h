@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include <glm/glm.hpp>
+
 #include "platform/core/Color.h"
 #include "platform/level/DataAsset.h"
 #include "platform/render/Shader.h"
@@ -28,6 +30,9 @@ class Material final : public DataAsset {
   void SetMainTexture(std::shared_ptr<Texture> value) { mainTexture = std::move(value); }
   Engine::Color Color() const { return color; }
   void SetColor(Engine::Color value) { color = value; }
+  // Where the main texture starts, in texture units (scrolling water moves it).
+  glm::vec2 MainTextureOffset() const { return mainTextureOffset; }
+  void SetMainTextureOffset(glm::vec2 value) { mainTextureOffset = value; }
 
   static void Reflect(TypeBuilder<Material>& t);
 
@@ -35,6 +40,7 @@ class Material final : public DataAsset {
   Engine::Shader shader;
   std::shared_ptr<Texture> mainTexture;
   Engine::Color color = Engine::Color::White();
+  glm::vec2 mainTextureOffset{0.0f};
 };
 
 }  // namespace Engine

@@ -1,0 +1,12 @@
+#pragma once
+// An item's collision core: it reports its object's collisions to the IOnCollision responses on it
+// and switches its rigid body between kinematic and simulated.
+namespace Orvalis::Game::Interaction {
+
+class ICollisionable {
+ public:
+  virtual ~ICollisionable() = default;
+  virtual void SetKinematic(bool kinematic) = 0;
+};
+
+}  // namespace Orvalis::Game::Interaction
