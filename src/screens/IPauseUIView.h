@@ -6,15 +6,15 @@
 #include "platform/core/Event.h"
 
 namespace Orvalis::UI::Widgets {
-class OptionSelectionWidget;
+class IIntWidget;
 }
 
 namespace Orvalis::Views {
 
 class IPauseUIView : public virtual IGameView {
  public:
-  // The control-hints option.
-  virtual UI::Widgets::OptionSelectionWidget* ControlsHintsWidget() const = 0;
+  // The control-hints option: its value is 1 for on, 0 for off.
+  virtual UI::Widgets::IIntWidget* ControlsHintsWidget() const = 0;
   Engine::Event<> OnContinueGameActionBegin;
   Engine::Event<> OnExitGameActionBegin;
   // Hides the screen; completes when it has faded out.

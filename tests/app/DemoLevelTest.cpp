@@ -215,9 +215,8 @@ TEST_F(DemoLevelTest, the_guard_patrols_the_two_zones_of_the_game_scene) {
   bool west = false, east = false;
   for (glm::vec3 at : stops) (at.x < 0.0f ? west : east) = true;
   EXPECT_TRUE(west && east) << stops.size() << " stops\n" << log.Text();
-  // The enemies say nothing wrong (the language pick of a first run, late in a long run, is not theirs).
-  for (const auto& line : log.Lines())
-    if (line.text.rfind("Localization:", 0) != 0) EXPECT_EQ(line.level, Engine::LogLevel::Info) << line.text;
+  // The enemies say nothing wrong, nor does the first run's language pick late in the run.
+  for (const auto& line : log.Lines()) EXPECT_EQ(line.level, Engine::LogLevel::Info) << line.text;
   starter->StopEnemies();
   life.Cancel();
 }

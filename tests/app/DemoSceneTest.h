@@ -1,6 +1,7 @@
 #pragma once
 // A scene fixture that plays the demo level as `brask play` does: the standard systems, and the
-// preferences, advertising and store review it needs, on a data folder of its own.
+// preferences, localization tables, advertising and store review it needs, on a data folder of
+// its own. The tables ignore the machine's locale, so every run starts in the first language.
 #include <functional>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "platform/core/Random.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/SceneContext.h"
+#include "platform/localization/LocalizationTables.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/review/StoreReview.h"
@@ -24,11 +26,18 @@ struct DemoSceneTest : Engine::Testing::SceneTest {
   Engine::Testing::TempFolder data;
   Engine::PreferenceStore prefs{data.Path()};
   Engine::PlayerPrefs::Scope prefsScope{prefs};
+  Engine::LocalizationTables localization;
+  Engine::Localization::Scope localizationScope{localization};
   Engine::AdMediation ads;
   Engine::AdMediation::Scope adsScope{ads};
   Engine::StoreReview review;
   Engine::StoreReview::Scope reviewScope{review};
   Engine::StandardSystems systems{runtime};
+
+  DemoSceneTest() {
+    localization.SetSystemLocale("C");
+    localization.LoadFolder(DemoFolder());
+  }
 
   static std::string DemoFolder() { return std::string(BRASK_SOURCE_DIR) + "/levels/demo"; }
 

@@ -64,7 +64,7 @@ TEST_F(GameWalkthroughTest, the_winning_walkthrough_opens_its_way_carries_the_fu
   EXPECT_NE(menu, std::string::npos) << log.Text();
   EXPECT_EQ(FindLine("PlayerDead"), std::string::npos) << "the guard never catches this walk";
   for (const auto& line : log.Lines())
-    if (line.level == Engine::LogLevel::Error && line.text.rfind("Localization:", 0) != 0) ADD_FAILURE() << line.text;
+    if (line.level == Engine::LogLevel::Error) ADD_FAILURE() << line.text;
 }
 
 }  // namespace

@@ -64,9 +64,9 @@ TEST_P(WalkthroughTest, takes_the_fuse_from_the_drawer_carries_it_east_and_drops
   EXPECT_NE(inSight, std::string::npos) << log.Text();
   EXPECT_NE(held, std::string::npos) << log.Text();
   EXPECT_NE(dropped, std::string::npos) << log.Text();
-  // Nothing goes wrong on the way (the language pick of a first run is not the hands').
+  // Nothing goes wrong on the way, the first run's language pick included.
   for (const auto& line : log.Lines())
-    if (line.level == Engine::LogLevel::Error && line.text.rfind("Localization:", 0) != 0) ADD_FAILURE() << line.text;
+    if (line.level == Engine::LogLevel::Error) ADD_FAILURE() << line.text;
 
   ASSERT_TRUE(carried) << "the fuse was never taken\n" << log.Text();
   EXPECT_TRUE(carriedToTheEast);

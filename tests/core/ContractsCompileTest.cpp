@@ -88,7 +88,7 @@
 #include "screens/IPauseUIView.h"
 #include "screens/IPlayMenu.h"
 #include "screens/ISceneTransitionView.h"
-#include "screens/OptionSelectionWidget.h"
+#include "screens/widgets/IIntWidget.h"
 #include "world/cutscenes/ICutscene.h"
 #include "world/cutscenes/ICutsceneManager.h"
 

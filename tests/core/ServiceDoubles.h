@@ -320,15 +320,16 @@ class FakeGameRestarter final : public Game::IGameRestarter {
 };
 
 // A control scheme that lists the views a test gives it and has none of the named controls but
-// the drop button a test may give it.
+// the drop button and movement control a test may give it.
 class FakeGameInputController final : public Game::Input::IGameInputController {
  public:
   std::vector<Views::View*> views;
   Game::Input::IGameInputView* dropItemInputView = nullptr;
+  Game::Input::IGameMovementInputView* movementInput = nullptr;
   const std::vector<Views::View*>& InputViews() const override { return views; }
 
   Views::IWindow* ControllerView() const override { return nullptr; }
-  Game::Input::IGameMovementInputView* MovementInput() const override { return nullptr; }
+  Game::Input::IGameMovementInputView* MovementInput() const override { return movementInput; }
   Game::Input::IGameLookInputView* LookInput() const override { return nullptr; }
   Game::Input::IGameInputView* InteractInputView() const override { return nullptr; }
   Game::Input::IGameInputView* DropItemInputView() const override { return dropItemInputView; }

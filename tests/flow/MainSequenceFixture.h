@@ -25,7 +25,6 @@
 #include "flow/scenes/SceneLoaderService.h"
 #include "flow/services/ads/IAdsService.h"
 #include "platform/core/Transform.h"
-#include "screens/OptionSelectionWidget.h"
 #include "support/SceneTest.h"
 
 namespace Orvalis::Testing {
@@ -71,7 +70,7 @@ class MainSequenceFixture : public Engine::Testing::SceneTest {
   FakeGameOverCutscenes& gameOverCutscenes = main.AddComponent<FakeGameOverCutscenes>();
   FakePasswordGenerator& codes = Create("Codes", &main.transform()).AddComponent<FakePasswordGenerator>();
   FakeTrapMaker& traps = Create("Traps", &playerObject.transform()).AddComponent<FakeTrapMaker>();
-  UI::Widgets::OptionSelectionWidget& hintsWidget = Create("Hints").AddComponent<UI::Widgets::OptionSelectionWidget>();
+  FakeIntWidget& hintsWidget = Create("Hints").AddComponent<FakeIntWidget>();
   PellionGame* game = nullptr;
   EnemiesStarter* starter = nullptr;  // of the game scene loaded last
   int gameScenesBuilt = 0;

@@ -33,7 +33,7 @@ class PauseScreen final : public Views::View, public Views::IPauseUIView {
  public:
   using View::Hide;
   using View::Show;
-  UI::Widgets::OptionSelectionWidget* ControlsHintsWidget() const override { return nullptr; }
+  UI::Widgets::IIntWidget* ControlsHintsWidget() const override { return nullptr; }
   Task<> BackToMenu(CancellationToken token) override { return Hide(token); }
 };
 

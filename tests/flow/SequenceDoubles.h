@@ -31,7 +31,7 @@
 #include "screens/IMainMenu.h"
 #include "screens/IPauseUIView.h"
 #include "screens/ISceneTransitionView.h"
-#include "screens/OptionSelectionWidget.h"
+#include "screens/widgets/IIntWidget.h"
 #include "world/cutscenes/ICutscene.h"
 #include "world/cutscenes/ICutsceneFromPlayerSwaperProvider.h"
 #include "world/cutscenes/ICutsceneManager.h"
@@ -118,10 +118,24 @@ class FakeTransitionView final : public JournalView<Views::ISceneTransitionView>
   Views::ILifeProgressView* LifeProgressView() const override { return lifeProgress; }
 };
 
+// An option widget that only keeps its value; the real ones live in the screens.
+class FakeIntWidget final : public Engine::Component, public UI::Widgets::IIntWidget {
+ public:
+  std::int32_t selected = 0;
+  std::string property;
+  const std::string& PropertyName() const override { return property; }
+  bool Initialized() const override { return true; }
+  void Load() override {}
+  void UpdateValue() override { OnUpdateValue.Raise(); }
+  void SetInteractable(bool) override {}
+  std::int32_t GetInt() const override { return selected; }
+  void SetInt(std::int32_t value) override { selected = value; }
+};
+
 class FakePauseView final : public JournalView<Views::IPauseUIView> {
  public:
-  UI::Widgets::OptionSelectionWidget* widget = nullptr;
-  UI::Widgets::OptionSelectionWidget* ControlsHintsWidget() const override { return widget; }
+  UI::Widgets::IIntWidget* widget = nullptr;
+  UI::Widgets::IIntWidget* ControlsHintsWidget() const override { return widget; }
   Engine::Task<> BackToMenu(Engine::CancellationToken token) override { return Hide(token); }
 };
 

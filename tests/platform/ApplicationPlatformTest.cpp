@@ -1,4 +1,5 @@
-// The running platform: LinuxPlayer by default, named by a level's "platform" section.
+// The running platform and version: LinuxPlayer and 1.0 by default, named by a level's "platform"
+// and "version" sections.
 #include <gtest/gtest.h>
 
 #include "LevelTestTypes.h"
@@ -11,7 +12,10 @@ namespace {
 
 struct ApplicationPlatformTest : SceneTest {
   TempLevel files;
-  ~ApplicationPlatformTest() override { Application::SetPlatform(RuntimePlatform::LinuxPlayer); }
+  ~ApplicationPlatformTest() override {
+    Application::SetPlatform(RuntimePlatform::LinuxPlayer);
+    Application::SetVersion("1.0");
+  }
 };
 
 TEST_F(ApplicationPlatformTest, a_level_names_the_platform_and_a_level_without_it_runs_as_linux) {
@@ -33,6 +37,19 @@ TEST_F(ApplicationPlatformTest, an_unknown_platform_is_reported_and_linux_is_use
   EXPECT_EQ(Application::Platform(), RuntimePlatform::LinuxPlayer);
   ASSERT_EQ(log.Lines().size(), 1u) << log.Text();
   EXPECT_TRUE(log.Contains("'platform' \"android\" is not a platform name")) << log.Text();
+}
+
+TEST_F(ApplicationPlatformTest, a_level_names_its_version_and_an_unusable_one_is_reported_as_1_0) {
+  files.Write("level.json", R"({"name": "Demo", "version": "2.3.1"})");
+  LevelLoader::Open(files.Folder());
+  EXPECT_EQ(Application::Version(), "2.3.1");
+  files.Write("level.json", R"({"name": "Demo", "version": 2})");
+  LevelLoader::Open(files.Folder());
+  EXPECT_EQ(Application::Version(), "1.0");
+  EXPECT_TRUE(log.Contains("'version' 2 is not a non-empty text; using 1.0")) << log.Text();
+  files.Write("level.json", R"({"name": "Demo"})");
+  LevelLoader::Open(files.Folder());
+  EXPECT_EQ(Application::Version(), "1.0");
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ class DemoPlayMenu final : public Orvalis::Views::View, public Orvalis::Views::I
 // The pause screen: no options, and leaving hides it.
 class DemoPauseView final : public Orvalis::Views::View, public Orvalis::Views::IPauseUIView {
  public:
-  Orvalis::UI::Widgets::OptionSelectionWidget* ControlsHintsWidget() const override { return nullptr; }
+  Orvalis::UI::Widgets::IIntWidget* ControlsHintsWidget() const override { return nullptr; }
   Engine::Task<> BackToMenu(Engine::CancellationToken token) override { return Hide(token); }
 
   static void Reflect(Engine::TypeBuilder<DemoPauseView>& t);

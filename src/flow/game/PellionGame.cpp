@@ -57,7 +57,7 @@
 #include "screens/IMainMenu.h"
 #include "screens/IPauseUIView.h"
 #include "screens/ISceneTransitionView.h"
-#include "screens/OptionSelectionWidget.h"
+#include "screens/widgets/IIntWidget.h"
 #include "world/cutscenes/ICutscene.h"
 #include "world/cutscenes/ICutsceneFromPlayerSwaperProvider.h"
 #include "world/cutscenes/ICutsceneManager.h"
@@ -245,7 +245,7 @@ Engine::Task<> PellionGame::StartGame(Engine::CancellationToken token) {
   pauseView = &Required(Views::ViewExtensions::GetFirstViewOfType<Views::IPauseUIView>(canvasRoot->GameViews()),
                         "pause view");
   if (auto* widget = pauseView->ControlsHintsWidget()) {
-    widget->selected = settings->ControlHints() ? 1 : 0;
+    widget->SetInt(settings->ControlHints() ? 1 : 0);
     widget->UpdateValue();
   }
 

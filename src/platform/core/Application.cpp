@@ -1,12 +1,19 @@
 #include "platform/core/Application.h"
 
+#include <fmt/format.h>
+
+#include "platform/core/Debug.h"
 #include "platform/core/Runtime.h"
+#include "platform/level/LevelContext.h"
+#include "platform/level/LevelManifest.h"
 #include "platform/web/WebBrowser.h"
 
 namespace Engine {
 namespace {
+constexpr const char* DefaultVersion = "1.0";
+
 std::string& VersionText() {
-  static std::string version = "1.0";
+  static std::string version = DefaultVersion;
   return version;
 }
 RuntimePlatform& CurrentPlatform() {
@@ -14,6 +21,21 @@ RuntimePlatform& CurrentPlatform() {
   return platform;
 }
 EngineSettings& S() { return Runtime::Current().Settings(); }
+
+// The level's "version" names the build the player runs; a level without one runs as 1.0.
+[[maybe_unused]] const bool versionSectionRegistered = [] {
+  LevelManifest::RegisterSection("version", [](const nlohmann::json& section, const LevelContext& level) {
+    std::string version = DefaultVersion;
+    if (section.is_string() && !section.get<std::string>().empty()) {
+      version = section.get<std::string>();
+    } else if (!section.is_null()) {
+      Debug::LogWarning(fmt::format("{}: 'version' {} is not a non-empty text; using {}",
+                                    (level.Folder() / "level.json").generic_string(), section.dump(), DefaultVersion));
+    }
+    Application::SetVersion(std::move(version));
+  });
+  return true;
+}();
 }  // namespace
 
 int Application::TargetFrameRate() { return S().targetFrameRate; }

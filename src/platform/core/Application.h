@@ -13,6 +13,7 @@ class Application {
   static void SetTargetFrameRate(int fps);
   static void Quit();
   static bool IsQuitRequested();
+  // "1.0" unless the level names its version.
   static std::string Version();
   static void SetVersion(std::string version);
   // LinuxPlayer unless level data or a test sets another.

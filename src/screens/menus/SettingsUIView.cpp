@@ -1,0 +1,144 @@
+#include "screens/menus/SettingsUIView.h"
+
+#include <fmt/format.h>
+
+#include <glm/glm.hpp>
+
+#include "core/data/ISettings.h"
+#include "core/utils/ICancellationTokenProvider.h"
+#include "flow/audio/IAudioProvider.h"
+#include "input/IGameInputController.h"
+#include "input/IGameInputControllerManager.h"
+#include "input/IGameMovementInputView.h"
+#include "platform/core/Debug.h"
+#include "platform/di/Resolver.h"
+#include "platform/reflection/Reflection.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "screens/OptionSelectionWidget.h"
+#include "screens/widgets/CustomCheckboxWidget.h"
+#include "screens/widgets/IIntWidget.h"
+#include "screens/widgets/SliderWidget.h"
+
+namespace Orvalis::Views {
+namespace {
+// The movement stick's side at size 1, as the pause screen sizes it.
+constexpr float JoystickUnits = 400.0f;
+}  // namespace
+
+using Engine::CancellationToken;
+using Engine::Task;
+
+void SettingsUIView::Inject(Engine::Resolver& resolver) {
+  View::Inject(resolver);
+  audioProvider = &resolver.Resolve<Game::Audio::IAudioProvider>();
+  gameInputControllerManager = &resolver.Resolve<Game::Input::IGameInputControllerManager>();
+  ctProvider = &resolver.Resolve<Utils::ICancellationTokenProvider>();
+}
+
+UI::Widgets::CustomCheckboxWidget* SettingsUIView::TrapSkinWidget() const { return trapSkinWidget.Get(); }
+
+Task<> SettingsUIView::Show(CancellationToken token) { return View::Show(token); }
+
+void SettingsUIView::Start() {
+  View::Start();
+  if (Engine::Button* b = backButton.Get())
+    handlers += b->onClick.AddListener([this] { Back().Forget(); }).ToSubscription();
+  if (Engine::Button* b = creditsButton.Get())
+    handlers += b->onClick.AddListener([this] { Open(creditsView.Get(), "creditsView"); }).ToSubscription();
+  if (Engine::Button* b = languagesButton.Get())
+    handlers += b->onClick.AddListener([this] { Open(languagesView.Get(), "languagesView"); }).ToSubscription();
+  auto listen = [this](UI::Widgets::IWidget* widget, void (SettingsUIView::*handler)()) {
+    if (widget) handlers += widget->OnUpdateValue.Add([this, handler] { (this->*handler)(); });
+  };
+  listen(sensitivitySlider.Get(), &SettingsUIView::OnSensitivity);
+  listen(musicSlider.Get(), &SettingsUIView::OnMusic);
+  listen(soundSlider.Get(), &SettingsUIView::OnSound);
+  listen(joystickSlider.Get(), &SettingsUIView::OnJoystick);
+  listen(qualityWidget.Get(), &SettingsUIView::OnQuality);
+  listen(trapSkinWidget.Get(), &SettingsUIView::OnTrapSkin);
+  listen(vibrationWidget.Get(), &SettingsUIView::OnVibration);
+}
+
+void SettingsUIView::OnSensitivity() {
+  settings->SetSensivityValue(sensitivitySlider->GetFloat());
+  Engine::Debug::Log(fmt::format("{}: sensitivity {}", Name(), settings->SensivityValue()));
+}
+
+void SettingsUIView::OnMusic() {
+  settings->SetMusic(musicSlider->GetFloat());
+  audioProvider->SetMusicVolume(settings->Music());
+  Engine::Debug::Log(fmt::format("{}: music volume {}", Name(), settings->Music()));
+}
+
+void SettingsUIView::OnSound() {
+  settings->SetSound(soundSlider->GetFloat());
+  audioProvider->SetSoundVolume(settings->Sound());
+  Engine::Debug::Log(fmt::format("{}: sound volume {}", Name(), settings->Sound()));
+}
+
+void SettingsUIView::OnJoystick() {
+  settings->SetJoystickSize(joystickSlider->GetFloat());
+  Engine::Debug::Log(fmt::format("{}: movement stick size {}", Name(), settings->JoystickSize()));
+  Game::Input::IGameInputController* scheme = gameInputControllerManager->GameInputController();
+  Game::Input::IGameMovementInputView* stick = scheme ? scheme->MovementInput() : nullptr;
+  Engine::RectTransform* rect = stick ? stick->RectTransform() : nullptr;
+  if (!rect) return;
+  const float side = JoystickUnits * settings->JoystickSize();
+  rect->SetSizeDelta(glm::vec2(side, side));
+}
+
+void SettingsUIView::OnQuality() {
+  settings->SetGraphicsQuality(qualityWidget->GetInt());
+  settings->UpdateQuality();
+  Engine::Debug::Log(fmt::format("{}: quality {}", Name(), settings->GraphicsQuality()));
+}
+
+void SettingsUIView::OnTrapSkin() {
+  settings->SetTrapSkinSelected(trapSkinWidget->GetBool());
+  Engine::Debug::Log(fmt::format("{}: trap skin {}", Name(), settings->TrapSkinSelected() ? "on" : "off"));
+}
+
+void SettingsUIView::OnVibration() {
+  // An option selection whose value 1 means on.
+  auto* choice = dynamic_cast<UI::Widgets::IIntWidget*>(vibrationWidget.Get());
+  if (!choice) {
+    Engine::Debug::LogWarning(fmt::format("{}: 'vibrationWidget' has no whole-number value; vibration stays as it is", Name()));
+    return;
+  }
+  settings->UpdateVibration(choice->GetInt() == 1);
+  Engine::Debug::Log(fmt::format("{}: vibration {}", Name(), choice->GetInt() == 1 ? "on" : "off"));
+}
+
+Task<> SettingsUIView::Back() {
+  Task<> hiding = Hide(ctProvider->GetToken());
+  co_await hiding;
+}
+
+void SettingsUIView::Open(View* view, const char* field) {
+  if (!view) {
+    Engine::Debug::LogWarning(fmt::format("{}: '{}' is not set; nothing opens", Name(), field));
+    return;
+  }
+  view->Show(ctProvider->GetToken()).Forget();
+}
+
+void SettingsUIView::Reflect(Engine::TypeBuilder<SettingsUIView>& t) {
+  t.Base<View>()
+      .Field("backButton", &SettingsUIView::backButton)
+      .Field("creditsButton", &SettingsUIView::creditsButton)
+      .Field("languagesButton", &SettingsUIView::languagesButton)
+      .Field("sensitivitySlider", &SettingsUIView::sensitivitySlider)
+      .Field("musicSlider", &SettingsUIView::musicSlider)
+      .Field("soundSlider", &SettingsUIView::soundSlider)
+      .Field("joystickSlider", &SettingsUIView::joystickSlider)
+      .Field("qualityWidget", &SettingsUIView::qualityWidget)
+      .Field("trapSkinWidget", &SettingsUIView::trapSkinWidget)
+      .Field("vibrationWidget", &SettingsUIView::vibrationWidget)
+      .Field("creditsView", &SettingsUIView::creditsView)
+      .Field("languagesView", &SettingsUIView::languagesView);
+}
+
+BRASK_REGISTER_COMPONENT(SettingsUIView);
+
+}  // namespace Orvalis::Views
