@@ -47,10 +47,11 @@ class EnemyTestPlayer final : public Game::Player::IPlayer {
   IA::IZoneDetector* zoneDetector = nullptr;
   IA::ITarget* target = nullptr;
   Game::Player::IPlayerMovement* movement = nullptr;
+  Game::Player::IPlayerCamera* camera = nullptr;
   bool canMove = true, canLook = true, standing = true, canStandup = true, catchable = true;
   int frees = 0, stuns = 0, jumpScares = 0;
 
-  Game::Player::IPlayerCamera* PlayerCamera() const override { return nullptr; }
+  Game::Player::IPlayerCamera* PlayerCamera() const override { return camera; }
   Game::Player::IPlayerMovement* PlayerMovement() const override { return movement; }
   Game::Player::IPlayerAnimator* playerAnimator() const override { return nullptr; }
   Game::Player::IItemsGrabber* ItemsGrabber() const override { return nullptr; }

@@ -1,17 +1,22 @@
 // The hunt's behaviours and the catch on the test level, frame by frame at 1/60 s: following the
 // player's feet every half second and forgetting it, going to check a noise, searching from the
-// last place seen, the catch test, the kill with its attack by posture, and the stun.
+// last place seen, the catch test, the kill with its attack by posture, the stun, and the shock
+// around an enemy that tries to catch.
 #include <gtest/gtest.h>
 
 #include "ai/EnemySceneTest.h"
 #include "ai/behaviours/EnemyFollowPlayerBehaviour.h"
 #include "ai/behaviours/EnemyGoToCheckLocationBehaviour.h"
 #include "ai/behaviours/EnemyLookForPlayerBehaviour.h"
+#include "ai/catch/ElectrocuteNearOnTryCatch.h"
 #include "ai/catch/EnemyPlayerCatcher.h"
 #include "ai/catch/EnemyPlayerHitter.h"
 #include "ai/catch/EnemyPlayerKiller.h"
 #include "ai/catch/EnemyPlayerStuner.h"
 #include "platform/physics/CharacterController.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "world/IElectrocutable.h"
 #include "player/TargetBehaviour.h"
 
 namespace Orvalis::Testing {
@@ -385,6 +390,70 @@ TEST_F(StunTest, a_cancelled_stun_clears_its_flags_so_the_enemy_can_stun_again) 
   Engine::Task<> second = stuner.StunPlayer(&catchAt.transform(), again.Token());
   StepSeconds(0.4);
   EXPECT_EQ(player.stuns, 1);
+}
+
+// --- The shock around an enemy that tries to catch -------------------------------------------
+
+// Counts the shocks it takes.
+class Shockable final : public Engine::Component, public Game::Environment::IElectrocutable {
+ public:
+  int shocks = 0;
+  bool Electrocuted() const override { return false; }
+  Engine::Task<> Electrocute() override {
+    ++shocks;
+    return {};
+  }
+  Engine::Task<> Electrocute(float) override { return Electrocute(); }
+};
+
+struct ElectrocuteNearTest : HuntTest {
+  Engine::GameObject& shockObject = Create("Shock", &guard.go->transform());
+  Engine::SphereCollider& sphere = shockObject.AddComponent<Engine::SphereCollider>();
+  Game::IA::ElectrocuteNearOnTryCatch* shock = nullptr;
+  Shockable& self = guard.go->AddComponent<Shockable>();
+
+  ElectrocuteNearTest() {
+    guard.go->transform().SetPosition({0.0f, 0.0f, 0.0f});
+    guard.go->AddComponent<Engine::BoxCollider>().SetSize({0.6f, 1.8f, 0.6f});  // the enemy's own body
+    shockObject.AddComponent<Engine::Rigidbody>().SetIsKinematic(true);
+    sphere.SetRadius(1.5f);
+    Engine::Runtime::ConstructionScope scope(runtime);
+    shock = &shockObject.AddComponent<Game::IA::ElectrocuteNearOnTryCatch>();
+    shock->SetParts(guard.animator, guard.disabler);
+  }
+  Shockable& ShockableAt(glm::vec3 at) {
+    Engine::GameObject& go = Create("Puddle");
+    go.transform().SetPosition(at);
+    go.AddComponent<Engine::BoxCollider>().SetSize({0.4f, 0.4f, 0.4f});
+    return go.AddComponent<Shockable>();
+  }
+};
+
+TEST_F(ElectrocuteNearTest, the_trigger_is_armed_by_a_catch_attempt_and_disarmed_by_disabling_the_ai) {
+  Step();
+  EXPECT_TRUE(sphere.IsTrigger());
+  EXPECT_FALSE(sphere.Enabled());
+  Shockable& near = ShockableAt({1.0f, 0.5f, 0.0f});
+  Shockable& far = ShockableAt({3.0f, 0.5f, 0.0f});
+  Step(3);
+  EXPECT_EQ(near.shocks, 0) << "off until the enemy tries to catch";
+
+  guard.animator->PlayCatchAnimation();
+  Step(3);
+  EXPECT_EQ(near.shocks, 1) << "once, on entering";
+  EXPECT_EQ(far.shocks, 0);
+  EXPECT_EQ(self.shocks, 0) << "the enemy's own body is not shocked";
+
+  guard.disabler->DisableAI();
+  EXPECT_FALSE(sphere.Enabled());
+  Shockable& later = ShockableAt({0.0f, 0.5f, 1.0f});
+  Step(3);
+  EXPECT_EQ(later.shocks, 0);
+
+  guard.animator->PlayCatchAnimation();
+  Step(3);
+  EXPECT_EQ(near.shocks, 2);
+  EXPECT_EQ(later.shocks, 1);
 }
 
 }  // namespace

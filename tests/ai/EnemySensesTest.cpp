@@ -5,17 +5,21 @@
 
 #include "ai/EnemyDoubles.h"
 #include "ai/EnemyProperties.h"
+#include "ai/EnemyDisabler.h"
 #include "ai/senses/EnemyListenNoiseAbility.h"
+#include "ai/senses/HeadLookBehaviour.h"
 #include "ai/senses/SeeTargetAbility.h"
 #include "core/data/Settings.h"
 #include "core/scriptables/EnemyStatsData.h"
 #include "core/scriptables/IEnemyAsset.h"
 #include "flow/game/GameRestarter.h"
 #include "flow/noise/INoiseManager.h"
+#include "platform/animation/LookAnimator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "player/IPlayerCamera.h"
 #include "player/TargetBehaviour.h"
 #include "support/SceneTest.h"
 
@@ -285,6 +289,97 @@ TEST_F(SensesTest, the_band_limits_are_single_precision_products_of_the_hearing_
   EXPECT_TRUE(ears->Hears(std::nextafter(near, 0.0f), NoiseIntensity::Weak));
   EXPECT_FALSE(ears->Hears(std::nextafter(near, 9.0f), NoiseIntensity::Weak));
   EXPECT_TRUE(ears->Hears(std::nextafter(middle, 9.0f), NoiseIntensity::Strong));
+}
+
+// A camera that is only a transform, for the head to look at.
+class TransformCamera final : public Game::Player::IPlayerCamera {
+ public:
+  Engine::Transform* at = nullptr;
+  Engine::Transform* Transform() const override { return at; }
+  void Free() override {}
+  void StopCameraMovement() override {}
+  bool CanLook() const override { return true; }
+  void SetCanLook(bool) override {}
+  void MoveCamera(Utils::BidimensionalInput) override {}
+  Game::Player::IPlayerCameraMovement* CameraMovement() const override { return nullptr; }
+  void SetCameraMovement(Game::Player::IPlayerCameraMovement*) override {}
+  Engine::Camera* Camera() const override { return nullptr; }
+  glm::vec3 GetCameraRotation() const override { return glm::vec3(0.0f); }
+  void SetCameraRotation(glm::vec3) override {}
+  void SetMainTargetPosition(glm::vec3) override {}
+  void StartRagDollCamera() override {}
+  void ShakeCameraStrong() override {}
+  void ShakeCameraSoft() override {}
+  float CameraFarClipPlane() const override { return 0.0f; }
+  void SetCameraFarClipPlane(float) override {}
+  float DefaultFarClipPlane() const override { return 0.0f; }
+  void RestoreFarClipPlane() override {}
+  void StartCamera() override {}
+  void SetRenderItems(bool) override {}
+  void SetStunedTransform(bool) override {}
+};
+
+// The head on the real sight: the camera sits on the player's body, so a head that faces the
+// camera faces the body.
+struct HeadLookTest : SensesTest {
+  TransformCamera camera;
+  Engine::GameObject& head = Create("Head", &enemy.transform());
+  Engine::LookAnimator& look = enemy.AddComponent<Engine::LookAnimator>();
+  Game::IA::EnemyDisabler& disabler = enemy.AddComponent<Game::IA::EnemyDisabler>();
+  Game::IA::HeadLookBehaviour* headLook = nullptr;
+
+  HeadLookTest() {
+    camera.at = &body.transform();
+    player.camera = &camera;
+    head.transform().SetLocalPosition({0.0f, 1.5f, 0.0f});
+    look.SetLeadBone(&head.transform());
+    Engine::Runtime::ConstructionScope scope(runtime);
+    headLook = &enemy.AddComponent<Game::IA::HeadLookBehaviour>();
+    headLook->Inject(&player);
+    headLook->SetParts(&look, sight, &disabler);
+  }
+  bool HeadFacesPlayer() const {
+    const glm::vec3 toPlayer = glm::normalize(body.transform().Position() - head.transform().Position());
+    return glm::dot(head.transform().Forward(), toPlayer) > 0.9999f;
+  }
+};
+
+TEST_F(HeadLookTest, the_head_follows_the_camera_from_the_first_sighting_to_the_first_loss_and_at_each_later_one) {
+  body.transform().SetPosition({5.0f, 1.5f, 5.0f});  // 45 degrees to the right, in sight
+  Step();
+  EXPECT_FALSE(look.Enabled());
+  EXPECT_EQ(look.ObjectToFollow(), &body.transform());
+
+  sight->BeginAbility();
+  Step(2);
+  EXPECT_TRUE(look.Enabled());
+  EXPECT_TRUE(HeadFacesPlayer());
+
+  body.transform().SetPosition({0.0f, 1.5f, -5.0f});  // behind, out of sight
+  Step(2);
+  EXPECT_FALSE(look.Enabled());
+  EXPECT_EQ(look.ObjectToFollow(), nullptr);
+  EXPECT_NEAR(head.transform().Forward().z, 1.0f, 1e-5f) << "the head is back at rest";
+
+  body.transform().SetPosition({-5.0f, 1.5f, 5.0f});
+  Step(2);
+  EXPECT_TRUE(look.Enabled());
+  EXPECT_TRUE(HeadFacesPlayer());
+}
+
+TEST_F(HeadLookTest, disabling_the_ai_ends_the_look_until_the_next_sighting) {
+  body.transform().SetPosition({5.0f, 1.5f, 5.0f});
+  sight->BeginAbility();
+  Step(2);
+  ASSERT_TRUE(look.Enabled());
+  disabler.DisableAI();
+  EXPECT_FALSE(look.Enabled());
+  sight->StopAbility();
+  Step(2);
+  EXPECT_FALSE(look.Enabled());
+  sight->BeginAbility();
+  Step(2);
+  EXPECT_TRUE(look.Enabled());
 }
 
 }  // namespace

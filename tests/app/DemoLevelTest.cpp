@@ -13,9 +13,11 @@
 #include "core/checkable_events/ICheckableEventsProvider.h"
 #include "core/data/ISettings.h"
 #include "flow/noise/INoiseManager.h"
+#include "flow/noise/NoiseManager.h"
 #include "player/IPlayerMovement.h"
 #include "platform/physics/CharacterController.h"
 #include "player/IPlayer.h"
+#include "player/IPlayerCamera.h"
 #include "world/puzzles/IFirstPuzzleManager.h"
 #include "interaction/IInteractable.h"
 #include "interaction/ISelectable.h"
@@ -25,9 +27,11 @@
 #include "interaction/items/IItemsFacade.h"
 #include "player/IItemsInteractorPreview.h"
 #include "platform/StandardSystems.h"
+#include "platform/animation/LookAnimator.h"
 #include "platform/ads/AdMediation.h"
 #include "platform/review/StoreReview.h"
 #include "platform/core/Debug.h"
+#include "platform/core/Random.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "support/SceneTest.h"
@@ -173,6 +177,7 @@ namespace {
 // The guard of the game scene starts patrolling when the enemies start, as at the start of a
 // life, and walks between the waypoints of the west and the east zone while it sees nobody.
 TEST_F(DemoLevelTest, the_guard_patrols_the_two_zones_of_the_game_scene) {
+  Engine::Random::InitState(0x5EED);  // the seed of a fresh run, whatever ran before
   LoadLevel(std::string(BRASK_SOURCE_DIR) + "/levels/demo");
   ASSERT_TRUE(StepUntil([&] { return log.Contains("Music: playlist 'Menu' plays"); }, 600)) << log.Text();
   // The main scene's director would quit the run after 9.5 s.
@@ -231,12 +236,14 @@ struct DemoGuardTest : DemoLevelTest {
 
   // The game scene beside the main scene, the player spawned at the first situation.
   void Enter() {
+    Engine::Random::InitState(7);  // the guard's patrol draws, whatever ran before
     LoadLevel(std::string(BRASK_SOURCE_DIR) + "/levels/demo");
     ASSERT_TRUE(StepUntil([&] { return log.Contains("Music: playlist 'Menu' plays"); }, 600)) << log.Text();
     for (Engine::GameObject* root : runtime.GetSceneByName("Main")->GetRootGameObjects())
       if (root->Name() == "Director") Engine::Destroy(*root);
-    if (auto* settings = injection.ApplicationContainer().TryResolve<Orvalis::Data::ISettings>())
-      settings->SetDifficultyMode(mode);
+    Orvalis::Data::ISettings* settings = GameSettings();
+    ASSERT_NE(settings, nullptr);
+    settings->SetDifficultyMode(mode);
     runtime.LoadScene("Game", Engine::LoadSceneMode::Additive);
     Step(2);
     zones = runtime.FindObjectOfType<Orvalis::Game::IA::IZonesDataProvider>();
@@ -270,7 +277,17 @@ struct DemoGuardTest : DemoLevelTest {
 TEST_F(DemoGuardTest, the_guard_sees_chases_catches_and_kills_a_player_in_the_open) {
   Enter();
   StartGuard();
-  ASSERT_TRUE(StepUntil([&] { return deaths > 0; }, 60 * 60)) << log.Text();
+  // While it sees the player its head turns to the player's camera.
+  Engine::Transform* headObject = starter->Enemies()[0]->transform().Find("Head");
+  ASSERT_NE(headObject, nullptr);
+  auto* head = headObject->gameObject().GetComponent<Engine::LookAnimator>();
+  ASSERT_NE(head, nullptr);
+  bool looked = false;
+  ASSERT_TRUE(StepUntil([&] {
+    looked = looked || (head->Enabled() && head->ObjectToFollow() == player->PlayerCamera()->Transform());
+    return deaths > 0;
+  }, 60 * 60)) << log.Text();
+  EXPECT_TRUE(looked);
   EXPECT_EQ(deaths, 1);
   EXPECT_FALSE(player->Alive());
   EXPECT_FALSE(player->CanMove());
@@ -292,27 +309,31 @@ TEST_F(DemoGuardTest, the_guard_hears_the_players_steps_checks_sees_chases_and_k
     const Orvalis::Game::IA::State now = ai->EnemyBehaviour()->MyState();
     if (states.empty() || states.back() != now) states.push_back(now);
   };
-  // Walking back and forth close behind the guard (brought back behind it every 2 s): weak steps,
-  // a tenth of the threshold each, are heard within a third of 15 m once they add up.
+  // Walking back and forth close behind the guard (brought back behind it every 2 s) on the cement
+  // floor: its own weak steps, a tenth of the threshold each, are heard within a third of 15 m
+  // once they add up. Beside it, not behind, when behind is the climbing wall, where a player
+  // climbs in silence.
   Engine::GameObject& near = Engine::GameObject::CreateInScene(*runtime.GetSceneByName("Game"), "BehindTheGuard");
+  auto onTheFloor = [](glm::vec3 p) { return std::abs(p.z) < 5.0f && !(std::abs(p.x + 5.0f) < 1.8f && std::abs(p.z) < 2.8f); };
   int frame = 0;
-  // A weak step noise at the player's body every third of a second, as its walk makes.
-  auto* noise = runtime.FindObjectOfType<Orvalis::Game::Audio::INoiseManager>();
-  ASSERT_NE(noise, nullptr);
   ASSERT_TRUE(StepUntil([&] {
     if (frame % 120 == 0) {
-      const glm::vec3 at = guard.transform().Position() - 2.5f * guard.transform().Forward();
+      const Engine::Transform& g = guard.transform();
+      glm::vec3 at = g.Position() - 2.5f * g.Forward();
+      if (!onTheFloor(at)) at = g.Position() + 2.5f * g.Right();
+      if (!onTheFloor(at)) at = g.Position() - 2.5f * g.Right();
       near.transform().SetPosition({at.x, 0.7f, at.z});
       player->Teleport(&near.transform());
     }
-    if (frame % 20 == 0)
-      noise->AddNoise(player->PlayerMovement()->CharacterController()->transform().Position(),
-                      Orvalis::Game::Audio::NoiseIntensity::Weak);
     player->PlayerMovement()->Move({0.0f, (frame++ / 30) % 2 ? -1.0f : 1.0f});
     record();
     return ai->EnemyBehaviour()->MyState() == Orvalis::Game::IA::State::GoToCheckLocation;
   }, 60 * 30)) << log.Text();
   player->PlayerMovement()->Move({0.0f, 0.0f});
+  // It steps out into the open, 2 m ahead of the guard.
+  const glm::vec3 ahead = guard.transform().Position() + 2.0f * guard.transform().Forward();
+  near.transform().SetPosition({ahead.x, 0.7f, ahead.z});
+  player->Teleport(&near.transform());
   player->TargetBehaviour()->SetIsVisible(true);
   ASSERT_TRUE(StepUntil([&] {
     record();
@@ -327,6 +348,33 @@ TEST_F(DemoGuardTest, the_guard_hears_the_players_steps_checks_sees_chases_and_k
   EXPECT_EQ(states.back(), State::FollowPlayer) << "the chase ends in the kill";
 }
 
+// The player's steps on the cement floor make noise in every mode but Ghost. The mode is the one
+// the game's own options hold, which the menus write and the step sounds read.
+struct StepNoiseCase {
+  Orvalis::Data::DifficultyMode mode;
+  bool noisy;
+};
+class DemoStepNoiseTest : public DemoGuardTest, public testing::WithParamInterface<StepNoiseCase> {};
+
+TEST_P(DemoStepNoiseTest, walking_on_cement_makes_step_noise_except_in_ghost_mode) {
+  mode = GetParam().mode;
+  Enter();
+  auto* noise = dynamic_cast<Orvalis::Game::Audio::NoiseManager*>(
+      runtime.FindObjectOfType<Orvalis::Game::Audio::INoiseManager>());
+  ASSERT_NE(noise, nullptr);
+  float loudest = 0.0f;
+  for (int frame = 0; frame < 80; ++frame) {  // ahead, up to the carpet's edge
+    player->PlayerMovement()->Move({0.0f, 1.0f});
+    Step();
+    loudest = std::max(loudest, noise->NoiseCurrentLevel());
+  }
+  if (GetParam().noisy) EXPECT_GE(loudest, 2.0f) << "at least two weak steps";
+  else EXPECT_EQ(loudest, 0.0f);
+}
+INSTANTIATE_TEST_SUITE_P(Modes, DemoStepNoiseTest,
+                         testing::Values(StepNoiseCase{Orvalis::Data::DifficultyMode::Ghost, false},
+                                         StepNoiseCase{Orvalis::Data::DifficultyMode::Easy, true}));
+
 // A player hidden from enemies is never caught, however long the guard patrols.
 TEST_F(DemoGuardTest, a_hidden_player_loses_no_life) {
   Enter();
@@ -338,3 +386,4 @@ TEST_F(DemoGuardTest, a_hidden_player_loses_no_life) {
 }
 
 }  // namespace
+

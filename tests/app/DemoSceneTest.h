@@ -6,9 +6,13 @@
 #include <string>
 
 #include "app/ScriptPlayer.h"
+#include "core/data/ISettings.h"
 #include "platform/StandardSystems.h"
 #include "platform/ads/AdMediation.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
+#include "platform/di/DiContainer.h"
+#include "platform/di/SceneContext.h"
 #include "platform/localization/LocalizationTables.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -39,12 +43,27 @@ struct DemoSceneTest : Engine::Testing::SceneTest {
 
   static std::string DemoFolder() { return std::string(BRASK_SOURCE_DIR) + "/levels/demo"; }
 
+  // A service of the Main scene's context, which the menus, the game sequence and every game
+  // component are injected from; the game's options are its own, not the application context's.
+  template <class T>
+  T* MainService() {
+    Engine::Scene* main = runtime.GetSceneByName("Main");
+    if (!main) return nullptr;
+    for (Engine::GameObject* root : main->GetRootGameObjects())
+      if (auto* context = root->GetComponent<Engine::SceneContext>())
+        if (Engine::DiContainer* container = context->Container()) return container->TryResolve<T>();
+    return nullptr;
+  }
+  Orvalis::Data::ISettings* GameSettings() { return MainService<Orvalis::Data::ISettings>(); }
+
   // Plays a walkthrough of the demo as `brask play --script` does, calling `eachFrame` after every
   // frame; answers whether the script ran to its end before the application quit.
   ::testing::AssertionResult PlayWalkthrough(const std::string& file, const std::function<void()>& eachFrame = {}) {
     std::string error;
     auto script = brask::app::ScriptPlayer::Load(DemoFolder() + "/walkthroughs/" + file, runtime.Options().frameDelta, error);
     if (!script) return ::testing::AssertionFailure() << error;
+    // The generator as a fresh `brask play` finds it, whatever the tests before drew.
+    Engine::Random::InitState(0x5EED);
     LoadLevel(DemoFolder());
     while (!runtime.QuitRequested() && script->BeforeFrame() && !script->Finished()) {
       Step();

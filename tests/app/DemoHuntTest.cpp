@@ -1,0 +1,148 @@
+// Whole games of the demo lost to its guard, played through the main sequence from the main
+// menu's Play, in Easy (as the play menu would set it): the guard hears the hidden player's steps,
+// comes to check, sees the player step out, chases, catches and kills; the sequence counts each
+// life lost, and the last one ends the game over and back at the main menu.
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "DemoSceneTest.h"
+
+#include "ai/IAI.h"
+#include "ai/IEnemyBehaviour.h"
+#include "ai/ITarget.h"
+#include "ai/State.h"
+#include "flow/game/EnemiesStarter.h"
+#include "flow/game/IGameRestarter.h"
+#include "platform/core/Random.h"
+#include "platform/core/Transform.h"
+#include "platform/input/InputDevices.h"
+#include "platform/input/KeyCode.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/UiDriver.h"
+#include "player/IPlayer.h"
+#include "player/IPlayerMovement.h"
+
+namespace {
+
+using Orvalis::Data::DifficultyMode;
+using Orvalis::Game::IA::State;
+
+struct DemoHuntTest : brask::testing::DemoSceneTest {
+  Orvalis::Data::ISettings* settings = nullptr;
+  Orvalis::Game::Player::IPlayer* player = nullptr;
+  Engine::Subscription hiding;
+  int deaths = 0;
+  Engine::Subscription counting;
+  std::vector<std::int32_t> lives;  // the count of lives, at each change
+
+  // Steps until the predicate holds, noting every change of the count of lives.
+  bool StepWatchingUntil(const std::function<bool()>& predicate, int maxFrames) {
+    return StepUntil([&] {
+      if (lives.empty() || lives.back() != settings->CurrentGameLifes()) lives.push_back(settings->CurrentGameLifes());
+      return predicate();
+    }, maxFrames);
+  }
+
+  // From the main menu's Play into the first life; the player is hidden from the guard from its
+  // first spawn on, as if it had started in a hiding place.
+  void PlayFromTheMainMenu(DifficultyMode mode) {
+    Engine::Random::InitState(7);  // the guard's patrol draws, whatever ran before
+    LoadLevel(DemoFolder());
+    ASSERT_TRUE(StepUntil([&] { return log.Contains("Main menu: waiting for the player"); }, 600)) << log.Text();
+    for (Engine::GameObject* root : runtime.GetSceneByName("Main")->GetRootGameObjects())
+      if (root->Name() == "Director") Engine::Destroy(*root);  // the demo's end after 9.5 s
+    settings = GameSettings();
+    player = MainService<Orvalis::Game::Player::IPlayer>();
+    auto* restarter = MainService<Orvalis::Game::IGameRestarter>();
+    ASSERT_TRUE(settings && player && restarter);
+    settings->SetDifficultyMode(mode);
+    hiding = restarter->OnStartLevel.Add([this] { player->TargetBehaviour()->SetIsVisible(false); });
+    Step(30);
+    Engine::UiDriver driver;
+    ASSERT_TRUE(driver.Press("MainMenu/Play")) << driver.LastFailure();
+    ASSERT_TRUE(StepUntil([&] { return player->CanMove(); }, 60 * 20)) << log.Text();
+    auto* starter = runtime.FindObjectOfType<Orvalis::Game::EnemiesStarter>();
+    ASSERT_NE(starter, nullptr);
+    counting = starter->OnPlayerIsDead.Add([this] { ++deaths; });
+  }
+
+  Engine::GameObject& Guard() { return *runtime.FindObjectOfType<Orvalis::Game::EnemiesStarter>()->Enemies()[0]; }
+  State GuardState() { return Guard().GetComponent<Orvalis::Game::IA::IAI>()->EnemyBehaviour()->MyState(); }
+
+  // Walks back and forth, by the keys, close behind the guard on the cement floor, brought back behind it every
+  // 2 s (beside it when behind is the climbing wall, where a player climbs in silence), until the
+  // guard goes to check.
+  bool WalkBehindTheGuardUntilItComesToCheck() {
+    Engine::InputDevices& keys = systems.input;
+    Engine::GameObject& near = Engine::GameObject::CreateInScene(*runtime.GetSceneByName("Game"), "BehindTheGuard");
+    auto onTheFloor = [](glm::vec3 p) {
+      return std::abs(p.z) < 5.0f && !(std::abs(p.x + 5.0f) < 1.8f && std::abs(p.z) < 2.8f);
+    };
+    int frame = 0;
+    const bool heard = StepWatchingUntil([&] {
+      if (frame % 120 == 0) {
+        const Engine::Transform& g = Guard().transform();
+        glm::vec3 at = g.Position() - 2.5f * g.Forward();
+        if (!onTheFloor(at)) at = g.Position() + 2.5f * g.Right();
+        if (!onTheFloor(at)) at = g.Position() - 2.5f * g.Right();
+        near.transform().SetPosition({at.x, 0.7f, at.z});
+        player->Teleport(&near.transform());
+      }
+      const bool ahead = (frame++ / 30) % 2 == 0;
+      keys.SetKey(Engine::KeyCode::W, ahead);
+      keys.SetKey(Engine::KeyCode::S, !ahead);
+      return GuardState() == State::GoToCheckLocation;
+    }, 60 * 30);
+    keys.SetKey(Engine::KeyCode::W, false);
+    keys.SetKey(Engine::KeyCode::S, false);
+    return heard;
+  }
+};
+
+TEST_F(DemoHuntTest, the_guard_hears_checks_sees_chases_and_kills_and_the_last_life_ends_the_game_over) {
+  PlayFromTheMainMenu(DifficultyMode::Easy);
+  ASSERT_EQ(settings->CurrentGameLifes(), 3);
+  ASSERT_TRUE(WalkBehindTheGuardUntilItComesToCheck()) << log.Text();
+
+  // It steps out into the open, 2 m ahead of the guard.
+  Engine::GameObject& out = Engine::GameObject::CreateInScene(*runtime.GetSceneByName("Game"), "AheadOfTheGuard");
+  const glm::vec3 ahead = Guard().transform().Position() + 2.0f * Guard().transform().Forward();
+  out.transform().SetPosition({ahead.x, 0.7f, ahead.z});
+  player->Teleport(&out.transform());
+  player->TargetBehaviour()->SetIsVisible(true);
+  std::vector<State> states;
+  ASSERT_TRUE(StepWatchingUntil([&] {
+    if (states.empty() || states.back() != GuardState()) states.push_back(GuardState());
+    return deaths > 0;
+  }, 60 * 30)) << log.Text();
+  EXPECT_EQ(states.front(), State::GoToCheckLocation);
+  EXPECT_EQ(states.back(), State::FollowPlayer) << "the chase ends in the kill";
+  EXPECT_FALSE(player->Alive());
+  EXPECT_TRUE(StepWatchingUntil([&] { return lives.back() == 2; }, 60)) << "one life counted";
+
+  // The next lives begin with the player in the open, seen at once; the last one ends the game.
+  ASSERT_TRUE(StepWatchingUntil([&] { return log.Contains("Game over: "); }, 60 * 90)) << log.Text();
+  EXPECT_EQ(deaths, 3);
+  EXPECT_EQ(lives, (std::vector<std::int32_t>{3, 2, 1, 0}));
+  EXPECT_EQ(settings->CurrentGameLifes(), 0);
+  const size_t menus = log.Text().find("Main menu: waiting for the player");
+  ASSERT_TRUE(StepUntil([&] { return log.Text().find("Main menu: waiting for the player", menus + 1) != std::string::npos; },
+                        60 * 30))
+      << "back at the main menu\n" << log.Text();
+}
+
+// Hard has one life: the first kill ends the game.
+TEST_F(DemoHuntTest, on_hard_the_first_kill_ends_the_game_over) {
+  PlayFromTheMainMenu(DifficultyMode::Hard);
+  ASSERT_EQ(settings->CurrentGameLifes(), 1);
+  player->TargetBehaviour()->SetIsVisible(true);
+  ASSERT_TRUE(StepWatchingUntil([&] { return log.Contains("Game over: "); }, 60 * 60)) << log.Text();
+  EXPECT_EQ(deaths, 1);
+  EXPECT_EQ(lives, (std::vector<std::int32_t>{1, 0}));
+}
+
+}  // namespace
