@@ -52,7 +52,7 @@ struct DemoHuntTest : brask::testing::DemoSceneTest {
   void PlayFromTheMainMenu(DifficultyMode mode) {
     Engine::Random::InitState(7);  // the guard's patrol draws, whatever ran before
     LoadLevel(DemoFolder());
-    ASSERT_TRUE(StepUntil([&] { return log.Contains("Main menu: waiting for the player"); }, 600)) << log.Text();
+    ASSERT_TRUE(StepUntil([&] { return log.Contains("Music: playlist 'Menu' plays"); }, 600)) << log.Text();
     for (Engine::GameObject* root : runtime.GetSceneByName("Main")->GetRootGameObjects())
       if (root->Name() == "Director") Engine::Destroy(*root);  // the demo's end after 9.5 s
     settings = GameSettings();
@@ -61,12 +61,16 @@ struct DemoHuntTest : brask::testing::DemoSceneTest {
     ASSERT_TRUE(settings && player && restarter);
     settings->SetDifficultyMode(mode);
     hiding = restarter->OnStartLevel.Add([this] { player->TargetBehaviour()->SetIsVisible(false); });
-    Step(30);
     Engine::UiDriver driver;
-    ASSERT_TRUE(driver.Press("MainMenu/Play")) << driver.LastFailure();
+    // The menu's buttons come up a moment after it shows.
+    ASSERT_TRUE(StepUntil([&] { return driver.Press("MainMenu/Header/Play"); }, 60 * 5)) << driver.LastFailure();
+    ASSERT_TRUE(StepUntil([&] { return driver.Press("PlayMenu/Header/Play"); }, 60 * 2)) << driver.LastFailure();
     ASSERT_TRUE(StepUntil([&] { return player->CanMove(); }, 60 * 20)) << log.Text();
     auto* starter = runtime.FindObjectOfType<Orvalis::Game::EnemiesStarter>();
     ASSERT_NE(starter, nullptr);
+    // The guard walks to its start place before its first behaviour begins.
+    ASSERT_TRUE(StepUntil([&] { return Guard().GetComponent<Orvalis::Game::IA::IAI>()->EnemyBehaviour(); }, 60 * 10))
+        << log.Text();
     counting = starter->OnPlayerIsDead.Add([this] { ++deaths; });
   }
 
@@ -129,9 +133,8 @@ TEST_F(DemoHuntTest, the_guard_hears_checks_sees_chases_and_kills_and_the_last_l
   EXPECT_EQ(deaths, 3);
   EXPECT_EQ(lives, (std::vector<std::int32_t>{3, 2, 1, 0}));
   EXPECT_EQ(settings->CurrentGameLifes(), 0);
-  const size_t menus = log.Text().find("Main menu: waiting for the player");
-  ASSERT_TRUE(StepUntil([&] { return log.Text().find("Main menu: waiting for the player", menus + 1) != std::string::npos; },
-                        60 * 30))
+  const size_t menus = FindLine("Loaded scene is Menu");
+  ASSERT_TRUE(StepUntil([&] { return FindLine("Loaded scene is Menu", menus + 1) != std::string::npos; }, 60 * 30))
       << "back at the main menu\n" << log.Text();
 }
 
