@@ -81,10 +81,12 @@ TEST_F(HuntWalkthroughTest, on_hard_the_guard_chases_and_catches_the_player_on_i
   EXPECT_TRUE(Chased(seen));
   EXPECT_EQ(seen.lives, (std::vector<std::int32_t>{1, 0}));
   const size_t chase = FindLine("Music: playlist 'Chase' plays");
-  const size_t over = FindLine("Game over: They caught you", chase);
+  const size_t cutscene = FindLine("Subtitle: The alarms ring out", chase);
+  const size_t over = FindLine("Game over: You did not make it out", cutscene);
+  EXPECT_NE(cutscene, std::string::npos) << "the game-over cutscene plays first\n" << log.Text();
   EXPECT_NE(chase, std::string::npos) << log.Text();
   ASSERT_NE(over, std::string::npos) << log.Text();
-  EXPECT_EQ(FindLine("lives left"), std::string::npos) << "no life is left to announce";
+  EXPECT_EQ(FindLine("Lives left"), std::string::npos) << "no life is left to announce";
   EXPECT_NE(FindLine("Loaded scene is Menu", over), std::string::npos) << "the game-over screen goes back to the menu";
 }
 
@@ -94,7 +96,7 @@ TEST_F(HuntWalkthroughTest, on_easy_walking_into_the_guards_sight_costs_one_life
   EXPECT_TRUE(seen.doorOpenedCarrying);
   EXPECT_TRUE(Chased(seen));
   EXPECT_EQ(seen.lives, (std::vector<std::int32_t>{3, 2}));
-  EXPECT_NE(FindLine("Transition title: You have 2 lives left", FindLine("Music: playlist 'Chase' plays")),
+  EXPECT_NE(FindLine("Transition title: Lives left: 2", FindLine("Music: playlist 'Chase' plays")),
             std::string::npos)
       << log.Text();
 }
@@ -110,7 +112,7 @@ TEST_F(HuntWalkthroughTest, on_easy_a_player_out_of_the_guards_sight_loses_no_li
   ASSERT_NE(leaving, std::string::npos) << log.Text();
   EXPECT_NE(FindLine("Loaded scene is Menu", leaving), std::string::npos) << log.Text();
   EXPECT_FALSE(InGame());
-  EXPECT_EQ(FindLine("lives left"), std::string::npos);
+  EXPECT_EQ(FindLine("Lives left"), std::string::npos);
 }
 
 // What a `brask play` run writes to its standard output, from the random numbers of a fresh process.
