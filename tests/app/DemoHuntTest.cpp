@@ -1,5 +1,5 @@
 // Whole games of the demo lost to its guard, played through the main sequence from the main
-// menu's Play, in Easy (as the play menu would set it): the guard hears the hidden player's steps,
+// menu's Play, in the mode chosen in the play menu: the guard hears the hidden player's steps,
 // comes to check, sees the player step out, chases, catches and kills; the sequence counts each
 // life lost, and the last one ends the game over: a game-over cutscene with its subtitle, the
 // game-over screen with the subtitle that follows that cutscene, and back at the main menu.
@@ -62,12 +62,15 @@ struct DemoHuntTest : brask::testing::DemoSceneTest {
     player = MainService<Orvalis::Game::Player::IPlayer>();
     auto* restarter = MainService<Orvalis::Game::IGameRestarter>();
     ASSERT_TRUE(settings && player && restarter);
-    settings->SetDifficultyMode(mode);
     hiding = restarter->OnStartLevel.Add([this] { player->TargetBehaviour()->SetIsVisible(false); });
     Engine::UiDriver driver;
     // The menu's buttons come up a moment after it shows.
     ASSERT_TRUE(StepUntil([&] { return driver.Press("MainMenu/Header/Play"); }, 60 * 5)) << driver.LastFailure();
-    ASSERT_TRUE(StepUntil([&] { return driver.Press("PlayMenu/Header/Play"); }, 60 * 2)) << driver.LastFailure();
+    const char* modeButton = mode == DifficultyMode::Hard ? "PlayMenu/Header/Difficulty/Hard" : "PlayMenu/Header/Difficulty/Easy";
+    ASSERT_TRUE(StepUntil([&] { return driver.Press(modeButton); }, 60 * 2)) << driver.LastFailure();
+    Step(10);
+    ASSERT_EQ(settings->DifficultyMode(), mode);
+    ASSERT_TRUE(driver.Press("PlayMenu/Header/Play")) << driver.LastFailure();
     ASSERT_TRUE(StepUntil([&] { return player->CanMove(); }, 60 * 20)) << log.Text();
     auto* starter = runtime.FindObjectOfType<Orvalis::Game::EnemiesStarter>();
     ASSERT_NE(starter, nullptr);
