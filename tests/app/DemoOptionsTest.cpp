@@ -30,6 +30,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/UiDriver.h"
 #include "screens/menus/LanguagesUIView.h"
 #include "screens/menus/MainMenu.h"
@@ -186,6 +187,53 @@ TEST_F(DemoOptionsTest, the_headers_settings_button_opens_the_settings_whose_cre
   run.StepSeconds(1.0);
   EXPECT_FALSE(settings.Visible());
   EXPECT_TRUE(shown("MainMenu/Header/Settings")) << "the header is back";
+  for (const auto& line : log.Lines()) EXPECT_NE(line.level, Engine::LogLevel::Warning) << line.text;
+}
+
+// The play menu's check boxes set the coming game's options at once, and the settings loader of
+// the next run reads them back under the same names before the play menu is shown again.
+TEST_F(DemoOptionsTest, the_play_menus_check_boxes_set_the_games_options_and_the_next_run_reads_them_back) {
+  auto openPlayMenu = [](DemoRun& run) {
+    ASSERT_TRUE(run.StepUntil([] {
+      Engine::GameObject* play = Engine::UiDriver::Find("MainMenu/Header/Play");
+      return play && play->ActiveInHierarchy();
+    }, 900));
+    run.StepSeconds(0.5);
+    run.Press("MainMenu/Header/Play");
+    run.StepSeconds(1.0);
+  };
+  bool subtitles = false, preview = false;
+  {
+    DemoRun first(data.Path());
+    openPlayMenu(first);
+    Orvalis::Data::ISettings& settings = first.Settings();
+    subtitles = settings.Subtitles();
+    preview = settings.InteractionPreview();
+    EXPECT_FALSE(settings.SkipIntro());
+    EXPECT_FALSE(settings.Darker());
+    EXPECT_FALSE(settings.TrapSkinSelected());
+    for (const char* box : {"SkipIntro", "Darker", "Subtitles", "InteractionPreview"})
+      EXPECT_TRUE(Engine::UiDriver().Press(std::string("PlayMenu/Header/") + box)) << box;
+    first.Press("PlayMenu/Header/TrapSkin");
+    EXPECT_TRUE(settings.SkipIntro());
+    EXPECT_TRUE(settings.Darker());
+    EXPECT_EQ(settings.Subtitles(), !subtitles);
+    EXPECT_EQ(settings.InteractionPreview(), !preview);
+    EXPECT_TRUE(settings.TrapSkinSelected());
+  }
+  log.Clear();
+  DemoRun second(data.Path());
+  ASSERT_TRUE(second.StepUntil([&] { return log.Contains("Music: playlist 'Menu' plays"); }, 900)) << log.Text();
+  Orvalis::Data::ISettings& settings = second.Settings();
+  EXPECT_TRUE(settings.SkipIntro());
+  EXPECT_TRUE(settings.Darker());
+  EXPECT_EQ(settings.Subtitles(), !subtitles);
+  EXPECT_EQ(settings.InteractionPreview(), !preview);
+  EXPECT_TRUE(settings.TrapSkinSelected());
+  openPlayMenu(second);
+  EXPECT_TRUE(Engine::UiDriver::Find("PlayMenu/Header/Darker")->GetComponent<Engine::Toggle>()->IsOn());
+  EXPECT_TRUE(Engine::UiDriver::Find("PlayMenu/Header/TrapSkin/On")->ActiveSelf());
+  EXPECT_TRUE(settings.SkipIntro()) << "the boxes load what the settings hold";
   for (const auto& line : log.Lines()) EXPECT_NE(line.level, Engine::LogLevel::Warning) << line.text;
 }
 
