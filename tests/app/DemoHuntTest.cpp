@@ -1,9 +1,11 @@
 // Whole games of the demo lost to its guard, played through the main sequence from the main
-// menu's Play, in Easy (as the play menu would set it): the guard hears the hidden player's steps,
+// menu's Play, in the mode chosen in the play menu: the guard hears the hidden player's steps,
 // comes to check, sees the player step out, chases, catches and kills; the sequence counts each
-// life lost, and the last one ends the game over and back at the main menu.
+// life lost, and the last one ends the game over: a game-over cutscene with its subtitle, the
+// game-over screen with the subtitle that follows that cutscene, and back at the main menu.
 #include <cmath>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -21,6 +23,7 @@
 #include "platform/input/InputDevices.h"
 #include "platform/input/KeyCode.h"
 #include "platform/physics/CharacterController.h"
+#include "world/cutscenes/ICutsceneManager.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiDriver.h"
 #include "player/IPlayer.h"
@@ -59,12 +62,15 @@ struct DemoHuntTest : brask::testing::DemoSceneTest {
     player = MainService<Orvalis::Game::Player::IPlayer>();
     auto* restarter = MainService<Orvalis::Game::IGameRestarter>();
     ASSERT_TRUE(settings && player && restarter);
-    settings->SetDifficultyMode(mode);
     hiding = restarter->OnStartLevel.Add([this] { player->TargetBehaviour()->SetIsVisible(false); });
     Engine::UiDriver driver;
     // The menu's buttons come up a moment after it shows.
     ASSERT_TRUE(StepUntil([&] { return driver.Press("MainMenu/Header/Play"); }, 60 * 5)) << driver.LastFailure();
-    ASSERT_TRUE(StepUntil([&] { return driver.Press("PlayMenu/Header/Play"); }, 60 * 2)) << driver.LastFailure();
+    const char* modeButton = mode == DifficultyMode::Hard ? "PlayMenu/Header/Difficulty/Hard" : "PlayMenu/Header/Difficulty/Easy";
+    ASSERT_TRUE(StepUntil([&] { return driver.Press(modeButton); }, 60 * 2)) << driver.LastFailure();
+    Step(10);
+    ASSERT_EQ(settings->DifficultyMode(), mode);
+    ASSERT_TRUE(driver.Press("PlayMenu/Header/Play")) << driver.LastFailure();
     ASSERT_TRUE(StepUntil([&] { return player->CanMove(); }, 60 * 20)) << log.Text();
     auto* starter = runtime.FindObjectOfType<Orvalis::Game::EnemiesStarter>();
     ASSERT_NE(starter, nullptr);
@@ -72,6 +78,29 @@ struct DemoHuntTest : brask::testing::DemoSceneTest {
     ASSERT_TRUE(StepUntil([&] { return Guard().GetComponent<Orvalis::Game::IA::IAI>()->EnemyBehaviour(); }, 60 * 10))
         << log.Text();
     counting = starter->OnPlayerIsDead.Add([this] { ++deaths; });
+  }
+
+  // After the last life: one of the demo's game-over cutscenes plays with its subtitle, the
+  // game-over screen shows the subtitle that goes with it, and the run is back at the main menu.
+  void ExpectTheGameOverPathBackToTheMenu() {
+    struct Ending { std::string cutscene, subtitle, screen; };
+    const std::vector<Ending> endings = {
+        {"GameOver1", "The alarms ring out across the yard. The night is over.", "You did not make it out"},
+        {"GameOver2", "The guard locks the cell door behind you.", "They caught you"}};
+    const size_t screen = FindLine("Game over: ");
+    ASSERT_NE(screen, std::string::npos) << log.Text();
+    const std::string played = MainService<Orvalis::Game::Cutscenes::ICutsceneManager>()->LastCutscenePlayedName();
+    const Ending* ending = nullptr;
+    for (const Ending& e : endings)
+      if (e.cutscene == played) ending = &e;
+    ASSERT_NE(ending, nullptr) << "a game-over cutscene played, not '" << played << "'";
+    const size_t subtitle = FindLine("Subtitle: " + ending->subtitle);
+    ASSERT_NE(subtitle, std::string::npos) << log.Text();
+    EXPECT_LT(subtitle, screen) << "the cutscene's subtitle comes before the screen";
+    EXPECT_EQ(log.Lines()[screen].text.substr(log.Lines()[screen].text.find("Game over: ")),
+              "Game over: " + ending->screen);
+    ASSERT_TRUE(StepUntil([&] { return FindLine("Loaded scene is Menu", screen) != std::string::npos; }, 60 * 30))
+        << "back at the main menu\n" << log.Text();
   }
 
   Engine::GameObject& Guard() { return *runtime.FindObjectOfType<Orvalis::Game::EnemiesStarter>()->Enemies()[0]; }
@@ -127,15 +156,17 @@ TEST_F(DemoHuntTest, the_guard_hears_checks_sees_chases_and_kills_and_the_last_l
   EXPECT_EQ(states.back(), State::FollowPlayer) << "the chase ends in the kill";
   EXPECT_FALSE(player->Alive());
   EXPECT_TRUE(StepWatchingUntil([&] { return lives.back() == 2; }, 60)) << "one life counted";
+  // The lamps count the days: the second day has begun, with two lives left.
+  ASSERT_TRUE(StepWatchingUntil([&] { return log.Contains("Days: 2 of 3 alarms lit"); }, 60 * 10)) << log.Text();
+  EXPECT_NE(FindLine("Lives left: 2"), std::string::npos) << log.Text();
 
   // The next lives begin with the player in the open, seen at once; the last one ends the game.
   ASSERT_TRUE(StepWatchingUntil([&] { return log.Contains("Game over: "); }, 60 * 90)) << log.Text();
   EXPECT_EQ(deaths, 3);
   EXPECT_EQ(lives, (std::vector<std::int32_t>{3, 2, 1, 0}));
   EXPECT_EQ(settings->CurrentGameLifes(), 0);
-  const size_t menus = FindLine("Loaded scene is Menu");
-  ASSERT_TRUE(StepUntil([&] { return FindLine("Loaded scene is Menu", menus + 1) != std::string::npos; }, 60 * 30))
-      << "back at the main menu\n" << log.Text();
+  EXPECT_NE(FindLine("Days: 3 of 3 alarms lit"), std::string::npos) << "the third day began";
+  ExpectTheGameOverPathBackToTheMenu();
 }
 
 // Hard has one life: the first kill ends the game.
@@ -146,6 +177,8 @@ TEST_F(DemoHuntTest, on_hard_the_first_kill_ends_the_game_over) {
   ASSERT_TRUE(StepWatchingUntil([&] { return log.Contains("Game over: "); }, 60 * 60)) << log.Text();
   EXPECT_EQ(deaths, 1);
   EXPECT_EQ(lives, (std::vector<std::int32_t>{1, 0}));
+  EXPECT_EQ(FindLine("alarms lit"), std::string::npos) << "no day follows the only life";
+  ExpectTheGameOverPathBackToTheMenu();
 }
 
 }  // namespace

@@ -12,12 +12,15 @@
 #include "platform/core/Application.h"
 #include "platform/sequencer/PlayableDirector.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/PointerEventData.h"
 #include "platform/ui/Text.h"
 #include "screens/IPlayMenu.h"
+#include "screens/menus/CloseMainMenuGameOnPressButton.h"
 #include "screens/menus/CreditsUIView.h"
 #include "screens/menus/GameSelectorView.h"
 #include "screens/menus/MainMenu.h"
 #include "screens/menus/PlayMenu.h"
+#include "screens/menus/SettingsUIView.h"
 
 namespace Orvalis::Views {
 namespace {
@@ -58,11 +61,15 @@ std::string Menus() {
      "header": {"path": "UI/Menu/Header"}, "settings": {"path": "UI/Menu/Settings"},
      "playGameButton": {"path": "UI/Menu/Header/Play"}, "settingsButton": {"path": "UI/Menu/Header/Settings"},
      "hintsButton": {"path": "UI/Menu/Header/Hints"}, "versionText": {"path": "UI/Menu/Version"},
-     "menuAnimation": {"path": "UI/Menu/Intro"}}],
+     "menuAnimation": {"path": "UI/Menu/Intro"}, "settingsUI": {"path": "UI/Menu/Settings"}}],
    "children": [
      {"name": "Header", "components": [{"type": "CanvasGroup"}, {"type": "View"}],
-      "children": [)" + Button("Play") + "," + Button("Settings") + "," + Button("Hints") + R"(]},
-     {"name": "Settings", "components": [{"type": "CanvasGroup"}, {"type": "View"}]},
+      "children": [)" + Button("Play") + "," + Button("Settings") + "," + Button("Hints") + R"(,
+        {"name": "Close", "components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "Button"},
+           {"type": "CloseMainMenuGameOnPressButton", "mainMenu": {"path": "UI/Menu"}}]}]},
+     {"name": "Settings", "components": [{"type": "CanvasGroup"}, {"type": "SettingsUIView",
+        "backButton": {"path": "UI/Menu/Settings/Back"}}],
+      "children": [)" + Button("Back") + R"(]},
      {"name": "Version", "components": [{"type": "Text"}]},
      {"name": "Intro", "components": [{"type": "PlayableDirector", "enabled": false}]}]},
   {"name": "Credits", "components": [{"type": "CanvasGroup"}, {"type": "CreditsUIView", "backButton": {"path": "UI/Credits/Back"}}],
@@ -81,9 +88,13 @@ std::string Menus() {
 
 struct MenusScene : Testing::ScreensSceneTest {
   std::shared_ptr<FakeHintsService> hints = std::make_shared<FakeHintsService>();
+  std::shared_ptr<Testing::FakeGameInputControllerManager> input =
+      std::make_shared<Testing::FakeGameInputControllerManager>();
 
   MenusScene() {
     Engine::Application::SetVersion("2.4.1");
+    container.Bind<Game::Input::IGameInputControllerManager>().FromInstance(
+        std::shared_ptr<Game::Input::IGameInputControllerManager>(input));
     container.Bind<Game::Hints::IHintsService>().FromInstance(std::shared_ptr<Game::Hints::IHintsService>(hints));
     container.Bind<IPlayMenu>().FromComponentInNewPrefab(level.TemplateFromString(PlayMenuTemplate(), "PlayMenu.json"));
     Build(Menus());
@@ -228,16 +239,33 @@ TEST_P(MainMenuHintsTest, the_header_comes_back_once_the_hints_screen_closes_or_
 }
 INSTANTIATE_TEST_SUITE_P(Hints, MainMenuHintsTest, testing::Values(HintsCase{false, false}, HintsCase{true, true}));
 
-TEST_F(MenusTest, the_settings_screen_opens_over_the_header_and_its_hide_brings_the_header_back) {
+TEST_F(MenusTest, the_settings_screen_opens_over_the_header_and_its_back_button_brings_the_header_back) {
   ShowMenu();
-  View& screen = Get<View>("UI/Menu/Settings");
+  auto& screen = Get<SettingsUIView>("UI/Menu/Settings");
+  EXPECT_EQ(menu.SettingsView(), &screen);
   Press("UI/Menu/Header/Settings");
   StepSeconds(0.5);
   EXPECT_FALSE(header.Visible());
   EXPECT_TRUE(screen.Visible());
-  screen.Hide(CancellationToken()).Forget();
+  Press("UI/Menu/Settings/Back");
   StepSeconds(0.5);
+  EXPECT_FALSE(screen.Visible());
   EXPECT_TRUE(header.Visible());
+}
+
+TEST_F(MenusTest, the_close_game_press_answers_false_unless_its_button_is_not_interactable) {
+  ShowMenu();
+  Task<bool> answer = menu.StartGame(CancellationToken());
+  auto& close = Get<CloseMainMenuGameOnPressButton>("UI/Menu/Header/Close");
+  Engine::PointerEventData pointer;
+  Get<Engine::Button>("UI/Menu/Header/Close").SetInteractable(false);
+  close.OnPointerDown(pointer);
+  StepSeconds(0.1);
+  EXPECT_FALSE(answer.IsCompleted());
+  Get<Engine::Button>("UI/Menu/Header/Close").SetInteractable(true);
+  close.OnPointerDown(pointer);
+  ASSERT_TRUE(answer.IsCompleted());
+  EXPECT_FALSE(answer.Result());
 }
 
 // The play menu's answer arrives after the menu has been unloaded: nothing of it is touched.

@@ -7,12 +7,19 @@
 #include <gtest/gtest.h>
 
 #include "ScreensSceneTest.h"
+#include "core/data/SaveLoadService.h"
 #include "flow/AudioDoubles.h"
 #include "flow/pause/PauseViewController.h"
+#include "input/controls/GameMovementInputPC.h"
 #include "platform/core/Time.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "screens/menus/PauseUIView.h"
+#include "support/TempFolder.h"
 
 namespace Orvalis::Views {
 namespace {
@@ -109,6 +116,95 @@ TEST_F(PauseScreenTest, a_mode_without_a_key_shows_an_empty_mode_line_and_the_pa
   EXPECT_FALSE(answer.Result());
   EXPECT_FALSE(controller->IsPaused());
   EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
+}
+
+std::string Slider(const std::string& name, float max) {
+  return R"({"name": ")" + name + R"(", "components": [{"type": "RectTransform"}, {"type": "Image"},
+     {"type": "Slider", "maxValue": )" + std::to_string(max) + R"(},
+     {"type": "WidgetSaveFloatProperty"}, {"type": "SliderWidget", "propertyName": ")" + name + R"("}]})";
+}
+
+// A pause screen with every option the game may change during play, and a control scheme whose
+// movement stick is not its first view.
+struct PauseOptionsScene : Testing::ScreensSceneTest {
+  Engine::Testing::TempFolder data;
+  Engine::PreferenceStore store{data.Path()};
+  Engine::PlayerPrefs::Scope storeScope{store};
+  Data::SaveLoadService& save = Create("SaveLoad").AddComponent<Data::SaveLoadService>("");
+  std::shared_ptr<Testing::FakeGameInputControllerManager> input =
+      std::make_shared<Testing::FakeGameInputControllerManager>();
+
+  PauseOptionsScene() {
+    container.Bind<Data::ISaveLoadService>().FromInstance(static_cast<Data::ISaveLoadService&>(save));
+    container.Bind<Game::Input::IGameInputControllerManager>().FromInstance(
+        std::shared_ptr<Game::Input::IGameInputControllerManager>(input));
+    Build(R"({"objects": [{"name": "UI", "children": [
+  {"name": "Overlay", "components": [{"type": "RectTransform", "sizeDelta": [100, 100]}, {"type": "CanvasGroup"},
+     {"type": "View"}]},
+  {"name": "Stick", "components": [{"type": "RectTransform", "sizeDelta": [320, 320]}, {"type": "CanvasGroup"},
+     {"type": "GameMovementInputPC"}]},
+  {"name": "Pause", "components": [{"type": "CanvasGroup"}, {"type": "PauseUIView",
+     "sensitivitySlider": {"path": "UI/Pause/Sensitivity"}, "transparencySlider": {"path": "UI/Pause/Transparency"},
+     "musicSlider": {"path": "UI/Pause/Music"}, "soundSlider": {"path": "UI/Pause/Sound"},
+     "joystickSlider": {"path": "UI/Pause/Joystick"}, "trapSkinWidget": {"path": "UI/Pause/TrapSkin"},
+     "gamemodes_keys": ["a", "b", "c", "d"]}],
+   "children": [)" + Slider("Sensitivity", 100) + "," + Slider("Transparency", 1) + "," + Slider("Music", 1) + "," +
+          Slider("Sound", 1) + "," + Slider("Joystick", 2) + R"(,
+     {"name": "TrapSkin", "components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "Button"},
+        {"type": "SelectTrapSkinWidget", "propertyName": "TrapSkinSelected", "button": {"path": "UI/Pause/TrapSkin"},
+         "enabledImage": {"path": "UI/Pause/TrapSkin/On"}}, {"type": "WidgetSaveBoolProperty"}],
+      "children": [{"name": "On", "components": [{"type": "Image"}]}]}]}
+]}]})");
+    input->scheme.views = {&Get<View>("UI/Overlay"), &Get<Game::Input::GameMovementInputPC>("UI/Stick")};
+    Step();
+  }
+};
+
+class PauseOptionsTest : public PauseOptionsScene {
+ public:
+  // The widgets start with the screen's first show.
+  PauseOptionsTest() {
+    Get<PauseUIView>("UI/Pause").Show(Engine::CancellationToken()).Forget();
+    StepSeconds(0.3);
+  }
+  void Move(const std::string& slider, float value) { Get<Engine::Slider>("UI/Pause/" + slider).SetValue(value); }
+};
+
+TEST_F(PauseOptionsTest, each_slider_goes_into_its_setting_and_the_volumes_and_transparency_apply_at_once) {
+  int transparencyUpdates = 0;
+  Engine::Subscription counted = settings->OnUpdateTransparency.Add([&] { ++transparencyUpdates; });
+  Move("Sensitivity", 42.0f);
+  EXPECT_FLOAT_EQ(settings->SensivityValue(), 42.0f);
+  Move("Transparency", 0.25f);
+  EXPECT_FLOAT_EQ(settings->Transparency(), 0.25f);
+  EXPECT_EQ(transparencyUpdates, 1);
+  Move("Music", 0.6f);
+  Move("Music", 0.0f);
+  EXPECT_FLOAT_EQ(settings->Music(), 0.0f);
+  ASSERT_FALSE(audio->musicVolumes.empty());
+  EXPECT_FLOAT_EQ(audio->musicVolumes.back(), 0.0f);
+  Move("Sound", 0.75f);
+  EXPECT_FLOAT_EQ(settings->Sound(), 0.75f);
+  ASSERT_FALSE(audio->soundVolumes.empty());
+  EXPECT_FLOAT_EQ(audio->soundVolumes.back(), 0.75f);
+
+  const bool skin = settings->TrapSkinSelected();
+  Get<Engine::Button>("UI/Pause/TrapSkin").Press();
+  EXPECT_EQ(settings->TrapSkinSelected(), !skin);
+}
+
+TEST_F(PauseOptionsTest, the_stick_slider_sizes_the_schemes_movement_stick_and_keeps_the_stored_size) {
+  settings->SetJoystickSize(0.8f);
+  Move("Joystick", 0.5f);
+  EXPECT_EQ(Get<Engine::RectTransform>("UI/Stick").SizeDelta(), glm::vec2(200.0f, 200.0f));
+  EXPECT_FLOAT_EQ(settings->JoystickSize(), 0.8f);
+  EXPECT_EQ(Get<Engine::RectTransform>("UI/Overlay").SizeDelta(), glm::vec2(100.0f, 100.0f))
+      << "only the movement stick is resized";
+
+  // A scheme without a movement stick leaves everything as it is.
+  input->scheme.views = {&Get<View>("UI/Overlay")};
+  Move("Joystick", 1.5f);
+  EXPECT_EQ(Get<Engine::RectTransform>("UI/Stick").SizeDelta(), glm::vec2(200.0f, 200.0f));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "screens/IPlayMenu.h"
+#include "screens/menus/SettingsUIView.h"
 
 namespace Orvalis::Views {
 
@@ -32,6 +33,8 @@ void MainMenu::Inject(Engine::Resolver& resolver) {
   hintsService = &resolver.Resolve<Game::Hints::IHintsService>();
   timeAdapter = &resolver.Resolve<Utils::ITimeAdapter>();
 }
+
+ISettingsView* MainMenu::SettingsView() const { return settingsUI.Get(); }
 
 void MainMenu::Start() {
   View::Start();
@@ -167,6 +170,7 @@ void MainMenu::Reflect(Engine::TypeBuilder<MainMenu>& t) {
       .Field("playGameButton", &MainMenu::playGameButton)
       .Field("settingsButton", &MainMenu::settingsButton)
       .Field("hintsButton", &MainMenu::hintsButton)
+      .Field("settingsUI", &MainMenu::settingsUI)
       .Field("versionText", &MainMenu::versionText)
       .Field("menuAnimation", &MainMenu::menuAnimation);
 }

@@ -29,10 +29,12 @@ class IHintsService;
 namespace Orvalis::Views {
 
 class IPlayMenu;
+class SettingsUIView;
 
 class MainMenu final : public View, public virtual IMainMenu {
  public:
-  ISettingsView* SettingsView() const override { return nullptr; }
+  // Null when the level gives the menu no settings screen.
+  ISettingsView* SettingsView() const override;
   // Both complete when the header has faded in; the timed form only enables the intro animation,
   // which then plays if its director plays when enabled.
   Engine::Task<> Show(Engine::CancellationToken token) override;
@@ -61,6 +63,7 @@ class MainMenu final : public View, public virtual IMainMenu {
   Engine::Ref<Engine::Button> playGameButton;
   Engine::Ref<Engine::Button> settingsButton;
   Engine::Ref<Engine::Button> hintsButton;
+  Engine::Ref<SettingsUIView> settingsUI;
   Engine::Ref<Engine::Text> versionText;
   Engine::Ref<Engine::PlayableDirector> menuAnimation;
 

@@ -2,19 +2,31 @@
 
 #include <fmt/format.h>
 
+#include <glm/glm.hpp>
+
 #include "core/data/ISettings.h"
 #include "core/utils/ICancellationTokenProvider.h"
 #include "flow/audio/IAudioProvider.h"
 #include "flow/services/localization/ILocalizationService.h"
+#include "input/IGameInputController.h"
 #include "input/IGameInputControllerManager.h"
+#include "input/IGameMovementInputView.h"
 #include "platform/core/Debug.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "screens/OptionSelectionWidget.h"
+#include "screens/widgets/CustomCheckboxWidget.h"
+#include "screens/widgets/SliderWidget.h"
 
 namespace Orvalis::Views {
+
+namespace {
+// The movement stick's side at size 1.
+constexpr float JoystickUnits = 400.0f;
+}  // namespace
 
 using Engine::CancellationToken;
 using Engine::Task;
@@ -35,6 +47,15 @@ void PauseUIView::Start() {
     listeners += button->onClick.AddListener([this] { ContinueButtonOnClick(); }).ToSubscription();
   if (Engine::Button* button = backToMenuButton.Get())
     listeners += button->onClick.AddListener([this] { OnExitGameActionBegin.Raise(); }).ToSubscription();
+  auto listen = [this](UI::Widgets::IWidget* widget, void (PauseUIView::*handler)()) {
+    if (widget) listeners += widget->OnUpdateValue.Add([this, handler] { (this->*handler)(); });
+  };
+  listen(sensitivitySlider.Get(), &PauseUIView::OnSensitivityUpdated);
+  listen(transparencySlider.Get(), &PauseUIView::OnTransparencyUpdated);
+  listen(musicSlider.Get(), &PauseUIView::OnMusicUpdated);
+  listen(soundSlider.Get(), &PauseUIView::OnSoundUpdated);
+  listen(joystickSlider.Get(), &PauseUIView::OnJoystickUpdated);
+  listen(trapSkinWidget.Get(), &PauseUIView::OnTrapSkinUpdated);
   if (auto* widget = qualityWidget.Get()) listeners += widget->OnUpdateValue.Add([this] { OnQualityUpdated(); });
   if (auto* widget = vibrationWidget.Get()) listeners += widget->OnUpdateValue.Add([this] { OnVibrationUpdated(); });
 }
@@ -67,6 +88,39 @@ void PauseUIView::ContinueButtonOnClick() {
   gameInputControllerManager->Show(ctProvider->GetToken()).Forget();
 }
 
+void PauseUIView::OnSensitivityUpdated() { settings->SetSensivityValue(sensitivitySlider->GetFloat()); }
+
+void PauseUIView::OnTransparencyUpdated() {
+  settings->SetTransparency(transparencySlider->GetFloat());
+  settings->UpdateTransparency();
+}
+
+void PauseUIView::OnMusicUpdated() {
+  settings->SetMusic(musicSlider->GetFloat());
+  audioProvider->SetMusicVolume(settings->Music());
+}
+
+void PauseUIView::OnSoundUpdated() {
+  settings->SetSound(soundSlider->GetFloat());
+  audioProvider->SetSoundVolume(settings->Sound());
+}
+
+void PauseUIView::OnJoystickUpdated() {
+  Game::Input::IGameInputController* scheme = gameInputControllerManager->GameInputController();
+  if (!scheme) return;
+  for (View* view : scheme->InputViews()) {
+    auto* stick = dynamic_cast<Game::Input::IGameMovementInputView*>(view);
+    if (!stick) continue;
+    if (Engine::RectTransform* rect = stick->RectTransform()) {
+      const float side = JoystickUnits * joystickSlider->GetFloat();
+      rect->SetSizeDelta(glm::vec2(side, side));
+    }
+    return;
+  }
+}
+
+void PauseUIView::OnTrapSkinUpdated() { settings->SetTrapSkinSelected(trapSkinWidget->GetBool()); }
+
 void PauseUIView::OnQualityUpdated() {
   settings->SetGraphicsQuality(qualityWidget->selected);
   settings->UpdateQuality();
@@ -80,8 +134,14 @@ void PauseUIView::Reflect(Engine::TypeBuilder<PauseUIView>& t) {
       .Field("gameModeText", &PauseUIView::gameModeText)
       .Field("continueButton", &PauseUIView::continueButton)
       .Field("backToMenuButton", &PauseUIView::backToMenuButton)
+      .Field("sensitivitySlider", &PauseUIView::sensitivitySlider)
+      .Field("transparencySlider", &PauseUIView::transparencySlider)
+      .Field("musicSlider", &PauseUIView::musicSlider)
+      .Field("soundSlider", &PauseUIView::soundSlider)
+      .Field("joystickSlider", &PauseUIView::joystickSlider)
       .Field("vibrationWidget", &PauseUIView::vibrationWidget)
       .Field("qualityWidget", &PauseUIView::qualityWidget)
+      .Field("trapSkinWidget", &PauseUIView::trapSkinWidget)
       .Field("controlsHintsWidget", &PauseUIView::controlsHintsWidget)
       .Field("gamemodes_keys", &PauseUIView::gamemodes_keys);
 }

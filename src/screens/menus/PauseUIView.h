@@ -3,6 +3,8 @@
 // play, continue and back to the menu. Showing it hides the on-screen controls; continue raises its
 // event and then brings them back, back to the menu leaves them hidden. Every option present is
 // copied into the settings on each of its updates (control hints excepted: the game sets that one).
+// The stick slider resizes the current scheme's movement stick to 400 x value units square and
+// leaves JoystickSize as it is. A widget the level leaves out is skipped.
 // A mode without a key in `gamemodes_keys` is reported and shows an empty mode line, so the screen
 // still shows and the player can leave the pause.
 #include <string>
@@ -30,8 +32,10 @@ namespace Orvalis::Game::Input {
 class IGameInputControllerManager;
 }
 namespace Orvalis::UI::Widgets {
+class CustomCheckboxWidget;
 class OptionSelectionWidget;
-}
+class SliderWidget;
+}  // namespace Orvalis::UI::Widgets
 
 namespace Orvalis::Views {
 
@@ -52,15 +56,27 @@ class PauseUIView final : public View, public virtual IPauseUIView {
  private:
   std::string ModeLine();
   void ContinueButtonOnClick();
+  void OnSensitivityUpdated();
+  void OnTransparencyUpdated();
+  void OnMusicUpdated();
+  void OnSoundUpdated();
+  void OnJoystickUpdated();
   void OnQualityUpdated();
+  void OnTrapSkinUpdated();
   void OnVibrationUpdated();
 
   // Authored fields.
   Engine::Ref<Engine::Text> gameModeText;
   Engine::Ref<Engine::Button> continueButton;
   Engine::Ref<Engine::Button> backToMenuButton;
+  Engine::Ref<UI::Widgets::SliderWidget> sensitivitySlider;
+  Engine::Ref<UI::Widgets::SliderWidget> transparencySlider;
+  Engine::Ref<UI::Widgets::SliderWidget> musicSlider;
+  Engine::Ref<UI::Widgets::SliderWidget> soundSlider;
+  Engine::Ref<UI::Widgets::SliderWidget> joystickSlider;
   Engine::Ref<UI::Widgets::OptionSelectionWidget> vibrationWidget;
   Engine::Ref<UI::Widgets::OptionSelectionWidget> qualityWidget;
+  Engine::Ref<UI::Widgets::CustomCheckboxWidget> trapSkinWidget;
   Engine::Ref<UI::Widgets::OptionSelectionWidget> controlsHintsWidget;
   std::vector<std::string> gamemodes_keys;
 

@@ -7,6 +7,8 @@
 #include "platform/reflection/Reflection.h"
 #include "platform/ui/Button.h"
 #include "screens/OptionSelectionWidget.h"
+#include "screens/widgets/CheckBoxWidget.h"
+#include "screens/widgets/CustomCheckboxWidget.h"
 
 namespace Orvalis::Views {
 
@@ -23,9 +25,29 @@ void PlayMenu::Start() {
     listeners += button->onClick.AddListener([this] { OnClickCloseMenu.Raise(); }).ToSubscription();
   if (auto* widget = selectionDifficultyWidget.Get())
     listeners += widget->OnUpdateValue.Add([this] { OnDifficultyUpdated(); });
+  CopyOnUpdate(tutorialWidget.Get(), &Data::ISettings::SetTutorial);
+  CopyOnUpdate(skipIntro.Get(), &Data::ISettings::SetSkipIntro);
+  CopyOnUpdate(interactionPreviewWidget.Get(), &Data::ISettings::SetInteractionPreview);
+  CopyOnUpdate(darkerWidget.Get(), &Data::ISettings::SetDarker);
+  CopyOnUpdate(subtitlesWidget.Get(), &Data::ISettings::SetSubtitles);
+  if (auto* widget = trapSkinWidget.Get()) listeners += widget->OnUpdateValue.Add([this] { OnTrapSkinUpdated(); });
   if (auto* widget = graphicsQualityWidget.Get())
     listeners += widget->OnUpdateValue.Add([this] { OnGraphicsQualityUpdated(); });
 }
+
+void PlayMenu::CopyOnUpdate(UI::Widgets::CheckBoxWidget* widget, void (Data::ISettings::*set)(bool)) {
+  if (!widget) return;
+  listeners += widget->OnUpdateValue.Add([this, widget, set] { ((*settings).*set)(widget->GetBool()); });
+}
+
+// Every handler goes, the quality and trap-skin ones too: a widget that outlives the menu would
+// otherwise call into it.
+void PlayMenu::OnDestroy() {
+  listeners.Clear();
+  View::OnDestroy();
+}
+
+UI::Widgets::CustomCheckboxWidget* PlayMenu::TrapSkinWidget() const { return trapSkinWidget.Get(); }
 
 Task<> PlayMenu::Show(CancellationToken token) {
   if (Engine::Button* button = playWithTrapsGameButton.Get()) button->SetInteractable(true);
@@ -66,6 +88,8 @@ void PlayMenu::OnGraphicsQualityUpdated() {
   settings->UpdateQuality();
 }
 
+void PlayMenu::OnTrapSkinUpdated() { settings->SetTrapSkinSelected(trapSkinWidget->GetBool()); }
+
 void PlayMenu::Reflect(Engine::TypeBuilder<PlayMenu>& t) {
   t.Base<View>()
       .Field("header", &PlayMenu::header)
@@ -73,7 +97,13 @@ void PlayMenu::Reflect(Engine::TypeBuilder<PlayMenu>& t) {
       .Field("playWithTrapsGameButton", &PlayMenu::playWithTrapsGameButton)
       .Field("closeButton", &PlayMenu::closeButton)
       .Field("selectionDifficultyWidget", &PlayMenu::selectionDifficultyWidget)
+      .Field("tutorialWidget", &PlayMenu::tutorialWidget)
+      .Field("interactionPreviewWidget", &PlayMenu::interactionPreviewWidget)
+      .Field("skipIntro", &PlayMenu::skipIntro)
+      .Field("darkerWidget", &PlayMenu::darkerWidget)
       .Field("graphicsQualityWidget", &PlayMenu::graphicsQualityWidget)
+      .Field("subtitlesWidget", &PlayMenu::subtitlesWidget)
+      .Field("trapSkinWidget", &PlayMenu::trapSkinWidget)
       .Field("startWithTrapsIfClicked", &PlayMenu::startWithTrapsIfClicked);
 }
 

@@ -1,0 +1,150 @@
+// The demo's walkthroughs with the guard awake, played as `brask play --script` plays them: the
+// difficulty chosen in the play menu, the guard's chase and the lives it takes, the player who
+// stays out of its sight, and the pause screen's way back to the menu. A `brask play` of each,
+// run twice on fresh data folders, writes the same log both times.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "DemoSceneTest.h"
+#include "ai/IAI.h"
+#include "ai/IEnemyBehaviour.h"
+#include "ai/State.h"
+#include "app/PlayCommand.h"
+#include "core/views/View.h"
+#include "flow/game/EnemiesStarter.h"
+#include "interaction/InteractableOpenClose.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "player/IItemsGrabber.h"
+#include "player/IPlayer.h"
+#include "screens/IPauseUIView.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using Orvalis::Data::DifficultyMode;
+using Orvalis::Game::IA::State;
+
+// What a walkthrough showed of the game, frame by frame.
+struct Seen {
+  DifficultyMode mode = DifficultyMode::Ghost;  // at the first frame of the game
+  std::vector<std::int32_t> lives;              // the count of lives, at each change in a game
+  std::vector<State> guard;                     // the guard's states, at each change
+  bool doorOpenedCarrying = false;              // the door open while the fuse is in the hands
+  bool paused = false;                          // the pause screen shown
+};
+
+class HuntWalkthroughTest : public brask::testing::DemoSceneTest {
+ protected:
+  bool InGame() { return runtime.GetSceneByName("Game") != nullptr; }
+
+  void Watch(Seen& seen) {
+    if (!InGame()) return;
+    Orvalis::Data::ISettings* settings = GameSettings();
+    if (!settings) return;
+    if (seen.lives.empty()) seen.mode = settings->DifficultyMode();
+    if (seen.lives.empty() || seen.lives.back() != settings->CurrentGameLifes())
+      seen.lives.push_back(settings->CurrentGameLifes());
+    if (auto* starter = runtime.FindObjectOfType<Orvalis::Game::EnemiesStarter>())
+      if (Engine::GameObject* guard = starter->Enemies().empty() ? nullptr : starter->Enemies()[0])
+        if (auto* ai = guard->GetComponent<Orvalis::Game::IA::IAI>())
+          if (const auto* behaviour = ai->EnemyBehaviour())
+            if (seen.guard.empty() || seen.guard.back() != behaviour->MyState()) seen.guard.push_back(behaviour->MyState());
+    auto* player = runtime.FindObjectOfType<Orvalis::Game::Player::IPlayer>();
+    const bool carrying = player && player->ItemsGrabber() && player->ItemsGrabber()->CarryingItem();
+    for (auto* openClose : runtime.FindObjectsOfType<Orvalis::Game::Interaction::InteractableOpenClose>())
+      if (openClose->gameObject().Name() == "Door" && openClose->IsOpen() && carrying) seen.doorOpenedCarrying = true;
+    for (auto* pause : runtime.FindObjectsOfType<Orvalis::Views::IPauseUIView>())
+      if (auto* view = dynamic_cast<Orvalis::Views::View*>(pause); view && view->Visible()) seen.paused = true;
+  }
+
+  Seen Play(const std::string& walkthrough) {
+    Seen seen;
+    EXPECT_TRUE(PlayWalkthrough(walkthrough, [&] { Watch(seen); }));
+    return seen;
+  }
+
+  static bool Chased(const Seen& seen) {
+    for (State state : seen.guard)
+      if (state == State::FollowPlayer) return true;
+    return false;
+  }
+};
+
+TEST_F(HuntWalkthroughTest, on_hard_the_guard_chases_and_catches_the_player_on_its_one_life_and_the_game_is_over) {
+  const Seen seen = Play("caught-on-hard.txt");
+  EXPECT_EQ(seen.mode, DifficultyMode::Hard) << "chosen in the play menu";
+  EXPECT_TRUE(seen.doorOpenedCarrying);
+  EXPECT_TRUE(Chased(seen));
+  EXPECT_EQ(seen.lives, (std::vector<std::int32_t>{1, 0}));
+  const size_t chase = FindLine("Music: playlist 'Chase' plays");
+  const size_t cutscene = FindLine("Subtitle: The alarms ring out", chase);
+  const size_t over = FindLine("Game over: You did not make it out", cutscene);
+  EXPECT_NE(cutscene, std::string::npos) << "the game-over cutscene plays first\n" << log.Text();
+  EXPECT_NE(chase, std::string::npos) << log.Text();
+  ASSERT_NE(over, std::string::npos) << log.Text();
+  EXPECT_EQ(FindLine("Lives left"), std::string::npos) << "no life is left to announce";
+  EXPECT_NE(FindLine("Loaded scene is Menu", over), std::string::npos) << "the game-over screen goes back to the menu";
+}
+
+TEST_F(HuntWalkthroughTest, on_easy_walking_into_the_guards_sight_costs_one_life_of_three) {
+  const Seen seen = Play("seen-by-the-guard.txt");
+  EXPECT_EQ(seen.mode, DifficultyMode::Easy);
+  EXPECT_TRUE(seen.doorOpenedCarrying);
+  EXPECT_TRUE(Chased(seen));
+  EXPECT_EQ(seen.lives, (std::vector<std::int32_t>{3, 2}));
+  EXPECT_NE(FindLine("Transition title: Lives left: 2", FindLine("Music: playlist 'Chase' plays")),
+            std::string::npos)
+      << log.Text();
+}
+
+TEST_F(HuntWalkthroughTest, on_easy_a_player_out_of_the_guards_sight_loses_no_life_and_leaves_through_the_pause_screen) {
+  const Seen seen = Play("hide-then-leave.txt");
+  EXPECT_EQ(seen.mode, DifficultyMode::Easy);
+  EXPECT_FALSE(Chased(seen)) << "the guard only patrols";
+  ASSERT_FALSE(seen.guard.empty());
+  EXPECT_EQ(seen.lives, (std::vector<std::int32_t>{3}));
+  EXPECT_TRUE(seen.paused);
+  const size_t leaving = FindLine("walkthrough: leaving the game");
+  ASSERT_NE(leaving, std::string::npos) << log.Text();
+  EXPECT_NE(FindLine("Loaded scene is Menu", leaving), std::string::npos) << log.Text();
+  EXPECT_FALSE(InGame());
+  EXPECT_EQ(FindLine("Lives left"), std::string::npos);
+}
+
+// What a `brask play` run writes to its standard output, from the random numbers of a fresh process.
+std::string PlayOnce(const std::string& walkthrough) {
+  Engine::Random::InitState(0x5EED);
+  Engine::Testing::TempFolder data;
+  const std::string level = brask::testing::DemoSceneTest::DemoFolder();
+  std::FILE* out = std::tmpfile();
+  std::FILE* err = std::tmpfile();
+  const int code = brask::app::Main(
+      {"play", "--level", level, "--script", level + "/walkthroughs/" + walkthrough, "--data-dir", data.Path().string()},
+      out, err);
+  std::string text;
+  std::fflush(out);
+  std::rewind(out);
+  char buffer[4096];
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, out)) > 0;) text.append(buffer, n);
+  std::fclose(out);
+  std::fclose(err);
+  EXPECT_EQ(code, 0) << walkthrough;
+  return text;
+}
+
+class HuntWalkthroughSameness : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(HuntWalkthroughSameness, two_runs_write_the_same_log) {
+  const std::string first = PlayOnce(GetParam());
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(first, PlayOnce(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Walkthroughs, HuntWalkthroughSameness,
+                         ::testing::Values("caught-on-hard.txt", "seen-by-the-guard.txt", "hide-then-leave.txt"));
+
+}  // namespace
