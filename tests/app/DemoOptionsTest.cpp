@@ -32,6 +32,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiDriver.h"
 #include "screens/menus/LanguagesUIView.h"
+#include "screens/menus/MainMenu.h"
 #include "screens/menus/SettingsUIView.h"
 #include "screens/widgets/CustomCheckboxWidget.h"
 #include "support/TempFolder.h"
@@ -154,6 +155,38 @@ TEST_F(DemoOptionsTest, every_option_changed_on_the_screens_is_read_back_by_the_
   EXPECT_TRUE(second.Find<Orvalis::Views::SettingsUIView>().TrapSkinWidget()->GetBool());
   EXPECT_EQ(Engine::UiDriver::Find("MainMenu/Settings/Title")->GetComponent<Engine::Text>()->GetText(), "Ajustes");
   for (const auto& line : log.Lines()) EXPECT_EQ(line.level, Engine::LogLevel::Info) << line.text;
+}
+
+// The menu gives out the settings screen its header's settings button opens; the credits open over
+// the settings and close back to them.
+TEST_F(DemoOptionsTest, the_headers_settings_button_opens_the_settings_whose_credits_button_opens_the_credits) {
+  DemoRun run(data.Path());
+  auto shown = [](const char* path) {
+    Engine::GameObject* object = Engine::UiDriver::Find(path);
+    return object && object->ActiveInHierarchy();
+  };
+  ASSERT_TRUE(run.StepUntil([&] { return shown("MainMenu/Header/Settings"); }, 600))
+      << "the header comes up after the splash and the intro";
+  auto& menu = run.Find<Orvalis::Views::MainMenu>();
+  auto& settings = run.Find<Orvalis::Views::SettingsUIView>();
+  EXPECT_EQ(menu.SettingsView(), &settings);
+  run.StepSeconds(0.5);
+  run.Press("MainMenu/Header/Settings");
+  run.StepSeconds(1.0);
+  EXPECT_TRUE(settings.Visible());
+  EXPECT_FALSE(shown("MainMenu/Header/Settings")) << "the header is down";
+  run.Press("MainMenu/Settings/CreditsButton");
+  run.StepSeconds(0.6);
+  EXPECT_TRUE(shown("MainMenu/Credits"));
+  run.Press("MainMenu/Credits/Back");
+  run.StepSeconds(0.6);
+  EXPECT_FALSE(shown("MainMenu/Credits"));
+  EXPECT_TRUE(settings.Visible());
+  run.Press("MainMenu/Settings/Back");
+  run.StepSeconds(1.0);
+  EXPECT_FALSE(settings.Visible());
+  EXPECT_TRUE(shown("MainMenu/Header/Settings")) << "the header is back";
+  for (const auto& line : log.Lines()) EXPECT_NE(line.level, Engine::LogLevel::Warning) << line.text;
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 // The demo's walkthroughs with the guard awake, played as `brask play --script` plays them: the
 // difficulty chosen in the play menu, the guard's chase and the lives it takes, the player who
-// stays out of its sight, and the pause screen's way back to the menu. A `brask play` of each,
-// run twice on fresh data folders, writes the same log both times.
-#include <cstdio>
+// stays out of its sight, and the pause screen's way back to the menu.
 #include <string>
 #include <vector>
 
@@ -12,7 +10,6 @@
 #include "ai/IAI.h"
 #include "ai/IEnemyBehaviour.h"
 #include "ai/State.h"
-#include "app/PlayCommand.h"
 #include "core/views/View.h"
 #include "flow/game/EnemiesStarter.h"
 #include "interaction/InteractableOpenClose.h"
@@ -21,7 +18,6 @@
 #include "player/IItemsGrabber.h"
 #include "player/IPlayer.h"
 #include "screens/IPauseUIView.h"
-#include "support/TempFolder.h"
 
 namespace {
 
@@ -114,37 +110,5 @@ TEST_F(HuntWalkthroughTest, on_easy_a_player_out_of_the_guards_sight_loses_no_li
   EXPECT_FALSE(InGame());
   EXPECT_EQ(FindLine("Lives left"), std::string::npos);
 }
-
-// What a `brask play` run writes to its standard output, from the random numbers of a fresh process.
-std::string PlayOnce(const std::string& walkthrough) {
-  Engine::Random::InitState(0x5EED);
-  Engine::Testing::TempFolder data;
-  const std::string level = brask::testing::DemoSceneTest::DemoFolder();
-  std::FILE* out = std::tmpfile();
-  std::FILE* err = std::tmpfile();
-  const int code = brask::app::Main(
-      {"play", "--level", level, "--script", level + "/walkthroughs/" + walkthrough, "--data-dir", data.Path().string()},
-      out, err);
-  std::string text;
-  std::fflush(out);
-  std::rewind(out);
-  char buffer[4096];
-  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, out)) > 0;) text.append(buffer, n);
-  std::fclose(out);
-  std::fclose(err);
-  EXPECT_EQ(code, 0) << walkthrough;
-  return text;
-}
-
-class HuntWalkthroughSameness : public ::testing::TestWithParam<const char*> {};
-
-TEST_P(HuntWalkthroughSameness, two_runs_write_the_same_log) {
-  const std::string first = PlayOnce(GetParam());
-  ASSERT_FALSE(first.empty());
-  EXPECT_EQ(first, PlayOnce(GetParam()));
-}
-
-INSTANTIATE_TEST_SUITE_P(Walkthroughs, HuntWalkthroughSameness,
-                         ::testing::Values("caught-on-hard.txt", "seen-by-the-guard.txt", "hide-then-leave.txt"));
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The settings walkthrough played twice by `brask play` on one data folder: the first run changes
-// the language and the sensitivity; the second starts in that language and its settings screen
-// shows the first run's sensitivity before the walkthrough drags it again.
+// the language and the sensitivity, starts a game, lowers the music on the pause screen and leaves
+// the game through it; the second starts in that language and its settings screen shows the first
+// run's sensitivity and music volume before the walkthrough changes them again.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -36,7 +37,7 @@ std::string After(const std::string& log, const std::string& from) {
   return at == std::string::npos ? std::string() : log.substr(at);
 }
 
-TEST(SettingsWalkthrough, the_second_run_reads_back_the_language_and_sensitivity_the_first_chose) {
+TEST(SettingsWalkthrough, the_second_run_reads_back_the_language_sensitivity_and_music_the_first_chose) {
   Engine::Testing::TempFolder data;
   const std::vector<std::string> args{"play", "--level", kLevel, "--script", kLevel + "/walkthroughs/settings-read-back.txt",
                                       "--data-dir", data.Path().string()};
@@ -57,12 +58,22 @@ TEST(SettingsWalkthrough, the_second_run_reads_back_the_language_and_sensitivity
   EXPECT_NE(opened1.find("Languages: language 1 (Spanish)"), std::string::npos);
   EXPECT_NE(opened1.find("Settings: sensitivity 75.25"), std::string::npos);
   EXPECT_NE(After(logs[0], "Loaded scene is Game").find("Transition title: Encuentra una salida"), std::string::npos);
+  EXPECT_EQ(opened1.find("Settings: music volume"), std::string::npos) << "the default needs no update";
+  // The pause screen's back button ends the game and the menu scene comes back.
+  const std::string left = After(logs[0], "walkthrough: leaving through the pause screen");
+  ASSERT_NE(After(logs[0], "walkthrough: pausing").find("walkthrough: leaving"), std::string::npos) << logs[0];
+  const size_t stopped = left.find("AmbientMusic - On Stop Game");
+  ASSERT_NE(stopped, std::string::npos) << logs[0];
+  EXPECT_NE(left.find("Loaded scene is Menu", stopped), std::string::npos) << logs[0];
   // The second run shows both as the screens open, before the walkthrough touches them.
   const std::string beforeChoosing = opened2.substr(0, opened2.find("walkthrough: choosing Spanish"));
   EXPECT_NE(beforeChoosing.find("Settings: sensitivity 75.25"), std::string::npos) << logs[1];
+  // The pause screen's music slider lowered the volume from the middle by a quarter of its track.
+  EXPECT_NE(beforeChoosing.find("Settings: music volume 0.25"), std::string::npos) << logs[1];
   const std::string languagesShown = After(opened2, "walkthrough: choosing Spanish");
   EXPECT_EQ(languagesShown.find("Languages: language"), languagesShown.find("Languages: language 1 (Spanish)"));
-  EXPECT_NE(logs[1].find("Loaded scene is Game"), std::string::npos);
+  EXPECT_NE(After(logs[1], "walkthrough: leaving through the pause screen").find("Loaded scene is Menu"),
+            std::string::npos);
 }
 
 }  // namespace

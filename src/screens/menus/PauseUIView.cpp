@@ -6,6 +6,7 @@
 
 #include "core/data/ISettings.h"
 #include "core/utils/ICancellationTokenProvider.h"
+#include "core/views/ViewExtensions.h"
 #include "flow/audio/IAudioProvider.h"
 #include "flow/services/localization/ILocalizationService.h"
 #include "input/IGameInputController.h"
@@ -108,15 +109,11 @@ void PauseUIView::OnSoundUpdated() {
 void PauseUIView::OnJoystickUpdated() {
   Game::Input::IGameInputController* scheme = gameInputControllerManager->GameInputController();
   if (!scheme) return;
-  for (View* view : scheme->InputViews()) {
-    auto* stick = dynamic_cast<Game::Input::IGameMovementInputView*>(view);
-    if (!stick) continue;
-    if (Engine::RectTransform* rect = stick->RectTransform()) {
-      const float side = JoystickUnits * joystickSlider->GetFloat();
-      rect->SetSizeDelta(glm::vec2(side, side));
-    }
-    return;
-  }
+  auto* stick = ViewExtensions::GetFirstViewOfType<Game::Input::IGameMovementInputView>(scheme->InputViews());
+  Engine::RectTransform* rect = stick ? stick->RectTransform() : nullptr;
+  if (!rect) return;
+  const float side = JoystickUnits * joystickSlider->GetFloat();
+  rect->SetSizeDelta(glm::vec2(side, side));
 }
 
 void PauseUIView::OnTrapSkinUpdated() { settings->SetTrapSkinSelected(trapSkinWidget->GetBool()); }
