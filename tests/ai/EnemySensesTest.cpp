@@ -22,6 +22,7 @@
 #include "player/IPlayerCamera.h"
 #include "player/TargetBehaviour.h"
 #include "support/SceneTest.h"
+#include "../player/PlayerCameraStub.h"
 
 namespace Orvalis::Testing {
 namespace {
@@ -292,31 +293,10 @@ TEST_F(SensesTest, the_band_limits_are_single_precision_products_of_the_hearing_
 }
 
 // A camera that is only a transform, for the head to look at.
-class TransformCamera final : public Game::Player::IPlayerCamera {
+class TransformCamera final : public PlayerCameraStub {
  public:
   Engine::Transform* at = nullptr;
   Engine::Transform* Transform() const override { return at; }
-  void Free() override {}
-  void StopCameraMovement() override {}
-  bool CanLook() const override { return true; }
-  void SetCanLook(bool) override {}
-  void MoveCamera(Utils::BidimensionalInput) override {}
-  Game::Player::IPlayerCameraMovement* CameraMovement() const override { return nullptr; }
-  void SetCameraMovement(Game::Player::IPlayerCameraMovement*) override {}
-  Engine::Camera* Camera() const override { return nullptr; }
-  glm::vec3 GetCameraRotation() const override { return glm::vec3(0.0f); }
-  void SetCameraRotation(glm::vec3) override {}
-  void SetMainTargetPosition(glm::vec3) override {}
-  void StartRagDollCamera() override {}
-  void ShakeCameraStrong() override {}
-  void ShakeCameraSoft() override {}
-  float CameraFarClipPlane() const override { return 0.0f; }
-  void SetCameraFarClipPlane(float) override {}
-  float DefaultFarClipPlane() const override { return 0.0f; }
-  void RestoreFarClipPlane() override {}
-  void StartCamera() override {}
-  void SetRenderItems(bool) override {}
-  void SetStunedTransform(bool) override {}
 };
 
 // The head on the real sight: the camera sits on the player's body, so a head that faces the

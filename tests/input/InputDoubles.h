@@ -16,6 +16,7 @@
 #include "player/IPlayer.h"
 #include "player/IPlayerCamera.h"
 #include "player/IPlayerMovement.h"
+#include "../player/PlayerCameraStub.h"
 
 namespace Orvalis::Testing {
 
@@ -42,34 +43,14 @@ class JournalMovement final : public Game::Player::IPlayerMovement {
   Journal& journal;
 };
 
-class JournalCamera final : public Game::Player::IPlayerCamera {
+class JournalCamera final : public PlayerCameraStub {
  public:
   Engine::Camera* cam = nullptr;  // the test's, when it casts rays
   explicit JournalCamera(Journal& journal) : journal(journal) {}
-  Engine::Transform* Transform() const override { return nullptr; }
-  void Free() override {}
-  void StopCameraMovement() override {}
-  bool CanLook() const override { return true; }
-  void SetCanLook(bool) override {}
   void MoveCamera(Utils::BidimensionalInput input) override {
     journal.push_back(fmt::format("Look {},{}", input.Horizontal, input.Vertical));
   }
-  Game::Player::IPlayerCameraMovement* CameraMovement() const override { return nullptr; }
-  void SetCameraMovement(Game::Player::IPlayerCameraMovement*) override {}
   Engine::Camera* Camera() const override { return cam; }
-  glm::vec3 GetCameraRotation() const override { return glm::vec3(0.0f); }
-  void SetCameraRotation(glm::vec3) override {}
-  void SetMainTargetPosition(glm::vec3) override {}
-  void StartRagDollCamera() override {}
-  void ShakeCameraStrong() override {}
-  void ShakeCameraSoft() override {}
-  float CameraFarClipPlane() const override { return 100.0f; }
-  void SetCameraFarClipPlane(float) override {}
-  float DefaultFarClipPlane() const override { return 100.0f; }
-  void RestoreFarClipPlane() override {}
-  void StartCamera() override {}
-  void SetRenderItems(bool) override {}
-  void SetStunedTransform(bool) override {}
 
  private:
   Journal& journal;

@@ -30,6 +30,7 @@
 #include "player/IPlayerMovement.h"
 #include "player/ItemsInteractorPreview.h"
 #include "support/SceneTest.h"
+#include "PlayerCameraStub.h"
 
 namespace Orvalis::Testing {
 
@@ -72,31 +73,11 @@ namespace {
 using Game::Player::IInteractableHUD;
 using Game::Player::ItemsInteractorPreview;
 
-class FixedCamera final : public Game::Player::IPlayerCamera {
+class FixedCamera final : public PlayerCameraStub {
  public:
   Engine::Camera* camera = nullptr;
   Engine::Transform* Transform() const override { return camera ? &camera->transform() : nullptr; }
-  void Free() override {}
-  void StopCameraMovement() override {}
-  bool CanLook() const override { return true; }
-  void SetCanLook(bool) override {}
-  void MoveCamera(Utils::BidimensionalInput) override {}
-  Game::Player::IPlayerCameraMovement* CameraMovement() const override { return nullptr; }
-  void SetCameraMovement(Game::Player::IPlayerCameraMovement*) override {}
   Engine::Camera* Camera() const override { return camera; }
-  glm::vec3 GetCameraRotation() const override { return {}; }
-  void SetCameraRotation(glm::vec3) override {}
-  void SetMainTargetPosition(glm::vec3) override {}
-  void StartRagDollCamera() override {}
-  void ShakeCameraStrong() override {}
-  void ShakeCameraSoft() override {}
-  float CameraFarClipPlane() const override { return 100.0f; }
-  void SetCameraFarClipPlane(float) override {}
-  float DefaultFarClipPlane() const override { return 100.0f; }
-  void RestoreFarClipPlane() override {}
-  void StartCamera() override {}
-  void SetRenderItems(bool) override {}
-  void SetStunedTransform(bool) override {}
 };
 
 class BodyMovement final : public Game::Player::IPlayerMovement {

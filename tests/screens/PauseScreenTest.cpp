@@ -126,18 +126,8 @@ std::string Slider(const std::string& name, float max) {
 
 // A pause screen with every option the game may change during play, and a control scheme whose
 // movement stick is not its first view.
-struct PauseOptionsScene : Testing::ScreensSceneTest {
-  Engine::Testing::TempFolder data;
-  Engine::PreferenceStore store{data.Path()};
-  Engine::PlayerPrefs::Scope storeScope{store};
-  Data::SaveLoadService& save = Create("SaveLoad").AddComponent<Data::SaveLoadService>("");
-  std::shared_ptr<Testing::FakeGameInputControllerManager> input =
-      std::make_shared<Testing::FakeGameInputControllerManager>();
-
+struct PauseOptionsScene : Testing::OptionsSceneTest {
   PauseOptionsScene() {
-    container.Bind<Data::ISaveLoadService>().FromInstance(static_cast<Data::ISaveLoadService&>(save));
-    container.Bind<Game::Input::IGameInputControllerManager>().FromInstance(
-        std::shared_ptr<Game::Input::IGameInputControllerManager>(input));
     Build(R"({"objects": [{"name": "UI", "children": [
   {"name": "Overlay", "components": [{"type": "RectTransform", "sizeDelta": [100, 100]}, {"type": "CanvasGroup"},
      {"type": "View"}]},

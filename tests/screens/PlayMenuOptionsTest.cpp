@@ -42,14 +42,8 @@ std::string Scene() {
 ]}]})";
 }
 
-struct PlayMenuScene : Testing::ScreensSceneTest {
-  Engine::Testing::TempFolder data;
-  Engine::PreferenceStore store{data.Path()};
-  Engine::PlayerPrefs::Scope storeScope{store};
-  Data::SaveLoadService& save = Create("SaveLoad").AddComponent<Data::SaveLoadService>("");
-
+struct PlayMenuScene : Testing::OptionsSceneTest {
   PlayMenuScene() {
-    container.Bind<Data::ISaveLoadService>().FromInstance(static_cast<Data::ISaveLoadService&>(save));
     Build(Scene());
     Step();
   }

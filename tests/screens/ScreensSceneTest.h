@@ -7,12 +7,16 @@
 #include <string_view>
 
 #include "core/ServiceDoubles.h"
+#include "core/data/SaveLoadService.h"
 #include "core/views/ICanvasRoot.h"
 #include "flow/FlowSceneTest.h"
 #include "support/ComponentAt.h"
 #include "platform/core/GameObject.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/EventSystem.h"
+#include "support/TempFolder.h"
 
 namespace Orvalis::Testing {
 
@@ -38,6 +42,23 @@ class ScreensSceneTest : public FlowSceneTest {
   template <class T>
   T& Get(std::string_view path) {
     return Engine::Testing::ComponentAt<T>(path);
+  }
+};
+
+// Screens whose option widgets load and save their values: a store on a data folder of its own,
+// the save service over it, and the input manager whose scheme a stick-size option resizes.
+class OptionsSceneTest : public ScreensSceneTest {
+ public:
+  Engine::Testing::TempFolder data;
+  Engine::PreferenceStore store{data.Path()};
+  Engine::PlayerPrefs::Scope storeScope{store};
+  Data::SaveLoadService& save = Create("SaveLoad").AddComponent<Data::SaveLoadService>("");
+  std::shared_ptr<FakeGameInputControllerManager> input = std::make_shared<FakeGameInputControllerManager>();
+
+  OptionsSceneTest() {
+    container.Bind<Data::ISaveLoadService>().FromInstance(static_cast<Data::ISaveLoadService&>(save));
+    container.Bind<Game::Input::IGameInputControllerManager>().FromInstance(
+        std::shared_ptr<Game::Input::IGameInputControllerManager>(input));
   }
 };
 

@@ -73,18 +73,8 @@ std::string Screens() {
 ]}]})";
 }
 
-struct SettingsScene : Testing::ScreensSceneTest {
-  Engine::Testing::TempFolder data;
-  Engine::PreferenceStore store{data.Path()};
-  Engine::PlayerPrefs::Scope storeScope{store};
-  Data::SaveLoadService& save = Create("SaveLoad").AddComponent<Data::SaveLoadService>("");
-  std::shared_ptr<Testing::FakeGameInputControllerManager> input =
-      std::make_shared<Testing::FakeGameInputControllerManager>();
-
+struct SettingsScene : Testing::OptionsSceneTest {
   SettingsScene() {
-    container.Bind<Data::ISaveLoadService>().FromInstance(static_cast<Data::ISaveLoadService&>(save));
-    container.Bind<Game::Input::IGameInputControllerManager>().FromInstance(
-        std::shared_ptr<Game::Input::IGameInputControllerManager>(input));
     store.SetFloat("Sensitivity", 35.0f);
     store.SetFloat("Music", 0.5f);
     store.SetFloat("Sound", 0.5f);
