@@ -79,6 +79,7 @@ class Collider : public Component {
   std::unique_ptr<btCollisionObject> object;  // its own Bullet object, unless it is part of a body's compound
   int childIndex = -1;                        // slot in the body's compound
   size_t worldIndex = 0;
+  size_t followerIndex = 0;                   // slot in the world's followers while it rides on a body
   uint64_t serial = 0;                        // creation order: fixes the order of notifications
   glm::vec3 syncedPosition{0.0f};
   glm::quat syncedRotation{1.0f, 0.0f, 0.0f, 0.0f};

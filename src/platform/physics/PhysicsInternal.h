@@ -17,6 +17,7 @@
 #include "platform/core/Ref.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/ProxyPairCache.h"
 
 namespace Engine {
 
@@ -106,6 +107,8 @@ struct PhysicsWorld::PairState {
   Collider* b = nullptr;
   bool trigger = false;
   long seenStep = 0;
+  uint32_t slotOfA = 0;  // where the pair sits in the open pairs of a, and of b
+  uint32_t slotOfB = 0;
 };
 
 struct PhysicsWorld::PendingEvent {
@@ -156,37 +159,58 @@ struct PhysicsWorld::Impl {
     size_t operator()(const PairKey& k) const { return std::hash<uint64_t>()(k.a * 0x9E3779B97F4A7C15ull ^ k.b); }
   };
 
+  // Bullet's world, taking a body out of its list of moving bodies by the body's place in it
+  // where Bullet searches the whole list; the list keeps Bullet's order.
+  struct World final : btDiscreteDynamicsWorld {
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    void addRigidBody(btRigidBody* body) override;
+    void addRigidBody(btRigidBody* body, int group, int mask) override;
+    void removeRigidBody(btRigidBody* body) override;
+
+   private:
+    void Track(btRigidBody* body, int countBefore);
+    std::unordered_map<const btRigidBody*, int> movingIndex;
+  };
+
   explicit Impl(PhysicsWorld* owner);
   ~Impl();
 
   btDefaultCollisionConfiguration config;
   Dispatcher dispatcher;
-  btDbvtBroadphase broadphase;
+  PhysicsInternal::ProxyPairCache pairCache;  // before the broadphase, which holds it
+  btDbvtBroadphase broadphase{&pairCache};
   btSequentialImpulseConstraintSolver solver;
-  btGhostPairCallback ghostPairs;
   PairFilter filter;
-  btDiscreteDynamicsWorld world;  // last: it goes first
+  World world;  // last: it goes first
 
   std::unordered_map<PairKey, PairState, PairKeyHash> pairs;
-  // Each collider's open pairs, so a collider that leaves ends its own pairs without a scan of all.
+  // Each collider's open pairs, so a collider that leaves ends its own pairs without a scan of
+  // all; each pair knows its places in both lists.
   std::unordered_map<const Collider*, std::vector<PairKey>> pairsOf;
-  void LinkPair(const PairKey& key, const Collider* a, const Collider* b) {
-    pairsOf[a].push_back(key);
-    pairsOf[b].push_back(key);
+  void LinkPair(const PairKey& key, PairState& pair) {
+    auto& ofA = pairsOf[pair.a];
+    pair.slotOfA = static_cast<uint32_t>(ofA.size());
+    ofA.push_back(key);
+    auto& ofB = pairsOf[pair.b];
+    pair.slotOfB = static_cast<uint32_t>(ofB.size());
+    ofB.push_back(key);
   }
-  void UnlinkPair(const PairKey& key, const Collider* a, const Collider* b) {
-    for (const Collider* c : {a, b}) {
-      auto it = pairsOf.find(c);
-      if (it == pairsOf.end()) continue;
-      auto& keys = it->second;
-      for (size_t i = 0; i < keys.size(); ++i)
-        if (keys[i] == key) {
-          keys[i] = keys.back();
-          keys.pop_back();
-          break;
-        }
-      if (keys.empty()) pairsOf.erase(it);
+  void UnlinkPair(const PairState& pair) {
+    DetachPair(pair.a, pair.slotOfA);
+    DetachPair(pair.b, pair.slotOfB);
+  }
+  // Takes the key at `slot` out of the collider's list; the list's last key fills the hole.
+  void DetachPair(const Collider* c, uint32_t slot) {
+    auto it = pairsOf.find(c);
+    if (it == pairsOf.end()) return;
+    auto& keys = it->second;
+    if (slot + 1 < keys.size()) {
+      keys[slot] = keys.back();
+      PairState& moved = pairs.at(keys[slot]);
+      (moved.a == c ? moved.slotOfA : moved.slotOfB) = slot;
     }
+    keys.pop_back();
+    if (keys.empty()) pairsOf.erase(it);
   }
   std::vector<Touch> touches;
   std::vector<Touch> endedPairs;

@@ -63,15 +63,51 @@ void BulletFree(void* memory) { std::free(memory); }
 
 PhysicsWorld::Impl::Impl(PhysicsWorld* owner)
     : dispatcher(&config, owner), world(&dispatcher, &broadphase, &solver, &config) {
-  btOverlappingPairCache* cache = broadphase.getOverlappingPairCache();
-  cache->setInternalGhostPairCallback(&ghostPairs);
-  cache->setOverlapFilterCallback(&filter);
+  pairCache.setOverlapFilterCallback(&filter);
   dispatcher.setNearCallback(&PhysicsWorld::NearCallback);
   // Static objects only move when we move them, and then we update their boxes ourselves.
   world.setForceUpdateAllAabbs(false);
 }
 
 PhysicsWorld::Impl::~Impl() = default;
+
+void PhysicsWorld::Impl::World::addRigidBody(btRigidBody* body) {
+  const int before = m_nonStaticRigidBodies.size();
+  btDiscreteDynamicsWorld::addRigidBody(body);
+  Track(body, before);
+}
+
+void PhysicsWorld::Impl::World::addRigidBody(btRigidBody* body, int group, int mask) {
+  const int before = m_nonStaticRigidBodies.size();
+  btDiscreteDynamicsWorld::addRigidBody(body, group, mask);
+  Track(body, before);
+}
+
+void PhysicsWorld::Impl::World::Track(btRigidBody* body, int countBefore) {
+  const int count = m_nonStaticRigidBodies.size();
+  if (count > countBefore && m_nonStaticRigidBodies[count - 1] == body) movingIndex[body] = count - 1;
+}
+
+// Bullet swaps the body it finds with the last one and drops the last: the same here, found by
+// its place.
+void PhysicsWorld::Impl::World::removeRigidBody(btRigidBody* body) {
+  auto it = movingIndex.find(body);
+  if (it != movingIndex.end()) {
+    const int index = it->second;
+    movingIndex.erase(it);
+    if (index < m_nonStaticRigidBodies.size() && m_nonStaticRigidBodies[index] == body) {
+      const int last = m_nonStaticRigidBodies.size() - 1;
+      if (index != last) {
+        m_nonStaticRigidBodies.swap(index, last);
+        movingIndex[m_nonStaticRigidBodies[index]] = index;
+      }
+      m_nonStaticRigidBodies.pop_back();
+      btCollisionWorld::removeCollisionObject(body);
+      return;
+    }
+  }
+  btDiscreteDynamicsWorld::removeRigidBody(body);
+}
 
 bool PhysicsWorld::Impl::PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0,
                                                               btBroadphaseProxy* proxy1) const {
@@ -208,6 +244,7 @@ PhysicsWorld::~PhysicsWorld() {
   colliders.clear();
   bodies.clear();
   followers.clear();
+  followerHoles = 0;
   if (currentWorld == this) {
     currentWorld = nullptr;
     gCompoundChildShapePairCallback = nullptr;
@@ -430,7 +467,7 @@ void PhysicsWorld::AddCollider(Collider& c) {
   }
   if (body) {
     body->followers.push_back(&c);
-    followers.push_back(&c);
+    AddFollower(c);
     if (c.isConcave && !c.isTrigger && !body->isKinematic)
       Debug::LogWarning(fmt::format("{}: a MeshCollider cannot be part of the dynamic Rigidbody of '{}'; it only follows the body",
                                     c.Name(), body->Name()));
@@ -493,7 +530,7 @@ void PhysicsWorld::RemoveCollider(Collider& c, bool endPairs) {
     DetachOwnObject(c);
     if (c.body) {
       EraseValue(c.body->followers, &c);
-      EraseValue(followers, &c);
+      DropFollower(c);
     }
   } else if (c.body) {
     EraseValue(c.body->colliders, &c);
@@ -542,7 +579,7 @@ void PhysicsWorld::AddBody(Rigidbody& b) {
       DetachOwnObject(*c);
       if (c->body) {
         EraseValue(c->body->followers, c);
-        EraseValue(followers, c);
+        DropFollower(*c);
       }
     } else if (c->body) {
       EraseValue(c->body->colliders, c);
@@ -553,7 +590,7 @@ void PhysicsWorld::AddBody(Rigidbody& b) {
       b.colliders.push_back(c);
     } else {
       b.followers.push_back(c);
-      followers.push_back(c);
+      AddFollower(*c);
       AttachOwnObject(*c);
     }
   }
@@ -630,7 +667,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& b) {
   std::vector<Collider*> released = b.colliders;
   for (Collider* c : b.followers) {
     DetachOwnObject(*c);
-    EraseValue(followers, c);
+    DropFollower(*c);
     released.push_back(c);
   }
   b.colliders.clear();
@@ -658,11 +695,30 @@ void PhysicsWorld::RemoveBody(Rigidbody& b) {
     }
     if (next) {
       next->followers.push_back(c);
-      followers.push_back(c);
+      AddFollower(*c);
     }
     AttachOwnObject(*c);
   }
   for (Rigidbody* other : touched) RebuildBody(*other);
+}
+
+void PhysicsWorld::AddFollower(Collider& c) {
+  c.followerIndex = followers.size();
+  followers.push_back(&c);
+}
+
+void PhysicsWorld::DropFollower(Collider& c) {
+  if (c.followerIndex >= followers.size() || followers[c.followerIndex] != &c) return;
+  followers[c.followerIndex] = nullptr;
+  if (++followerHoles * 2 <= followers.size()) return;
+  size_t kept = 0;
+  for (Collider* f : followers) {
+    if (!f) continue;
+    f->followerIndex = kept;
+    followers[kept++] = f;
+  }
+  followers.resize(kept);
+  followerHoles = 0;
 }
 
 // The pairs of a collider that leaves end now; the other party hears of it at the next step.
@@ -694,7 +750,7 @@ void PhysicsWorld::EndPairsOf(Collider& c) {
     }
     pair.a->pairCount--;
     pair.b->pairCount--;
-    impl->UnlinkPair(key, pair.a, pair.b);
+    impl->UnlinkPair(pair);
     impl->pairs.erase(it);
   }
   std::sort(impl->leaveEvents.begin() + static_cast<long>(first), impl->leaveEvents.end(),
@@ -714,7 +770,7 @@ void PhysicsWorld::FixedStep(float fixedDelta) {
   // Triggers riding on bodies moved with them; the broadphase must see the poses the step left.
   impl->scratchColliders.assign(followers.begin(), followers.end());
   for (Collider* c : impl->scratchColliders)
-    if (c->world == this) PushCollider(*c, false);
+    if (c && c->world == this) PushCollider(*c, false);
   impl->world.updateAabbs();
   impl->world.computeOverlappingPairs();
 
@@ -850,9 +906,10 @@ void PhysicsWorld::DetectTriggers() {
   for (Collider* t : colliders) {
     if (!t->isTrigger || !t->object) continue;
     auto* ghost = btGhostObject::upcast(t->object.get());
-    if (!ghost) continue;
-    for (int i = 0; i < ghost->getNumOverlappingObjects(); ++i) {
-      btCollisionObject* o = ghost->getOverlappingObject(i);
+    if (!ghost || !ghost->getBroadphaseHandle()) continue;
+    // The broadphase's candidates, straight from the pair cache's index of this proxy.
+    for (btBroadphaseProxy* partner : impl->pairCache.PartnersOf(ghost->getBroadphaseHandle())) {
+      auto* o = static_cast<btCollisionObject*>(partner->m_clientObject);
       candidates.clear();
       auto consider = [&](Collider* c) {
         // Two triggers meet in both lists: take the pair once.
@@ -966,7 +1023,7 @@ void PhysicsWorld::ResolvePairs() {
       pair = PairState{touch.a, touch.b, touch.trigger, stepCount};
       touch.a->pairCount++;
       touch.b->pairCount++;
-      impl->LinkPair(key, touch.a, touch.b);
+      impl->LinkPair(key, pair);
       Emit(enterKind, touch);
       continue;
     }
@@ -992,7 +1049,7 @@ void PhysicsWorld::ResolvePairs() {
     ended.push_back({it->second.a, it->second.b, it->second.trigger, 0, 0});
     it->second.a->pairCount--;
     it->second.b->pairCount--;
-    impl->UnlinkPair(it->first, it->second.a, it->second.b);
+    impl->UnlinkPair(it->second);
     it = impl->pairs.erase(it);
   }
   std::sort(ended.begin(), ended.end(), [](const Touch& x, const Touch& y) {

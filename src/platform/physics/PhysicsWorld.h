@@ -132,6 +132,8 @@ class PhysicsWorld final : public FrameSystem {
   void RefreshFilterBits();
   Rigidbody* FindBodyFor(const Collider& collider, const Rigidbody* excluded) const;
   void EndPairsOf(Collider& collider);
+  void AddFollower(Collider& collider);
+  void DropFollower(Collider& collider);
   void RefreshPairsOf(Collider& collider);
   void RefreshAllPairs();
 
@@ -181,7 +183,11 @@ class PhysicsWorld final : public FrameSystem {
   uint32_t layerMasks[LayerMask::Count];
   std::vector<Collider*> colliders;
   std::vector<Rigidbody*> bodies;
-  std::vector<Collider*> followers;  // colliders with objects of their own that ride on a body
+  // Colliders with objects of their own that ride on a body, in the order they joined. One that
+  // leaves leaves a hole (null), so leaving costs no search and the order stays; holes are
+  // squeezed out once they are half the list.
+  std::vector<Collider*> followers;
+  size_t followerHoles = 0;
   uint32_t queryStamp = 0;
 };
 
