@@ -33,6 +33,7 @@
 #include "platform/render/gl/FrameCapture.h"
 #include "platform/render/gl/FrameRenderer.h"
 #include "platform/review/StoreReview.h"
+#include "platform/ui/Display.h"
 #include "platform/window/FramePacer.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowInput.h"
@@ -180,6 +181,9 @@ int Play(const PlayOptions& options, std::FILE* out, std::FILE* err) {
       const Engine::RuntimePlatform platform = Engine::Application::Platform();
       screen->input.SetMouseAsTouch(platform == Engine::RuntimePlatform::Android ||
                                     platform == Engine::RuntimePlatform::IPhonePlayer);
+    } else {
+      // Headless, the game lays out on the default display, whatever a window before it left.
+      Engine::Display::SetSize(Engine::Display::DefaultWidth, Engine::Display::DefaultHeight);
     }
     if (options.window) {
       std::string error;

@@ -12,6 +12,7 @@
 #include <stb/stb_image.h>
 
 #include "app/PlayCommand.h"
+#include "platform/ui/Display.h"
 #include "support/TempFolder.h"
 
 namespace brask::app {
@@ -105,6 +106,24 @@ TEST(WindowPlay, pressing_play_on_the_menu_leads_into_the_game_scene_and_the_men
   ASSERT_EQ(game.width, 960);
   EXPECT_FALSE(Close(game.At(370, 215), {184, 46, 36}));
   EXPECT_FALSE(Close(game.At(590, 265), {184, 46, 36}));
+}
+
+// A window sizes the display while it is open; a headless run after it in the same process
+// lays out on the default display, as a fresh process does.
+TEST(WindowPlay, a_headless_run_after_a_window_lays_out_on_the_default_display) {
+  Engine::Testing::TempFolder data;
+  Output shot;
+  ASSERT_EQ(Main({"play", "--level", kLevel, "--frames", "2", "--size", "640x360", "--screenshot",
+                  (data.Path() / "shot.png").string(), "--data-dir", data.Path().string()},
+                 shot.out, shot.err),
+            0)
+      << shot.Err();
+  Output headless;
+  ASSERT_EQ(Main({"play", "--level", kLevel, "--frames", "2", "--data-dir", data.Path().string()}, headless.out,
+                 headless.err),
+            0)
+      << headless.Err();
+  EXPECT_EQ(Engine::Display::Size(), glm::vec2(Engine::Display::DefaultWidth, Engine::Display::DefaultHeight));
 }
 
 TEST(WindowPlay, a_screenshot_that_cannot_be_written_is_an_error) {

@@ -13,7 +13,6 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Texture2D.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Display.h"
 #include "platform/ui/Text.h"
 #include "support/OffscreenRenderTest.h"
 
@@ -235,22 +234,6 @@ TEST_F(UiFrameTest, a_resize_moves_an_anchored_image_to_its_new_place) {
   EXPECT_EQ(frame.width, 480);
   EXPECT_TRUE(Near(frame.At(460, 300), kGreen));
   EXPECT_TRUE(Near(frame.At(300, 220), kBlue));
-}
-
-// A window stands for the display while it is open; once closed, a headless run lays out on the
-// size the display had before, not on the closed window's.
-TEST(WindowDisplayTest, closing_a_window_gives_the_display_back_its_size_from_before) {
-  Display::SetSize(Display::DefaultWidth, Display::DefaultHeight);
-  WindowOptions options;
-  options.offscreen = true;
-  options.width = 640;
-  options.height = 360;
-  std::string error;
-  auto window = Window::Open(options, error);
-  ASSERT_TRUE(window) << error;
-  EXPECT_EQ(Display::Size(), glm::vec2(640.0f, 360.0f));
-  window.reset();
-  EXPECT_EQ(Display::Size(), glm::vec2(Display::DefaultWidth, Display::DefaultHeight));
 }
 
 }  // namespace

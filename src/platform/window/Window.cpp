@@ -22,9 +22,6 @@ struct Window::Impl {
   GLuint framebuffer = 0;
   GLuint color = 0;
   GLuint depth = 0;
-  // The display this window stood for goes with it: the next run lays out on the size before.
-  int displayWidthBefore = Display::DefaultWidth;
-  int displayHeightBefore = Display::DefaultHeight;
 };
 
 namespace {
@@ -93,8 +90,6 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
 
   std::unique_ptr<Window> self(new Window());
   self->impl = std::make_unique<Impl>();
-  self->impl->displayWidthBefore = Display::Width();
-  self->impl->displayHeightBefore = Display::Height();
   self->offscreen = options.offscreen;
   Uint32 flags = SDL_WINDOW_OPENGL;
   if (options.offscreen) flags |= SDL_WINDOW_HIDDEN;
@@ -140,7 +135,6 @@ Window::~Window() {
   }
   if (impl->window) SDL_DestroyWindow(impl->window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-  Display::SetSize(impl->displayWidthBefore, impl->displayHeightBefore);
 }
 
 void Window::RefreshSize() {
