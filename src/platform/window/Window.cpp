@@ -27,13 +27,18 @@ struct Window::Impl {
 namespace {
 
 // The GL driver stays loaded until the process ends: a second window does not load it again, and
-// leak reports at exit can still name the driver's own libraries.
+// leak reports at exit can still name the driver's own libraries. Every library with thread-local
+// storage stays too (the GL dispatch, the shader compiler): one unloaded while the process lives
+// leaves a dangling thread-local block that the leak check at exit would walk into.
 void PinDriver() {
   std::vector<std::string> driver;
   dl_iterate_phdr(
       [](dl_phdr_info* info, size_t, void* data) {
         const std::string path = info->dlpi_name ? info->dlpi_name : "";
-        if (path.find("/dri/") != std::string::npos || path.find("mesa") != std::string::npos ||
+        if (path.empty()) return 0;
+        bool threadLocal = false;
+        for (ElfW(Half) i = 0; i < info->dlpi_phnum; ++i) threadLocal |= info->dlpi_phdr[i].p_type == PT_TLS;
+        if (threadLocal || path.find("/dri/") != std::string::npos || path.find("mesa") != std::string::npos ||
             path.find("gallium") != std::string::npos)
           static_cast<std::vector<std::string>*>(data)->push_back(path);
         return 0;
