@@ -190,9 +190,10 @@ TEST_F(DemoOptionsTest, the_headers_settings_button_opens_the_settings_whose_cre
   for (const auto& line : log.Lines()) EXPECT_NE(line.level, Engine::LogLevel::Warning) << line.text;
 }
 
-// The play menu's check boxes set the coming game's options at once, and the settings loader of
-// the next run reads them back under the same names before the play menu is shown again.
-TEST_F(DemoOptionsTest, the_play_menus_check_boxes_set_the_games_options_and_the_next_run_reads_them_back) {
+// The play menu's check boxes and quality choice set the coming game's options at once, and the
+// settings loader of the next run reads them back under the same names before the play menu is
+// shown again.
+TEST_F(DemoOptionsTest, the_play_menus_check_boxes_and_quality_set_the_games_options_and_the_next_run_reads_them_back) {
   auto openPlayMenu = [](DemoRun& run) {
     ASSERT_TRUE(run.StepUntil([] {
       Engine::GameObject* play = Engine::UiDriver::Find("MainMenu/Header/Play");
@@ -215,6 +216,8 @@ TEST_F(DemoOptionsTest, the_play_menus_check_boxes_set_the_games_options_and_the
     for (const char* box : {"SkipIntro", "Darker", "Subtitles", "InteractionPreview"})
       EXPECT_TRUE(Engine::UiDriver().Press(std::string("PlayMenu/Header/") + box)) << box;
     first.Press("PlayMenu/Header/TrapSkin");
+    first.Press("PlayMenu/Header/Quality/Saver");
+    EXPECT_EQ(settings.GraphicsQuality(), 2);
     EXPECT_TRUE(settings.SkipIntro());
     EXPECT_TRUE(settings.Darker());
     EXPECT_EQ(settings.Subtitles(), !subtitles);
@@ -230,6 +233,7 @@ TEST_F(DemoOptionsTest, the_play_menus_check_boxes_set_the_games_options_and_the
   EXPECT_EQ(settings.Subtitles(), !subtitles);
   EXPECT_EQ(settings.InteractionPreview(), !preview);
   EXPECT_TRUE(settings.TrapSkinSelected());
+  EXPECT_EQ(settings.GraphicsQuality(), 2);
   openPlayMenu(second);
   EXPECT_TRUE(Engine::UiDriver::Find("PlayMenu/Header/Darker")->GetComponent<Engine::Toggle>()->IsOn());
   EXPECT_TRUE(Engine::UiDriver::Find("PlayMenu/Header/TrapSkin/On")->ActiveSelf());
