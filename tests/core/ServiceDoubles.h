@@ -351,7 +351,7 @@ class FakeGameInputController final : public Game::Input::IGameInputController {
 // A control-scheme manager whose current scheme is `scheme` and whose input overlays are
 // `overlays`; its shows and hides do nothing but the input canvas's Show and Hide, which are
 // recorded in `calls`.
-class FakeGameInputControllerManager final : public Game::Input::IGameInputControllerManager {
+class FakeGameInputControllerManager : public Game::Input::IGameInputControllerManager {
  public:
   FakeGameInputController scheme;
   std::vector<Views::View*> overlays;

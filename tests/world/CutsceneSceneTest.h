@@ -27,30 +27,11 @@
 
 namespace Orvalis::Testing {
 
-// The controls: hides and shows of the whole canvas are written down; the overlays are the test's.
-class StageControls final : public Game::Input::IGameInputControllerManager {
+// The controls: their input shows and hides are written in the journal; the overlays are the test's.
+class StageControls final : public FakeGameInputControllerManager {
  public:
   Journal* journal = nullptr;
-  FakeGameInputController scheme;
-  std::vector<Views::View*> overlays;
 
-  const std::vector<Views::View*>& GameInputViews() const override { return overlays; }
-  Game::Input::IGameInputController* GameInputController() const override {
-    return const_cast<FakeGameInputController*>(&scheme);
-  }
-  const std::vector<Game::Input::InputAction*>& InputActions() const override { return actions; }
-  Engine::Task<> ShowMoveCameraInput(Engine::CancellationToken) override { return {}; }
-  Engine::Task<> ShowMovePlayerInput(Engine::CancellationToken) override { return {}; }
-  Engine::Task<> ShowControlsView(bool, Engine::CancellationToken) override { return {}; }
-  Engine::Task<> HideControlsView(Engine::CancellationToken) override { return {}; }
-  Engine::Task<> ShowMovementControlsView(bool, Engine::CancellationToken) override { return {}; }
-  Engine::Task<> HideMovementControlsView(Engine::CancellationToken) override { return {}; }
-  Engine::Task<> ShowInteractionControlsView(Engine::CancellationToken) override { return {}; }
-  Engine::Task<> HideInteractionControlsView(Engine::CancellationToken) override { return {}; }
-  Engine::Task<> ShowItemInfoView(std::string, Engine::CancellationToken) override { return {}; }
-  Engine::Task<> HideItemInfoView(Engine::CancellationToken) override { return {}; }
-  Engine::Task<> Show(Engine::CancellationToken) override { return {}; }
-  Engine::Task<> Hide(Engine::CancellationToken) override { return {}; }
   Engine::Task<> ShowInput(Engine::CancellationToken) override {
     journal->push_back("ShowInput");
     return {};
@@ -59,12 +40,6 @@ class StageControls final : public Game::Input::IGameInputControllerManager {
     journal->push_back("HideInput");
     return {};
   }
-  void ForceHide() override {}
-  Engine::Task<> ChangeControls() override { return {}; }
-  Engine::Task<> ChangeControls(std::int32_t) override { return {}; }
-
- private:
-  std::vector<Game::Input::InputAction*> actions;
 };
 
 class CutsceneSceneTest : public Engine::Testing::LevelSceneTest {
