@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "PlayOutput.h"
 #include "app/PlayCommand.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "support/TempFolder.h"
@@ -17,25 +18,7 @@
 namespace brask::app {
 namespace {
 
-struct Output {
-  std::FILE* out = std::tmpfile();
-  std::FILE* err = std::tmpfile();
-  ~Output() {
-    std::fclose(out);
-    std::fclose(err);
-  }
-  static std::string Read(std::FILE* f) {
-    std::fflush(f);
-    std::rewind(f);
-    std::string text;
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
-    return text;
-  }
-  std::string Out() { return Read(out); }
-  std::string Err() { return Read(err); }
-};
+using Output = brask::testing::PlayOutput;
 
 struct BadArgs {
   std::vector<std::string> args;

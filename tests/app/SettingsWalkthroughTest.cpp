@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "PlayOutput.h"
 #include "app/PlayCommand.h"
 #include "support/TempFolder.h"
 
@@ -16,20 +17,7 @@ namespace {
 
 const std::string kLevel = std::string(BRASK_SOURCE_DIR) + "/levels/demo";
 
-struct Output {
-  std::FILE* out = std::tmpfile();
-  std::FILE* err = std::tmpfile();
-  ~Output() {
-    std::fclose(out);
-    std::fclose(err);
-  }
-  static std::string Read(std::FILE* f) {
-    std::string text;
-    std::rewind(f);
-    for (int c; (c = std::fgetc(f)) != EOF;) text.push_back(static_cast<char>(c));
-    return text;
-  }
-};
+using Output = brask::testing::PlayOutput;
 
 // The run's log lines from the first that holds `from` on.
 std::string After(const std::string& log, const std::string& from) {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "DemoSceneTest.h"
+#include "PlayOutput.h"
 #include "app/PlayCommand.h"
 #include "platform/core/Random.h"
 #include "support/TempFolder.h"
@@ -43,16 +44,9 @@ std::string PlayOnce(const std::string& walkthrough) {
     args.push_back("--frames");
     args.push_back(frames);
   }
-  std::FILE* out = std::tmpfile();
-  std::FILE* err = std::tmpfile();
-  const int code = brask::app::Main(args, out, err);
-  std::string text;
-  std::fflush(out);
-  std::rewind(out);
-  char buffer[4096];
-  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, out)) > 0;) text.append(buffer, n);
-  std::fclose(out);
-  std::fclose(err);
+  brask::testing::PlayOutput output;
+  const int code = brask::app::Main(args, output.out, output.err);
+  const std::string text = output.Out();
   EXPECT_EQ(code, 0) << walkthrough;
   return text;
 }

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
+#include "PlayOutput.h"
 #include "app/PlayCommand.h"
 #include "platform/ui/Display.h"
 #include "support/TempFolder.h"
@@ -18,22 +19,7 @@
 namespace brask::app {
 namespace {
 
-struct Output {
-  std::FILE* out = std::tmpfile();
-  std::FILE* err = std::tmpfile();
-  ~Output() {
-    std::fclose(out);
-    std::fclose(err);
-  }
-  static std::string Read(std::FILE* f) {
-    std::string text;
-    std::rewind(f);
-    for (int c; (c = std::fgetc(f)) != EOF;) text.push_back(static_cast<char>(c));
-    return text;
-  }
-  std::string Out() { return Read(out); }
-  std::string Err() { return Read(err); }
-};
+using Output = brask::testing::PlayOutput;
 
 // A PNG written by the run, probed from the bottom left as the screen counts.
 struct Picture {

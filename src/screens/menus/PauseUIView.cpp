@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <glm/glm.hpp>
-
 #include "core/data/ISettings.h"
 #include "core/utils/ICancellationTokenProvider.h"
 #include "core/views/ViewExtensions.h"
@@ -16,18 +14,13 @@
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "screens/OptionSelectionWidget.h"
+#include "screens/menus/MovementStickSize.h"
 #include "screens/widgets/CustomCheckboxWidget.h"
 #include "screens/widgets/SliderWidget.h"
 
 namespace Orvalis::Views {
-
-namespace {
-// The movement stick's side at size 1.
-constexpr float JoystickUnits = 400.0f;
-}  // namespace
 
 using Engine::CancellationToken;
 using Engine::Task;
@@ -109,11 +102,8 @@ void PauseUIView::OnSoundUpdated() {
 void PauseUIView::OnJoystickUpdated() {
   Game::Input::IGameInputController* scheme = gameInputControllerManager->GameInputController();
   if (!scheme) return;
-  auto* stick = ViewExtensions::GetFirstViewOfType<Game::Input::IGameMovementInputView>(scheme->InputViews());
-  Engine::RectTransform* rect = stick ? stick->RectTransform() : nullptr;
-  if (!rect) return;
-  const float side = JoystickUnits * joystickSlider->GetFloat();
-  rect->SetSizeDelta(glm::vec2(side, side));
+  SetMovementStickSize(ViewExtensions::GetFirstViewOfType<Game::Input::IGameMovementInputView>(scheme->InputViews()),
+                       joystickSlider->GetFloat());
 }
 
 void PauseUIView::OnTrapSkinUpdated() { settings->SetTrapSkinSelected(trapSkinWidget->GetBool()); }

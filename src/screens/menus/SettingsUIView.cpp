@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <glm/glm.hpp>
-
 #include "core/data/ISettings.h"
 #include "core/utils/ICancellationTokenProvider.h"
 #include "flow/audio/IAudioProvider.h"
@@ -14,18 +12,13 @@
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/RectTransform.h"
 #include "screens/OptionSelectionWidget.h"
+#include "screens/menus/MovementStickSize.h"
 #include "screens/widgets/CustomCheckboxWidget.h"
 #include "screens/widgets/IIntWidget.h"
 #include "screens/widgets/SliderWidget.h"
 
 namespace Orvalis::Views {
-namespace {
-// The movement stick's side at size 1, as the pause screen sizes it.
-constexpr float JoystickUnits = 400.0f;
-}  // namespace
-
 using Engine::CancellationToken;
 using Engine::Task;
 
@@ -81,11 +74,7 @@ void SettingsUIView::OnJoystick() {
   settings->SetJoystickSize(joystickSlider->GetFloat());
   Engine::Debug::Log(fmt::format("{}: movement stick size {}", Name(), settings->JoystickSize()));
   Game::Input::IGameInputController* scheme = gameInputControllerManager->GameInputController();
-  Game::Input::IGameMovementInputView* stick = scheme ? scheme->MovementInput() : nullptr;
-  Engine::RectTransform* rect = stick ? stick->RectTransform() : nullptr;
-  if (!rect) return;
-  const float side = JoystickUnits * settings->JoystickSize();
-  rect->SetSizeDelta(glm::vec2(side, side));
+  SetMovementStickSize(scheme ? scheme->MovementInput() : nullptr, settings->JoystickSize());
 }
 
 void SettingsUIView::OnQuality() {
