@@ -22,7 +22,7 @@
 #include "player/IPlayerCamera.h"
 #include "player/TargetBehaviour.h"
 #include "support/SceneTest.h"
-#include "../player/PlayerCameraStub.h"
+#include "../../player/PlayerCameraStub.h"
 
 namespace Orvalis::Testing {
 namespace {
