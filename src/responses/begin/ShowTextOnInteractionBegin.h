@@ -4,7 +4,7 @@
 // without a message view.
 #include <string>
 
-#include "responses/OnInteractionBegin.h"
+#include "responses/begin/OnInteractionBegin.h"
 
 namespace Orvalis::Views {
 class ICanvasRoot;

@@ -2,7 +2,7 @@
 // Achieves the named checkable event when its item is dropped.
 #include <string>
 
-#include "responses/OnDrop.h"
+#include "responses/carried/OnDrop.h"
 
 namespace Orvalis::CheckableEvents {
 class ICheckableEventsProvider;

@@ -2,7 +2,7 @@
 // Fails the named checkable event when its item reaches the hand.
 #include <string>
 
-#include "responses/OnGrab.h"
+#include "responses/carried/OnGrab.h"
 
 namespace Orvalis::CheckableEvents {
 class ICheckableEventsProvider;

@@ -3,7 +3,7 @@
 // only while the event is not achieved. Unselecting does nothing.
 #include <string>
 
-#include "responses/OnSelect.h"
+#include "responses/select/OnSelect.h"
 
 namespace Orvalis::CheckableEvents {
 class ICheckableEventsProvider;

@@ -3,7 +3,7 @@
 // achieveEventJustOnce, only while the event is not achieved.
 #include <string>
 
-#include "responses/OnCollision.h"
+#include "responses/collision/OnCollision.h"
 
 namespace Orvalis::CheckableEvents {
 class ICheckableEventsProvider;

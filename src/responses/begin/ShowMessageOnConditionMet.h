@@ -3,7 +3,7 @@
 // message (default colour, application token), without waiting; nothing without a message view.
 #include <string>
 
-#include "responses/OnConditionMet.h"
+#include "responses/begin/OnConditionMet.h"
 
 namespace Orvalis::Views {
 class ICanvasRoot;

@@ -2,7 +2,7 @@
 // Sets its object active to activeOnGrab when the item is grabbed and to the opposite when it is
 // dropped; hiding, showing and bullet updates change nothing.
 #include "platform/core/Ref.h"
-#include "responses/OnGrabDrop.h"
+#include "responses/carried/OnGrabDrop.h"
 
 namespace Orvalis::Game::Interaction {
 
