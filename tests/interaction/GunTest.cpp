@@ -18,7 +18,7 @@
 #include "platform/reflection/Reflection.h"
 #include "responses/IActionButtonOnGrabDrop.h"
 #include "responses/IRewardedVideoButton.h"
-#include "responses/OnGrabDrop.h"
+#include "responses/carried/OnGrabDrop.h"
 
 namespace Orvalis::Testing {
 

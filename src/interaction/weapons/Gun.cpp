@@ -22,7 +22,7 @@
 #include "responses/IActionButtonOnGrabDrop.h"
 #include "responses/IOnGrab.h"
 #include "responses/IRewardedVideoButton.h"
-#include "responses/OnGrabDrop.h"
+#include "responses/carried/OnGrabDrop.h"
 #include "screens/IGameMessageView.h"
 
 namespace Orvalis::Game::Interaction::Weapons {
