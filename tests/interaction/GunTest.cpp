@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "WeaponsSceneTest.h"
-#include "ai/IHittableByProjectil.h"
+#include "ai/damage/IHittableByProjectil.h"
 #include "interaction/weapons/BulletsContainer.h"
 #include "interaction/weapons/ProjectilGun.h"
 #include "interaction/weapons/Projectiles.h"

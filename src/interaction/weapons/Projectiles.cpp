@@ -2,7 +2,7 @@
 
 #include <glm/glm.hpp>
 
-#include "ai/IHittableByProjectil.h"
+#include "ai/damage/IHittableByProjectil.h"
 #include "interaction/weapons/IWeaponTarget.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
