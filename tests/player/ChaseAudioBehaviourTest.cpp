@@ -31,6 +31,10 @@ class TestEnemy final : public Engine::Component,
   bool Electrocuted() const override { return false; }
   Engine::Task<> Electrocute() override { return Engine::Task<>::CompletedTask(); }
   Engine::Task<> Electrocute(float) override { return Engine::Task<>::CompletedTask(); }
+  bool IsHit() const override { return false; }
+  Engine::Task<> Hit(float) override { return Engine::Task<>::CompletedTask(); }
+  Engine::Task<> Hit() override { return Engine::Task<>::CompletedTask(); }
+  Engine::Task<> FallIntoTrap(glm::vec3) override { return Engine::Task<>::CompletedTask(); }
 };
 
 struct ChaseAudioBehaviourTest : PlayerScene {
