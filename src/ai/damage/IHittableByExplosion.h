@@ -1,5 +1,6 @@
 #pragma once
-// An enemy that an explosion kills for good.
+// An enemy part that an explosion in range hits; the exploding object finds every one in the
+// scene and measures from the part's position raised 0.3 m.
 namespace Orvalis::Game::IA {
 
 class IHittableByExplosion {

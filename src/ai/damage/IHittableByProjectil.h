@@ -1,5 +1,5 @@
 #pragma once
-// An enemy that projectiles can hit. A hit while another runs does nothing.
+// An enemy that projectiles can hit.
 #include "platform/async/Task.h"
 #include "platform/core/Event.h"
 
@@ -8,12 +8,12 @@ namespace Orvalis::Game::IA {
 class IHittableByProjectil {
  public:
   virtual ~IHittableByProjectil() = default;
-  // From the start of a hit until the enemy is back.
+  // While the hit's reaction runs.
   virtual bool IsHit() const = 0;
   // The seconds the hit holds the enemy.
   Engine::Event<float> OnHit;
+  // A hit holding the enemy that many seconds; the other form uses the enemy's own time.
   virtual Engine::Task<> Hit(float time) = 0;
-  // For the component's own time.
   virtual Engine::Task<> Hit() = 0;
 };
 

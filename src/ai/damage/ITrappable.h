@@ -1,7 +1,7 @@
 #pragma once
-// An enemy that traps can catch. The trap gives the point of its blast; each reaction decides
-// whether the enemy goes down, and for how long (the seconds of OnBeTrapped).
-#include <glm/vec3.hpp>
+// Something a trap catches: an enemy's trap reaction, or a trap that falls into another trap.
+// The trap starts FallIntoTrap with its blast point and does not await it.
+#include <glm/glm.hpp>
 
 #include "platform/async/Task.h"
 #include "platform/core/Event.h"
@@ -11,6 +11,7 @@ namespace Orvalis::Game::IA {
 class ITrappable {
  public:
   virtual ~ITrappable() = default;
+  // The seconds the catch holds the enemy.
   Engine::Event<float> OnBeTrapped;
   virtual Engine::Task<> FallIntoTrap(glm::vec3 trapPosition) = 0;
 };
