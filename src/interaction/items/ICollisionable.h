@@ -14,6 +14,8 @@ class ICollisionable {
   virtual ~ICollisionable() = default;
   Engine::Event<const Engine::Collision&> OnCollision;
   virtual void SetKinematic(bool kinematic) = 0;
+  // While clear, contacts run no collision responses.
+  virtual void SetFireEventsEnabled(bool value) = 0;
 };
 
 }  // namespace Orvalis::Game::Interaction
