@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "ai/EnemyBehaviour.h"
-#include "ai/IEnemyFollowPlayerBehaviour.h"
-#include "ai/IEnemyListenNoiseAbility.h"
-#include "ai/IEnemyPlayerCatcher.h"
-#include "ai/IEnemySeeTarget.h"
-#include "ai/IEnemyStateBehaviours.h"
-#include "ai/IKillable.h"
+#include "ai/behaviours/EnemyBehaviour.h"
+#include "ai/behaviours/IEnemyFollowPlayerBehaviour.h"
+#include "ai/senses/IEnemyListenNoiseAbility.h"
+#include "ai/catch/IEnemyPlayerCatcher.h"
+#include "ai/senses/IEnemySeeTarget.h"
+#include "ai/behaviours/IEnemyStateBehaviours.h"
+#include "ai/damage/IKillable.h"
 #include "platform/async/TaskCompletionSource.h"
 #include "platform/core/Component.h"
 #include "platform/core/Transform.h"
@@ -133,6 +133,10 @@ class FakeKillable final : public Engine::Component, public IA::IKillable {
   bool IsAlive() const override { return alive; }
   void SetIsAlive(bool value) override { alive = value; }
   void Init(Engine::CancellationToken) override { ++inits; }
+  bool CanBeKilled() const override { return true; }
+  void SetCanBeKilled(bool) override {}
+  Engine::Task<> Die(bool, float) override { return Engine::Task<>::CompletedTask(); }
+  void Die(bool) override {}
   void Kill() {
     alive = false;
     OnBeKilled.Raise();
