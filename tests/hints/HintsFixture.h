@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "core/checkable_events/CheckableEventsProvider.h"
+#include "core/scriptables/IAssetData.h"
 #include "flow/FlowDoubles.h"
 #include "interaction/codes/PasswordsProvider.h"
 #include "screens/ScreensSceneTest.h"
@@ -14,11 +16,15 @@ class HintsSceneTest : public OptionsSceneTest {
  public:
   std::shared_ptr<FakeAnalyticsService> analytics = std::make_shared<FakeAnalyticsService>();
   std::shared_ptr<Game::Interaction::PasswordsProvider> codes = std::make_shared<Game::Interaction::PasswordsProvider>();
+  using AssetEvents = CheckableEvents::ICheckableTypedEventsProvider<Scriptables::IAssetData*>;
+  std::shared_ptr<AssetEvents> assetEvents =
+      std::make_shared<CheckableEvents::CheckableTypedEventsProvider<Scriptables::IAssetData*>>();
 
   HintsSceneTest() {
     container.Bind<Analytics::IAnalyticsService>().FromInstance(std::shared_ptr<Analytics::IAnalyticsService>(analytics));
     container.Bind<Game::Interaction::IPasswordsProvider>().FromInstance(
         std::shared_ptr<Game::Interaction::IPasswordsProvider>(codes));
+    container.Bind<AssetEvents>().FromInstance(assetEvents);
   }
 
   // The analytics events sent so far, as "name parameter=value".
