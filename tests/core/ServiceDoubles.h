@@ -387,7 +387,7 @@ class FakeGameInputControllerManager : public Game::Input::IGameInputControllerM
   Engine::Task<> ChangeControls() override { return {}; }
   Engine::Task<> ChangeControls(std::int32_t) override { return {}; }
 
-  // The input actions a test gives it.
+ private:
   std::vector<Game::Input::InputAction*> actions;
 };
 
