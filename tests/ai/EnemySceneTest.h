@@ -11,6 +11,7 @@
 // C. Every zone is in location Initial and carries a trigger box the size of its room. Enemies
 // are built whole (controller, behaviours, walker, path calculator, animator, zone detector,
 // senses and life doubles) with their services injected, and started with a fixed seed.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,8 @@
 #include "ai/controller/EnemyDisabler.h"
 #include "ai/controller/EnemyInitialStatePosition.h"
 #include "ai/behaviours/EnemyPatrolBehaviour.h"
+#include "ai/behaviours/EnemyPatrolPathBehaviour.h"
+#include "ai/behaviours/WayPointsPathProvider.h"
 #include "ai/movement/EnemyWalkerNavigation.h"
 #include "ai/movement/PathCalculatorAbilityNavigation.h"
 #include "ai/EnemyDoubles.h"
@@ -286,11 +289,18 @@ class EnemySceneTest : public Engine::Testing::SceneTest {
     } else {
       e.killable = &e.go->AddComponent<FakeKillable>();
     }
-    e.patrol = &e.go->AddComponent<Game::IA::EnemyPatrolBehaviour>();
+    if (pathPatrol) {
+      auto& onPath = e.go->AddComponent<Game::IA::EnemyPatrolPathBehaviour>();
+      onPath.SetPathProvider(pathPatrol);
+      e.patrol = &onPath;
+    } else {
+      e.patrol = &e.go->AddComponent<Game::IA::EnemyPatrolBehaviour>();
+    }
     e.patrol->Inject(&zones);
     e.follow = &e.go->AddComponent<FakeFollow>();
     e.rest = &e.go->AddComponent<FakeRest>();
     e.check = &e.go->AddComponent<FakeGoToCheck>();
+    if (extraParts) extraParts(e);
     e.ai = &e.go->AddComponent<Game::IA::BasicAI>();
     e.ai->Inject(&time, nullptr);
     e.ai->SetCollaborators(e.begin, e.animator, e.disabler, std::move(table));
@@ -307,6 +317,10 @@ class EnemySceneTest : public Engine::Testing::SceneTest {
   }
 
   bool mortal = false;
+  // When set, enemies patrol along this path instead of the zone graph.
+  Game::IA::WayPointsPathProvider* pathPatrol = nullptr;
+  // Adds parts to every enemy made, before its controller looks for them.
+  std::function<void(Enemy&)> extraParts;
 
   // Starts the zone graph and the enemy with the life's token, and steps until the start is over
   // (a start place within 2 m is walked to smoothly).
