@@ -249,7 +249,8 @@ class BasicFakePlayer final : public Bases..., public Game::Player::IPlayer {
   void SetHeightModifier(float) override {}
   Game::IA::IZoneDetector* zoneDetector = nullptr;  // none unless a test sets one
   Game::IA::IZoneDetector* ZoneDetector() const override { return zoneDetector; }
-  Game::IA::ITarget* TargetBehaviour() const override { return nullptr; }
+  Game::IA::ITarget* target = nullptr;  // none unless a test sets one
+  Game::IA::ITarget* TargetBehaviour() const override { return target; }
   Engine::Transform* PlayerTransform() const override { return playerTransform; }
   Engine::Task<> Spawn(Engine::Transform*, bool, Engine::CancellationToken) override { return {}; }
   Engine::Task<> StandUp(Engine::CancellationToken) override { return {}; }
