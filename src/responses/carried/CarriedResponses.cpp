@@ -9,22 +9,28 @@
 #include "flow/noise/INoiseManager.h"
 #include "flow/services/localization/ILocalizationService.h"
 #include "input/IGameInputControllerManager.h"
+#include "interaction/items/IAppearItemSource.h"
 #include "interaction/items/ICollisionable.h"
+#include "interaction/items/IGrabbable.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
+#include "platform/render/MeshFilter.h"
+#include "player/IItemsGrabber.h"
 #include "player/IPlayer.h"
 #include "responses/carried/AchieveCheckableEventOnDrop.h"
 #include "responses/carried/ActiveObjectOnGrabDrop.h"
 #include "responses/carried/AnimatorParameterOnDrop.h"
 #include "responses/carried/AnimatorParameterOnGrabDrop.h"
+#include "responses/carried/ChangeMeshOfItemOnSpawn.h"
 #include "responses/carried/CheckableEventOnGrabDrop.h"
 #include "responses/carried/DoPlayerIsHidenFromEnemiesOnGrabDrop.h"
 #include "responses/carried/EnableCollisionDetectionOnDrop.h"
 #include "responses/carried/FailCheckableEventOnDrop.h"
 #include "responses/carried/FailCheckableEventOnGrab.h"
+#include "responses/carried/GrabGrabbableOnSpawn.h"
 #include "responses/carried/GrabbableFailCheckableEventOnInteractWith.h"
 #include "responses/carried/PlayAnimationOnGrab.h"
 #include "responses/carried/PlaySoundOnDrop.h"
@@ -277,6 +283,7 @@ void EnableCollisionDetectionOnDrop::DoOnDrop() { EnableLater().Forget(); }
 Engine::Task<> EnableCollisionDetectionOnDrop::EnableLater() {
   Engine::Task<> wait = timeAdapter->Delay(Utils::TimeSpan(detectCollisionsDelay));
   co_await wait;
+  if (IsDestroyed()) co_return;
   if (auto* collisionable = GetComponent<ICollisionable>()) collisionable->SetFireEventsEnabled(true);
 }
 
@@ -301,6 +308,39 @@ void GrabbableFailCheckableEventOnInteractWith::Reflect(Engine::TypeBuilder<Grab
 }
 
 BRASK_REGISTER_COMPONENT(GrabbableFailCheckableEventOnInteractWith);
+
+void GrabGrabbableOnSpawn::Awake() {
+  source = GetComponent<AppearItemSource>();
+  if (!source) return;
+  onSpawn = source->OnSpawnItem.Add([this](Engine::GameObject* spawned, Engine::CancellationToken token) {
+    IGrabbable* item = spawned ? spawned->GetComponent<IGrabbable>() : nullptr;
+    if (!item) return;
+    if (Player::IItemsGrabber* hands = player->ItemsGrabber()) hands->GrabItem(item, token).Forget();
+  });
+}
+
+void GrabGrabbableOnSpawn::Inject(Engine::Resolver& r) {
+  player = &r.Resolve<Player::IPlayer>();
+}
+
+void GrabGrabbableOnSpawn::Reflect(Engine::TypeBuilder<GrabGrabbableOnSpawn>&) {}
+
+BRASK_REGISTER_COMPONENT(GrabGrabbableOnSpawn);
+
+void ChangeMeshOfItemOnSpawn::Awake() {
+  appearItemSource = GetComponent<AppearItemSource>();
+  if (!appearItemSource) return;
+  onSpawn = appearItemSource->OnSpawnItem.Add([this](Engine::GameObject* spawned, Engine::CancellationToken) {
+    if (!spawned) return;
+    if (auto* filter = spawned->GetComponentInChildren<Engine::MeshFilter>(true)) filter->SetMesh(meshToApply);
+  });
+}
+
+void ChangeMeshOfItemOnSpawn::Reflect(Engine::TypeBuilder<ChangeMeshOfItemOnSpawn>& t) {
+  t.Field("meshToApply", &ChangeMeshOfItemOnSpawn::meshToApply);
+}
+
+BRASK_REGISTER_COMPONENT(ChangeMeshOfItemOnSpawn);
 
 void PlayAnimationOnGrab::Reflect(Engine::TypeBuilder<PlayAnimationOnGrab>& t) {
   t.Field("eventToFailOnDropName", &PlayAnimationOnGrab::eventToFailOnDropName);

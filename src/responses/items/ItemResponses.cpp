@@ -1,24 +1,56 @@
+#include <string>
+
 #include "core/checkable_events/ICheckableEvent.h"
 #include "core/checkable_events/ICheckableEventsProvider.h"
 #include "core/utils/ITimeAdapter.h"
 #include "flow/audio/IAudioProvider.h"
 #include "flow/noise/INoiseManager.h"
+#include "interaction/items/IFillable.h"
+#include "interaction/items/IItemsFacade.h"
+#include "interaction/items/ItemDataAsset.h"
 #include "platform/animation/Animation.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/async/CancellationToken.h"
+#include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "responses/items/AchieveEventOnCollect.h"
 #include "responses/items/AchieveEventOnConsume.h"
+#include "responses/items/AddColorToMaterialOnFill.h"
+#include "responses/items/AddColorToMaterialOnFillAsset.h"
 #include "responses/items/AnimationOnHitInteractable.h"
+#include "responses/items/ChangeColorToMaterialOnUnFillAsset.h"
 #include "responses/items/FailCheckableEventOnConsume.h"
 #include "responses/items/ParticlesOnHitInteractable.h"
 #include "responses/items/PlaySoundOnCollect.h"
 #include "responses/items/PlaySoundOnHitInteractable.h"
 
 namespace Orvalis::Game::Interaction {
+
+namespace {
+
+// The renderer's own material: a copy of its first shared material made at the first change, so
+// other objects drawn with the shared one keep their colour.
+Engine::Material& OwnMaterial(Engine::MeshRenderer& renderer) {
+  std::shared_ptr<Engine::Material> shared = renderer.SharedMaterial();
+  const std::string suffix = " (Instance)";
+  if (shared && shared->Name().size() >= suffix.size() &&
+      shared->Name().compare(shared->Name().size() - suffix.size(), suffix.size(), suffix) == 0)
+    return *shared;
+  std::shared_ptr<Engine::Material> own =
+      shared ? Engine::Material::Create(shared->Name() + suffix, shared->Shader(), shared->MainTexture())
+             : Engine::Material::Create(std::string("Material") + suffix);
+  if (shared) own->SetColor(shared->Color());
+  renderer.SetSharedMaterial(own);
+  return *own;
+}
+
+}  // namespace
 
 void AchieveEventOnConsume::DoOnConsume() { checkableEventsProvider->GetCheckableEvent(achieveEventName)->Achieve(); }
 
@@ -128,5 +160,62 @@ void PlaySoundOnHitInteractable::Reflect(Engine::TypeBuilder<PlaySoundOnHitInter
 }
 
 BRASK_REGISTER_COMPONENT(PlaySoundOnHitInteractable);
+
+void AddColorToMaterialOnFill::Awake() { fillable = GetComponent<IFillable>(); }
+
+void AddColorToMaterialOnFill::DoOnFill(const std::string& eventName) {
+  Engine::MeshRenderer* renderer = addColorRenderer.Get();
+  if (!fillable || !renderer) return;
+  for (const FillItem& entry : fillable->FillEvents())
+    if (entry.fillEventName == eventName) {
+      OwnMaterial(*renderer).SetColor(entry.color);
+      return;
+    }
+}
+
+void AddColorToMaterialOnFill::Reflect(Engine::TypeBuilder<AddColorToMaterialOnFill>& t) {
+  t.Field("addColorRenderer", &AddColorToMaterialOnFill::addColorRenderer);
+}
+
+BRASK_REGISTER_COMPONENT(AddColorToMaterialOnFill);
+
+void AddColorToMaterialOnFillAsset::Inject(Engine::Resolver& r) { itemsFacade = r.TryResolve<Scene::Spawn::IItemsFacade>(); }
+
+void AddColorToMaterialOnFillAsset::Start() {
+  if (!itemsFacade || !fillableAsset) return;
+  Engine::GameObject* item = itemsFacade->GetGameplayItem(fillableAsset->Name(), false, false);
+  fillable = item ? item->GetComponent<IFillable>() : nullptr;
+  if (!fillable) return;
+  onFill = fillable->OnFill.Add([this](const std::string&) {
+    Engine::Debug::Log("On FIll " + gameObject().Name());
+    if (Engine::MeshRenderer* renderer = addColorRenderer.Get()) OwnMaterial(*renderer).SetColor(fillable->GetColor());
+  });
+}
+
+void AddColorToMaterialOnFillAsset::Reflect(Engine::TypeBuilder<AddColorToMaterialOnFillAsset>& t) {
+  t.Field("addColorRenderer", &AddColorToMaterialOnFillAsset::addColorRenderer)
+      .Field("fillableAsset", &AddColorToMaterialOnFillAsset::fillableAsset);
+}
+
+BRASK_REGISTER_COMPONENT(AddColorToMaterialOnFillAsset);
+
+void ChangeColorToMaterialOnUnFillAsset::Inject(Engine::Resolver& r) { itemsFacade = r.TryResolve<Scene::Spawn::IItemsFacade>(); }
+
+void ChangeColorToMaterialOnUnFillAsset::Start() {
+  if (!itemsFacade || !fillableAsset) return;
+  Engine::GameObject* item = itemsFacade->GetGameplayItem(fillableAsset->Name(), true, false);
+  fillable = item ? item->GetComponent<IFillable>() : nullptr;
+  if (!fillable) return;
+  onUnFill = fillable->OnUnFill.Add([this] {
+    if (Engine::MeshRenderer* renderer = changeColorRenderer.Get()) OwnMaterial(*renderer).SetColor(fillable->StartColor());
+  });
+}
+
+void ChangeColorToMaterialOnUnFillAsset::Reflect(Engine::TypeBuilder<ChangeColorToMaterialOnUnFillAsset>& t) {
+  t.Field("changeColorRenderer", &ChangeColorToMaterialOnUnFillAsset::changeColorRenderer)
+      .Field("fillableAsset", &ChangeColorToMaterialOnUnFillAsset::fillableAsset);
+}
+
+BRASK_REGISTER_COMPONENT(ChangeColorToMaterialOnUnFillAsset);
 
 }  // namespace Orvalis::Game::Interaction

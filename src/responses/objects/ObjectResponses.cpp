@@ -3,6 +3,7 @@
 #include "core/utils/extensions/DOTweenExtensions.h"
 #include "flow/audio/IAudioProvider.h"
 #include "interaction/ISelectable.h"
+#include "interaction/items/Replaceables.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
@@ -41,6 +42,7 @@
 #include "responses/objects/MoveObjectOnInteract.h"
 #include "responses/objects/PlayParticleSystemOnInteract.h"
 #include "responses/objects/PlayTweensOnInteract.h"
+#include "responses/objects/ReplaceMeshOnObjectOnInteract.h"
 #include "responses/objects/SwitchBetweenObjectsOnInteract.h"
 #include "responses/objects/UnactiveObjectOnInteract.h"
 
@@ -398,6 +400,18 @@ Engine::Task<> PlayParticleSystemOnInteract::DoOnInteract(Engine::CancellationTo
 void PlayParticleSystemOnInteract::Reflect(Engine::TypeBuilder<PlayParticleSystemOnInteract>&) {}
 
 BRASK_REGISTER_COMPONENT(PlayParticleSystemOnInteract);
+
+Engine::Task<> ReplaceMeshOnObjectOnInteract::DoOnInteract(Engine::CancellationToken) {
+  if (Engine::GameObject* object = target.Get())
+    if (auto* replaceable = object->GetComponent<Items::IReplaceable>()) replaceable->Replace();
+  return Engine::Task<>::CompletedTask();
+}
+
+void ReplaceMeshOnObjectOnInteract::Reflect(Engine::TypeBuilder<ReplaceMeshOnObjectOnInteract>& t) {
+  t.Field("target", &ReplaceMeshOnObjectOnInteract::target);
+}
+
+BRASK_REGISTER_COMPONENT(ReplaceMeshOnObjectOnInteract);
 
 Engine::Task<> AddColorToMaterialOnInteract::DoOnInteract(Engine::CancellationToken) {
   if (Engine::MeshRenderer* renderer = addColorRenderer.Get())

@@ -42,13 +42,13 @@ class AttachPlayerToTransformOnInteract final : public OnInteract, public IPlaye
  private:
   Input::IGameMovementInputView* MovementView() const;
   void SwitchControllerCollider(bool on);
-  Engine::Subscription onEndGame;
   Engine::Ref<Engine::Transform> transformToAttach;  // authored
   Player::IPlayer* player = nullptr;  // injected
   Input::IGameInputControllerManager* gameInputControllerManager = nullptr;  // injected
   IGameRestarter* gameRestarter = nullptr;  // injected
   bool transportingPlayer = false;  // own
   Engine::Ref<Engine::Transform> parent;  // own
+  Engine::Subscription onEndGame;
 };
 
 }  // namespace Orvalis::Game::Interaction

@@ -115,6 +115,7 @@ Engine::Task<> AttachPlayerToTransformOnInteract::BeginTransport(Engine::Transfo
       // a cancelled fade stops where it is; the attachment still follows
     }
   }
+  if (IsDestroyed()) co_return;
   transportingPlayer = true;
   if (Player::IPlayerMovement* movement = player->PlayerMovement())
     if (IA::IZoneDetector* zones = movement->ZoneDetector())

@@ -27,6 +27,7 @@ Engine::Task<> PlaySoundOnInteract::DoOnInteract(Engine::CancellationToken token
   } catch (const Engine::OperationCanceled&) {
     // a cancelled interaction only shortens the wait
   }
+  if (IsDestroyed()) co_return;
   audioProvider->Play3DSoundAtTransform(audioName, &transform());
   noiseManager->AddNoise(transform().Position(), noiseIntensity);
 }
