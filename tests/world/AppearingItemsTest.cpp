@@ -17,22 +17,11 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/reflection/Reflection.h"
 #include "platform/tween/TweenSystem.h"
+#include "world/PuzzleDoubles.h"
 #include "world/environment/AppearingItems.h"
 
 namespace Orvalis::Testing {
 
-// Hands out its one scene object, as the scene source does.
-class FixedItemSource final : public Game::Interaction::AppearItemSource {
- public:
-  Engine::Ref<Engine::GameObject> item;
-  int asked = 0;
-  Engine::GameObject* GetItem() override {
-    ++asked;
-    return item.Get();
-  }
-  static void Reflect(Engine::TypeBuilder<FixedItemSource>& t) { t.Field("item", &FixedItemSource::item); }
-};
-BRASK_REGISTER_COMPONENT(FixedItemSource);
 
 class RecordingCollisionable final : public Engine::Component, public Game::Interaction::ICollisionable {
  public:
@@ -52,6 +41,10 @@ class Coin final : public Engine::Component, public Game::Interaction::Collectab
     collectedAt = transform().Position();
     OnCollect.Raise(1);
   }
+  const std::string& CollectableName() const override { return name; }
+  Engine::Transform& Transform() override { return transform(); }
+  void SetAmount(int) override {}
+  std::string name = "Coin";
   static void Reflect(Engine::TypeBuilder<Coin>&) {}
 };
 BRASK_REGISTER_COMPONENT(Coin);
