@@ -29,7 +29,11 @@ class CatchableEnemy final : public Engine::Component, public Game::IA::ITrappab
   bool alive = true;
   bool IsAlive() const override { return alive; }
   void SetIsAlive(bool value) override { alive = value; }
+  bool CanBeKilled() const override { return true; }
+  void SetCanBeKilled(bool) override {}
   void Init(Engine::CancellationToken) override {}
+  Engine::Task<> Die(bool, float) override { return Engine::Task<>::CompletedTask(); }
+  void Die(bool) override {}
   Engine::Task<> FallIntoTrap(glm::vec3 trapPosition) override {
     falls.push_back(trapPosition);
     return Engine::Task<>::CompletedTask();
