@@ -13,6 +13,8 @@
 #include "platform/reflection/Reflection.h"
 #include "responses/hiding/HideOnEnterPlace.h"
 #include "responses/hiding/HidingPlaceCompanions.h"
+#include "interaction/InteractableOpenClose.h"
+#include "world/cutscenes/ICutsceneManager.h"
 #include "ai/senses/ITarget.h"
 
 namespace Orvalis::Testing {
@@ -77,6 +79,7 @@ using Game::Interaction::Interactable;
 
 // A wardrobe at z = 5 whose volume the player walks into along z, with a door part that closes.
 struct HidingPlaceTest : WeaponsSceneTest {
+
   FakeGameInputControllerManager input;
   std::vector<std::string> controls;
   JournalButton trap, drop;
@@ -223,6 +226,83 @@ TEST_F(HidingPlaceTest, a_dead_player_entering_is_not_hidden) {
   EXPECT_EQ(events_, std::vector<std::string>{"begin"});
   EXPECT_FALSE(place->Hidden());
   EXPECT_TRUE(target->visible);
+}
+
+}  // namespace
+}  // namespace Orvalis::Testing
+
+namespace Orvalis::Testing {
+namespace {
+
+class CountingCutscenes final : public Game::Cutscenes::ICutsceneManager {
+ public:
+  std::vector<std::string> played;
+  const std::vector<Game::Cutscenes::ICutscene*>& Cutscenes() const override { return none; }
+  Engine::Task<> PlayCutscene(std::string name, float, bool, bool showGameOnEnd, Engine::CancellationToken) override {
+    played.push_back(name + (showGameOnEnd ? " shown" : ""));
+    return Engine::Task<>::CompletedTask();
+  }
+  bool IsPlaying() const override { return false; }
+  void StopCutscene(const std::string&) override {}
+  void StopCutscenes() override {}
+  const std::string& LastCutscenePlayedName() const override { return last; }
+
+ private:
+  std::vector<Game::Cutscenes::ICutscene*> none;
+  std::string last;
+};
+
+// A bed without moving parts whose door interactable is an open-close that closes once the
+// player is under it, and a cutscene for the first hiding only.
+struct BedTest : HidingPlaceTest {
+  CountingCutscenes cutscenes;
+  void SetUp() override {
+    services.Bind<Game::Cutscenes::ICutsceneManager>().FromInstance(cutscenes);
+    for (auto* b : {&trap, &drop}) b->journal = &controls;
+    input.scheme.trapInputView = &trap;
+    input.scheme.dropItemInputView = &drop;
+    input.scheme.movementInput = &stick;
+    stick.journal = &controls;
+    services.Bind<Game::Input::IGameInputControllerManager>().FromInstance(input);
+    settings.SetDifficultyMode(Data::DifficultyMode::Medium);
+    target = &player->gameObject().AddComponent<PlayerTarget>();
+    player->target = target;
+    LoadSceneJson(R"({"objects": [
+      {"name": "Bed", "id": "bed", "position": [0, 1, 5], "components": [
+         {"type": "BoxCollider", "size": [2, 2, 2], "isTrigger": true},
+         {"type": "HideOnEnterPlace", "hiddenTransforms": [{"ref": "under"}], "interactableDoor": {"ref": "blanket"},
+          "hideAudioName": "Rustle"},
+         {"type": "PlayCutsceneOnEndHidding", "hideOnEnterPlace": {"ref": "bed"}, "cutsceneName": "UnderTheBed"}],
+       "children": [{"name": "Under", "id": "under", "position": [0, 0, 0.5]},
+                    {"name": "Blanket", "id": "blanket", "components": [{"type": "InteractableOpenClose", "rotationOpen": [0, 90, 0]}]}]}]})");
+    Step();
+    place = &On<HideOnEnterPlace>("Bed");
+    subscriptions += place->OnBeginHide.Add([this] { events_.push_back("begin"); });
+    subscriptions += place->OnExit.Add([this] { events_.push_back("exit"); });
+  }
+};
+
+TEST_F(BedTest, without_door_parts_nothing_moves_and_the_door_interactable_closes_with_its_animation) {
+  auto& blanket = On<Game::Interaction::InteractableOpenClose>("Blanket");
+  blanket.SetOpen(false, false).Forget();
+  ASSERT_TRUE(blanket.IsOpen());
+  WalkIn();
+  Step();
+  EXPECT_TRUE(audio.played.empty());
+  EXPECT_FALSE(blanket.IsOpen());
+  EXPECT_EQ(cutscenes.played, std::vector<std::string>{"UnderTheBed shown"});
+}
+
+TEST_F(BedTest, the_cutscene_plays_on_the_first_hiding_only) {
+  WalkIn();
+  Step(2);
+  On<Interactable>("Blanket").Interact({}).Forget();
+  StepSeconds(1.0);
+  WalkTo(1.0f);
+  events_.clear();
+  WalkIn();
+  StepSeconds(1.0);
+  EXPECT_EQ(cutscenes.played, std::vector<std::string>{"UnderTheBed shown"});
 }
 
 }  // namespace
