@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ai/controller/IEnemyStatePosition.h"
+#include "flow/game/IEnemiesList.h"
 #include "platform/async/CancellationToken.h"
 #include "platform/async/Task.h"
 #include "platform/core/Component.h"
@@ -29,12 +30,12 @@ class IPlayer;
 
 namespace Orvalis::Game {
 
-class EnemiesStarter final : public Engine::Component {
+class EnemiesStarter final : public Engine::Component, public IEnemiesList {
  public:
   static void Reflect(Engine::TypeBuilder<EnemiesStarter>& t);
 
   std::vector<Engine::GameObject*> EnemiesPlayChaseMusic() const { return Enemies(); }
-  std::vector<Engine::GameObject*> Enemies() const;
+  std::vector<Engine::GameObject*> Enemies() const override;
 
   Engine::Event<> OnPlayerIsDead;
 
