@@ -1,0 +1,15 @@
+#pragma once
+// A character that can be sent on: the destination it goes to once it reaches the current one.
+namespace Engine {
+class Transform;
+}
+
+namespace Orvalis::Game::IA {
+
+class IDestinationSettable {
+ public:
+  virtual ~IDestinationSettable() = default;
+  virtual void SetNextDestination(Engine::Transform* destination) = 0;
+};
+
+}  // namespace Orvalis::Game::IA
