@@ -11,7 +11,7 @@ class IEnemyLookForPlayerBehaviour : public virtual IEnemyBehaviour {
  public:
   virtual bool LookingForPlayer() const = 0;
 };
-// Reaction components follow a resting enemy's sleep through its two events.
+// Its sleep's start and end; reactions snore or show objects meanwhile.
 class IEnemyRestBehaviour : public virtual IEnemyBehaviour {
  public:
   Engine::Event<> OnStartSleeping;
