@@ -1,10 +1,6 @@
 #pragma once
-<<<<<<< HEAD
-// A character that can be sent on: the destination it goes to once it reaches the current one.
-=======
 // A character that can be sent on to a place: it walks there whenever it next looks for a
 // destination.
->>>>>>> main
 namespace Engine {
 class Transform;
 }
