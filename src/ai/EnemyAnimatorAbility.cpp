@@ -2,9 +2,9 @@
 
 #include "ai/IEnemyWalker.h"
 #include "ai/IKillable.h"
+#include "core/services/IAudioProvider.h"
 #include "core/utils/ICancellationTokenProvider.h"
 #include "core/utils/ITimeAdapter.h"
-#include "flow/audio/IAudioProvider.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Debug.h"

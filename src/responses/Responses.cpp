@@ -1,8 +1,11 @@
 #include "core/checkable_events/ICheckableEvent.h"
 #include "core/checkable_events/ICheckableEventsProvider.h"
+#include "core/services/IGameMessageView.h"
+#include "core/services/ILocalizationService.h"
 #include "core/utils/ICancellationTokenProvider.h"
 #include "core/views/ICanvasRoot.h"
-#include "flow/services/localization/ILocalizationService.h"
+#include "core/views/View.h"
+#include "core/views/ViewExtensions.h"
 #include "interaction/conditions/ConditionToInteract.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Resolver.h"
@@ -15,9 +18,6 @@
 #include "responses/FailCheckableEventOnGrab.h"
 #include "responses/ShowMessageOnConditionMet.h"
 #include "responses/ShowTextOnInteractionBegin.h"
-#include "core/views/ViewExtensions.h"
-#include "core/views/View.h"
-#include "screens/IGameMessageView.h"
 
 namespace Orvalis::Game::Interaction {
 

@@ -6,15 +6,15 @@
 #include "ai/IHittableByItem.h"
 #include "ai/IHittableByProjectil.h"
 #include "ai/ITrappable.h"
-#include "ai/PlayChaseMusicAbility.h"
+#include "core/services/IAudioProvider.h"
 #include "core/utils/ITimeAdapter.h"
-#include "flow/audio/IAudioProvider.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
 #include "player/IPlayer.h"
 #include "player/IPlayerCamera.h"
+#include "player/chase/PlayChaseMusicAbility.h"
 #include "world/IElectrocutable.h"
 
 namespace Orvalis::Game::Player {
