@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "ai/ITarget.h"
+#include "ai/senses/ITarget.h"
 #include "ai/zones/IZoneDetector.h"
 #include "core/data/ISettings.h"
 #include "core/utils/ICancellationTokenProvider.h"
@@ -18,9 +18,9 @@
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Physics.h"
 #include "platform/reflection/Reflection.h"
+#include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/Tweener.h"
-#include "platform/tween/TransformTweens.h"
 #include "player/IItemsCrafter.h"
 #include "player/IItemsGrabber.h"
 #include "player/IItemsInteractor.h"

@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "ai/EnemyBehaviour.h"
-#include "ai/IEnemyFollowPlayerBehaviour.h"
-#include "ai/IEnemyListenNoiseAbility.h"
-#include "ai/IEnemyPlayerCatcher.h"
-#include "ai/IEnemySeeTarget.h"
-#include "ai/IEnemyStateBehaviours.h"
-#include "ai/IKillable.h"
+#include "ai/behaviours/EnemyBehaviour.h"
+#include "ai/behaviours/IEnemyFollowPlayerBehaviour.h"
+#include "ai/behaviours/IEnemyStateBehaviours.h"
+#include "ai/catch/IEnemyPlayerCatcher.h"
+#include "ai/damage/IKillable.h"
+#include "ai/senses/IEnemyListenNoiseAbility.h"
+#include "ai/senses/IEnemySeeTarget.h"
 #include "platform/async/TaskCompletionSource.h"
+#include "platform/core/AnimationCurve.h"
 #include "platform/core/Component.h"
 #include "platform/core/Transform.h"
-#include "platform/core/AnimationCurve.h"
 #include "player/IPlayer.h"
 #include "player/IPlayerMovement.h"
 
@@ -133,6 +133,10 @@ class FakeKillable final : public Engine::Component, public IA::IKillable {
   bool IsAlive() const override { return alive; }
   void SetIsAlive(bool value) override { alive = value; }
   void Init(Engine::CancellationToken) override { ++inits; }
+  bool CanBeKilled() const override { return true; }
+  void SetCanBeKilled(bool) override {}
+  Engine::Task<> Die(bool, float) override { return Engine::Task<>::CompletedTask(); }
+  void Die(bool) override {}
   void Kill() {
     alive = false;
     OnBeKilled.Raise();

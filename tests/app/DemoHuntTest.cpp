@@ -13,9 +13,9 @@
 #include "DemoSceneTest.h"
 
 #include "ai/IAI.h"
-#include "ai/IEnemyBehaviour.h"
-#include "ai/ITarget.h"
-#include "ai/State.h"
+#include "ai/behaviours/IEnemyBehaviour.h"
+#include "ai/controller/State.h"
+#include "ai/senses/ITarget.h"
 #include "core/services/ICutsceneManager.h"
 #include "core/services/IGameRestarter.h"
 #include "game/EnemiesStarter.h"

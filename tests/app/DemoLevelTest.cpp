@@ -5,9 +5,9 @@
 #include "DemoSceneTest.h"
 
 #include "ai/IAI.h"
-#include "ai/IEnemyBehaviour.h"
-#include "ai/IEnemyPatrolBehaviour.h"
-#include "ai/ITarget.h"
+#include "ai/behaviours/IEnemyBehaviour.h"
+#include "ai/behaviours/IEnemyPatrolBehaviour.h"
+#include "ai/senses/ITarget.h"
 #include "ai/zones/IZonesDataProvider.h"
 #include "core/checkable_events/ICheckableEventsProvider.h"
 #include "core/data/ISettings.h"

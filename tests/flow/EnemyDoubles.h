@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "ai/IAI.h"
-#include "ai/IEnemyBehaviour.h"
-#include "ai/IEnemyPlayerCatcher.h"
-#include "ai/IEnemyPlayerKiller.h"
-#include "ai/IEnemyStatePosition.h"
-#include "ai/IKillable.h"
+#include "ai/behaviours/IEnemyBehaviour.h"
+#include "ai/catch/IEnemyPlayerCatcher.h"
+#include "ai/catch/IEnemyPlayerKiller.h"
+#include "ai/controller/IEnemyStatePosition.h"
+#include "ai/damage/IKillable.h"
 #include "platform/async/TaskCompletionSource.h"
 #include "platform/core/Component.h"
 
@@ -69,6 +69,10 @@ class FakeEnemyAI final : public Engine::Component,
   bool IsAlive() const override { return alive; }
   void SetIsAlive(bool value) override { alive = value; }
   void Init(Engine::CancellationToken) override {}
+  bool CanBeKilled() const override { return true; }
+  void SetCanBeKilled(bool) override {}
+  Engine::Task<> Die(bool, float) override { return Engine::Task<>::CompletedTask(); }
+  void Die(bool) override {}
 
  private:
   Engine::Task<Game::IA::State> Answer() const { return Engine::Task<Game::IA::State>::FromResult(state); }

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ai/DisableOnCutscenes.h"
+#include "ai/controller/DisableOnCutscenes.h"
 #include "core/ServiceDoubles.h"
 #include "flow/EnemyDoubles.h"
 #include "game/EnemiesStarter.h"

@@ -3,8 +3,8 @@
 // in the state they had.
 #include <gtest/gtest.h>
 
-#include "ai/DisableOnCutscenes.h"
 #include "ai/EnemySceneTest.h"
+#include "ai/controller/DisableOnCutscenes.h"
 #include "game/EnemiesStarter.h"
 
 namespace Orvalis::Testing {

@@ -14,7 +14,7 @@
 #include "platform/physics/Collision.h"
 #include "platform/reflection/Reflection.h"
 #include "responses/IOnCollision.h"
-#include "responses/OnInteractionBegin.h"
+#include "responses/begin/OnInteractionBegin.h"
 
 namespace Orvalis::Testing {
 

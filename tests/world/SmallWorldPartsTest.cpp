@@ -8,13 +8,13 @@
 #include <gtest/gtest.h>
 
 #include "../core/ServiceDoubles.h"
-#include "ai/IEnemyCurable.h"
+#include "ai/damage/IEnemyCurable.h"
 #include "core/utils/TimeAdapter.h"
 #include "core/utils/extensions/ListExtensions.h"
 #include "platform/PhysicsScene.h"
 #include "platform/animation/Animation.h"
-#include "platform/animation/AnimatorController.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"

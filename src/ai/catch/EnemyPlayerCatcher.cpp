@@ -4,8 +4,8 @@
 
 #include <glm/geometric.hpp>
 
-#include "ai/ITarget.h"
 #include "ai/catch/EnemyEyesReference.h"
+#include "ai/senses/ITarget.h"
 #include "ai/senses/VisibleFromChecker.h"
 #include "core/data/ISettings.h"
 #include "platform/core/GameObject.h"

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "ai/IEnemySeeTarget.h"
-#include "ai/IHittableByItem.h"
-#include "ai/IHittableByProjectil.h"
-#include "ai/ITrappable.h"
+#include "ai/damage/IHittableByItem.h"
+#include "ai/damage/IHittableByProjectil.h"
+#include "ai/damage/ITrappable.h"
+#include "ai/senses/IEnemySeeTarget.h"
 #include "core/services/IAudioProvider.h"
 #include "core/utils/ITimeAdapter.h"
 #include "platform/core/GameObject.h"
@@ -14,6 +14,7 @@
 #include "platform/reflection/Reflection.h"
 #include "player/IPlayer.h"
 #include "player/IPlayerCamera.h"
+#include "player/chase/PlayChaseMusicAbility.h"
 #include "player/chase/PlayChaseMusicAbility.h"
 #include "world/IElectrocutable.h"
 
