@@ -9,7 +9,6 @@
 #include "platform/core/Time.h"
 #include "player/chase/ChaseAudioBehaviour.h"
 #include "player/chase/PlayChaseMusicAbility.h"
-#include "player/chase/PlayChaseMusicAbility.h"
 #include "world/IElectrocutable.h"
 
 namespace Orvalis::Testing {

@@ -15,7 +15,6 @@
 #include "player/IPlayer.h"
 #include "player/IPlayerCamera.h"
 #include "player/chase/PlayChaseMusicAbility.h"
-#include "player/chase/PlayChaseMusicAbility.h"
 #include "world/IElectrocutable.h"
 
 namespace Orvalis::Game::Player {
