@@ -61,7 +61,7 @@ struct Screen {
     if (!window) return false;
     renderer = Engine::FrameRenderer::Create(error);
     if (!renderer) return false;
-    sprites = std::make_unique<Engine::SpriteTextures>(level / "sprites");
+    sprites = std::make_unique<Engine::SpriteTextures>(level / "sprites", level);
     renderer->Ui().SetSpriteSource([this](const Engine::Sprite& sprite) { return sprites->Get(sprite); });
     return true;
   }

@@ -338,11 +338,12 @@ class FakeGameRestarter final : public Game::IGameRestarter {
 };
 
 // A control scheme that lists the views a test gives it and has none of the named controls but
-// the drop button and movement control a test may give it.
+// the drop button, trap button and movement control a test may give it.
 class FakeGameInputController final : public Game::Input::IGameInputController {
  public:
   std::vector<Views::View*> views;
   Game::Input::IGameInputView* dropItemInputView = nullptr;
+  Game::Input::IGameInputView* trapInputView = nullptr;
   Game::Input::IGameMovementInputView* movementInput = nullptr;
   Game::Input::IGameInputView* bendDownInputView = nullptr;
   Game::Input::IGameInputView* pauseGameInputView = nullptr;
@@ -363,7 +364,7 @@ class FakeGameInputController final : public Game::Input::IGameInputController {
   Game::Input::IGameInputView* ExitHidingPlaceInputView() const override { return nullptr; }
   Game::Input::IGameInputView* PauseGameInputView() const override { return pauseGameInputView; }
   Game::Input::IGameInputView* OpenDiaryInputView() const override { return nullptr; }
-  Game::Input::IGameInputView* TrapInputView() const override { return nullptr; }
+  Game::Input::IGameInputView* TrapInputView() const override { return trapInputView; }
   Game::Input::IGameInputView* CheaterInputView() const override { return nullptr; }
   Views::IItemInfoView* ItemInfoView() const override { return nullptr; }
 };
