@@ -151,7 +151,7 @@ Engine::Task<bool> PellionGame::PlayGameSequence(Engine::CancellationToken token
   }
   sceneLoadedSubscription = sceneLoader->OnLoadScene.Add([this](std::int32_t index) { OnSceneLoaded(index); });
   audioZonesController = Engine::Runtime::Current().FindObjectOfType<Audio::IAudioZonesController>();
-  passwordGenerators = gameObject().GetComponentsInChildren<Interaction::IPasswordGenerator>(true);
+  passwordGenerators = gameObject().GetComponentsInChildren<Interaction::IPasswordGenerator>();
   if (auto* loader = dynamic_cast<IGameSettingsLoader*>(gameSettingsLoader.Get()))
     loader->LoadSettings();
   else

@@ -214,6 +214,22 @@ TEST_F(PellionGameTest, two_games_in_one_run_start_fresh_and_count_the_plays) {
   EXPECT_EQ(Count("DoorTrigger Init"), 2u);
 }
 
+TEST_F(PellionGameTest, only_the_generators_active_when_the_run_begins_draw_codes) {
+  Engine::GameObject& shelved = Create("Shelved", &main.transform());
+  FakePasswordGenerator& unused = shelved.AddComponent<FakePasswordGenerator>();
+  unused.journal = &journal;
+  unused.who = "Shelved";
+  shelved.SetActive(false);
+  settings->SetDifficultyMode(Data::DifficultyMode::Hard);
+  Run({true, false});
+  UntilLife(1);
+  shelved.SetActive(true);  // too late: the generators were collected when the run began
+  player.OnDeadByAccident.Raise();
+  UntilEnd();
+  EXPECT_EQ(Count("Codes GeneratePassword"), 2u);
+  EXPECT_EQ(Count("Shelved GeneratePassword"), 0u);
+}
+
 TEST_F(PellionGameTest, a_game_started_left_and_started_again_ten_times_leaves_no_tasks_behind) {
   Run({true, true, true, true, true, true, true, true, true, true, true, false});
   std::vector<size_t> liveTasks;
