@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "CodesSceneTest.h"
+#include "interaction/codes/CodesSceneTest.h"
 #include "flow/timer/GameTimer.h"
 #include "interaction/Interactable.h"
-#include "interaction/codes/CodeResponses.h"
+#include "responses/codes/CodeResponses.h"
 
 namespace Orvalis::Testing {
 namespace {

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "CodesSceneTest.h"
+#include "interaction/codes/CodesSceneTest.h"
 #include "core/views/View.h"
 #include "interaction/Interactable.h"
 #include "interaction/codes/CodePasswordGenerator.h"
@@ -15,7 +15,8 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
-#include "screens/IGameMessageView.h"
+#include "responses/codes/ShowPasswordResponses.h"
+#include "core/services/IGameMessageView.h"
 #include "screens/hud/IMultipleLinesGameMessageView.h"
 
 namespace Orvalis::Testing {

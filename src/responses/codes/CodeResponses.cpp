@@ -1,4 +1,4 @@
-#include "interaction/codes/CodeResponses.h"
+#include "responses/codes/CodeResponses.h"
 
 #include <charconv>
 
