@@ -31,6 +31,11 @@
 #include "ai/damage/EnemyTemporarilyDisabler.h"
 #include "ai/damage/KillableEnemy.h"
 #include "ai/damage/RagDollAbility.h"
+#include "flow/SequenceDoubles.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "player/ragdoll/RagdollBone.h"
+#include "ai/animation/MinionsAnimatorAbility.h"
 #include "ai/movement/EnemyWalkerNavigation.h"
 #include "ai/movement/PathCalculatorAbilityNavigation.h"
 #include "ai/zones/ZoneConnector.h"
@@ -41,7 +46,6 @@
 #include "core/data/Settings.h"
 #include "core/utils/MainCancellationTokenProvider.h"
 #include "core/utils/TimeAdapter.h"
-#include "flow/SequenceDoubles.h"
 #include "flow/game/GameRestarter.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
@@ -56,11 +60,8 @@
 #include "platform/navigation/NavigationSystem.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/physics/SphereCollider.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/tween/TweenSystem.h"
-#include "player/ragdoll/RagdollBone.h"
 #include "support/SceneTest.h"
 
 namespace Orvalis::Testing {
@@ -255,7 +256,8 @@ class EnemySceneTest : public Engine::Testing::SceneTest {
     e.paths->SetAgent(e.agent);
     e.anim = &e.go->AddComponent<Engine::Animator>();
     e.anim->SetRuntimeAnimatorController(controller);
-    e.animator = &e.go->AddComponent<Game::IA::EnemyAnimatorAbility>();
+    if (minions) e.animator = &e.go->AddComponent<Game::IA::MinionsAnimatorAbility>();
+    else e.animator = &e.go->AddComponent<Game::IA::EnemyAnimatorAbility>();
     e.animator->SetAnimator(e.anim);
     e.animator->Inject(&player, nullptr, &time, &tokens);
     e.disabler = &e.go->AddComponent<Game::IA::EnemyDisabler>();
@@ -298,8 +300,8 @@ class EnemySceneTest : public Engine::Testing::SceneTest {
     }
     e.patrol->Inject(&zones);
     e.follow = &e.go->AddComponent<FakeFollow>();
-    e.rest = &e.go->AddComponent<FakeRest>();
-    e.check = &e.go->AddComponent<FakeGoToCheck>();
+    if (fakeRest) e.rest = &e.go->AddComponent<FakeRest>();
+    if (fakeCheck) e.check = &e.go->AddComponent<FakeGoToCheck>();
     if (extraParts) extraParts(e);
     e.ai = &e.go->AddComponent<Game::IA::BasicAI>();
     e.ai->Inject(&time, nullptr);
@@ -317,8 +319,14 @@ class EnemySceneTest : public Engine::Testing::SceneTest {
   }
 
   bool mortal = false;
+  // Set, enemies get the minions' animator.
+  bool minions = false;
   // When set, enemies patrol along this path instead of the zone graph.
   Game::IA::WayPointsPathProvider* pathPatrol = nullptr;
+  // Cleared, enemies get no counting rest or go-and-check behaviour, so real ones added by
+  // extraParts serve those states.
+  bool fakeRest = true;
+  bool fakeCheck = true;
   // Adds parts to every enemy made, before its controller looks for them.
   std::function<void(Enemy&)> extraParts;
 
