@@ -6,7 +6,7 @@
 #include "ai/damage/EnemyTemporarilyDisabler.h"
 #include "ai/damage/IKillable.h"
 #include "core/utils/ITimeAdapter.h"
-#include "flow/game/IEnemiesList.h"
+#include "core/services/IEnemiesStarter.h"
 #include "interaction/IInteractable.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Resolver.h"
@@ -18,10 +18,10 @@ void WhileEnemyIsFollowingPlayer::Inject(Engine::Resolver& resolver) {
   timeAdapter = &resolver.Resolve<Utils::ITimeAdapter>();
 }
 
-void WhileEnemyIsFollowingPlayer::SetEnemiesStarter(IEnemiesList* value) { enemiesStarter = value; }
+void WhileEnemyIsFollowingPlayer::SetEnemiesStarter(IEnemiesStarter* value) { enemiesStarter = value; }
 
 void WhileEnemyIsFollowingPlayer::Start() {
-  if (IEnemiesList* starter = enemiesStarter.Get()) {
+  if (IEnemiesStarter* starter = enemiesStarter.Get()) {
     for (Engine::GameObject* enemy : starter->Enemies()) {
       if (!enemy) continue;
       if (auto* follow = enemy->GetComponent<IEnemyFollowPlayerBehaviour>())

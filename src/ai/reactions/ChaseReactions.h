@@ -24,7 +24,7 @@ namespace Orvalis::Utils {
 class ITimeAdapter;
 }
 namespace Orvalis::Game {
-class IEnemiesList;
+class IEnemiesStarter;
 }
 namespace Orvalis::Game::Interaction {
 class IInteractable;
@@ -42,7 +42,7 @@ class WhileEnemyIsFollowingPlayer : public Engine::Component {
  public:
   static void Reflect(Engine::TypeBuilder<WhileEnemyIsFollowingPlayer>& t);
   void Inject(Engine::Resolver& resolver) override;
-  void SetEnemiesStarter(IEnemiesList* value);
+  void SetEnemiesStarter(IEnemiesStarter* value);
 
   virtual void DoOnEndFollowing() = 0;
   virtual void DoOnStartFollowing() = 0;
@@ -55,7 +55,7 @@ class WhileEnemyIsFollowingPlayer : public Engine::Component {
   void OnEnemyDisabled(bool disabled);
   Engine::Task<> DisableStartTemporarily();
 
-  Engine::Ref<IEnemiesList> enemiesStarter;
+  Engine::Ref<IEnemiesStarter> enemiesStarter;
   std::vector<IEnemyFollowPlayerBehaviour*> enemiesFollowPlayerBehaviours;
   std::vector<IKillable*> killableEnemies;
   std::vector<EnemyTemporarilyDisabler*> enemydisablers;

@@ -8,7 +8,7 @@
 #include "ai/zones/ILocationTrigger.h"
 #include "ai/zones/IZoneDetector.h"
 #include "ai/zones/ZoneTrigger.h"
-#include "flow/game/IGameRestarter.h"
+#include "core/services/IGameRestarter.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"

@@ -9,7 +9,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "ai/zones/Location.h"
+#include "core/services/Location.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"

@@ -11,7 +11,7 @@
 #include "core/views/ICanvasRoot.h"
 #include "core/views/View.h"
 #include "core/views/ViewExtensions.h"
-#include "flow/services/localization/ILocalizationService.h"
+#include "core/services/ILocalizationService.h"
 #include "interaction/traps/ITrap.h"
 #include "platform/core/Color.h"
 #include "platform/core/GameObject.h"
@@ -24,7 +24,7 @@
 #include "platform/reflection/Reflection.h"
 #include "player/IPlayer.h"
 #include "player/IPlayerMovement.h"
-#include "screens/IGameMessageView.h"
+#include "core/services/IGameMessageView.h"
 #include "world/IElectrocutable.h"
 
 namespace Orvalis::Game::IA {

@@ -13,7 +13,7 @@
 #include "ai/reactions/RandomPick.h"
 #include "ai/senses/IEnemyListenNoiseAbility.h"
 #include "core/utils/ITimeAdapter.h"
-#include "flow/audio/IAudioProvider.h"
+#include "core/services/IAudioProvider.h"
 #include "flow/audio/sounds/RandomizableSetOfSounds.h"
 #include "platform/animation/AnimationEvents.h"
 #include "platform/core/GameObject.h"

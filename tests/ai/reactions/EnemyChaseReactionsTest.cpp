@@ -9,7 +9,7 @@
 #include "ai/reactions/ReactionSceneTest.h"
 #include "ai/reactions/SoundReactions.h"
 #include "ai/zones/AIZoneLimits.h"
-#include "flow/game/EnemiesStarter.h"
+#include "core/services/IEnemiesStarter.h"
 #include "interaction/Interactable.h"
 
 namespace Orvalis::Testing {
@@ -17,16 +17,25 @@ namespace {
 
 using namespace Game::IA;
 
+// The level's list of enemies, as the enemies starter gives it.
+class EnemyList final : public Engine::Component, public Game::IEnemiesStarter {
+ public:
+  std::vector<Engine::GameObject*> enemies;
+  void HideEnemiesOnCutscene() override {}
+  void ShowEnemiesAfterCutscene(bool) override {}
+  std::vector<Engine::GameObject*> Enemies() const override { return enemies; }
+};
+
 struct GuardedDoorTest : ReactionSceneTest {
   Enemy a = MakeMortalEnemy({-3.0f, 0.0f, -3.0f}, "A");
   Enemy b = MakeMortalEnemy({3.0f, 0.0f, 3.0f}, "B");
-  Game::EnemiesStarter& starter = Add<Game::EnemiesStarter>();
+  EnemyList& starter = Add<EnemyList>();
   Engine::GameObject& door = Create("Door");
   Game::Interaction::Interactable& interactable = door.AddComponent<Game::Interaction::Interactable>();
   DisableInteractableWhileEnemyIsFollowingPlayer* guardDoor = nullptr;
 
   GuardedDoorTest() {
-    starter.SetEnemies({a.go, b.go});
+    starter.enemies = {a.go, b.go};
     guardDoor = &React<DisableInteractableWhileEnemyIsFollowingPlayer>(door);
     guardDoor->SetEnemiesStarter(&starter);
     Step();

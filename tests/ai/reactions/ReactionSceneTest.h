@@ -16,7 +16,7 @@
 #include "platform/reflection/ReadContext.h"
 #include "platform/reflection/TypeBuilder.h"
 #include "platform/reflection/TypeRegistry.h"
-#include "screens/IGameMessageView.h"
+#include "core/services/IGameMessageView.h"
 
 namespace Orvalis::Testing {
 
