@@ -174,6 +174,7 @@ TEST(Contracts, a_game_restarter_raises_its_own_event) {
 struct AudioResultMock : Orvalis::Game::Audio::IAudioResult {
   bool IsPlayed() const override { return true; }
   bool IsScheduled() const override { return true; }
+  bool IsPlaying() const override { return false; }
   Engine::AudioSource* Source() const override { return nullptr; }
   Engine::SoundVariation* actingVariation() const override { return nullptr; }
 };
