@@ -109,7 +109,6 @@ int Play(const PlayOptions& options, std::FILE* out, std::FILE* err) {
       return 2;
     }
   }
-  if (options.seed) Engine::Random::InitState(*options.seed);
   const fs::path dataDir = options.dataDir.empty() ? Engine::UserDataFolder::Default(kApplicationName) : fs::path(options.dataDir);
   if (dataDir.empty()) {
     std::fprintf(err, "brask play: no data folder: set XDG_DATA_HOME or HOME, or pass --data-dir\n");
@@ -144,6 +143,8 @@ int Play(const PlayOptions& options, std::FILE* out, std::FILE* err) {
   Engine::StoreReview::Scope reviewScope(review);
   double seconds = 0.0;
   Engine::Runtime runtime;
+  // Every run draws from a seeded generator: the one asked for, else the default.
+  Engine::Random::InitState(options.seed.value_or(Engine::RandomGenerator::DefaultSeed));
   Engine::InjectionSystem injection(runtime);
   Engine::StandardSystems systems(runtime);
   // What would be heard: captured for --audio-out, and played on the audio device in a window
@@ -181,9 +182,6 @@ int Play(const PlayOptions& options, std::FILE* out, std::FILE* err) {
       const Engine::RuntimePlatform platform = Engine::Application::Platform();
       screen->input.SetMouseAsTouch(platform == Engine::RuntimePlatform::Android ||
                                     platform == Engine::RuntimePlatform::IPhonePlayer);
-    } else {
-      // Headless, the game lays out on the default display, whatever a window before it left.
-      Engine::Display::SetSize(Engine::Display::DefaultWidth, Engine::Display::DefaultHeight);
     }
     if (options.window) {
       std::string error;

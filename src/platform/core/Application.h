@@ -1,5 +1,6 @@
 #pragma once
-// Application-wide engine settings and requests, kept by the running Runtime.
+// Application-wide engine settings and requests, kept by the running Runtime and its context
+// (a new runtime starts from the defaults).
 #include <string>
 #include <string_view>
 

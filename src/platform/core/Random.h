@@ -1,6 +1,7 @@
 #pragma once
-// The engine's random numbers: one generator with a seed that tests and replays set. The mapping
-// from bits to ranges is our own, so a seed gives the same numbers with every compiler.
+// The engine's random numbers: the running runtime's generator, seeded with
+// RandomGenerator::DefaultSeed as each runtime starts, and with the seed tests and replays set.
+// The mapping from bits to ranges is our own, so a seed gives the same numbers with every compiler.
 #include <cstdint>
 
 #include <glm/glm.hpp>

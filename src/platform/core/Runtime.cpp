@@ -10,6 +10,7 @@
 #include "platform/core/CallbackGuard.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/RuntimeContext.h"
 #include "platform/core/Transform.h"
 
 namespace Engine {
@@ -35,11 +36,12 @@ struct Runtime::PendingSceneOp {
   std::shared_ptr<SceneOperation> operation;
 };
 
-Runtime::Runtime(RuntimeOptions opts) : options(opts) {
+Runtime::Runtime(RuntimeOptions opts) : options(opts), context(std::make_unique<RuntimeContext>()) {
   if (current) throw std::logic_error("Runtime: another runtime is already current");
   current = this;
   time.fixedDeltaTime = options.fixedDelta;
   Time::Install(&time);
+  RuntimeContext::Install(context.get());
   scheduler = std::make_unique<FrameScheduler>(time);
   FrameScheduler::Install(scheduler.get());
   dontDestroyScene = std::make_unique<Scene>("DontDestroyOnLoad", -1, nextSceneHandle++);
@@ -51,6 +53,7 @@ Runtime::~Runtime() {
   Shutdown();
   FrameScheduler::Install(nullptr);
   Time::Install(nullptr);
+  RuntimeContext::Install(nullptr);
   current = nullptr;
 }
 
