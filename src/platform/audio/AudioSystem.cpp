@@ -219,6 +219,7 @@ std::shared_ptr<SoundVariation> AudioSystem::Play(std::string_view groupName, So
   if (!(delay >= 0.0f)) delay = 0.0f;
   auto sound = std::make_shared<SoundVariation>();
   sound->system = this;
+  sound->serial = NextPlaySerial();
   sound->group = group;
   sound->clip = take.clip;
   sound->variationIndex = index;

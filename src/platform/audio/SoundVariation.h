@@ -3,6 +3,7 @@
 // lasts its clip's length divided by its pitch (a looping group's sound lasts until stopped), on
 // game time. A 3D sound has a position; one that follows a transform moves with it and stops
 // when the transform is destroyed. The handle stays readable after the sound has ended.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,8 @@ class SoundVariation {
  public:
   enum class Placement { TwoD, AtPosition, AtTransform, FollowingTransform };
 
+  // Its own among every sound and song of its audio system: a new play is a new serial.
+  uint64_t Serial() const { return serial; }
   bool IsPlaying() const { return playing; }
   // Still waiting out its delay.
   bool IsWaiting() const { return playing && delayLeft > 0.0; }
@@ -58,6 +61,7 @@ class SoundVariation {
   void Advance(float delta);
 
   AudioSystem* system = nullptr;
+  uint64_t serial = 0;
   SoundGroup* group = nullptr;
   std::shared_ptr<AudioClip> clip;
   int variationIndex = -1;
