@@ -144,7 +144,7 @@ int Play(const PlayOptions& options, std::FILE* out, std::FILE* err) {
   double seconds = 0.0;
   Engine::Runtime runtime;
   // Every run draws from a seeded generator: the one asked for, else the default.
-  Engine::Random::InitState(options.seed.value_or(Engine::RandomGenerator::DefaultSeed));
+  Engine::Random::InitState(options.seed.value_or(Engine::Random::DefaultSeed));
   Engine::InjectionSystem injection(runtime);
   Engine::StandardSystems systems(runtime);
   // What would be heard: captured for --audio-out, and played on the audio device in a window

@@ -34,7 +34,7 @@ TEST(RuntimeContextTest, a_new_runtime_starts_from_the_defaults_whatever_the_las
   }
   Runtime second;
   EXPECT_EQ(Draws(), firstDraws);  // both from the default seed
-  Random::InitState(RandomGenerator::DefaultSeed);
+  Random::InitState(Random::DefaultSeed);
   EXPECT_EQ(Draws(), firstDraws);
   EXPECT_EQ(Display::Width(), Display::DefaultWidth);
   EXPECT_EQ(Display::Height(), Display::DefaultHeight);

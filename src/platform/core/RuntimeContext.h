@@ -10,6 +10,7 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include "platform/core/Random.h"
 #include "platform/core/RuntimePlatform.h"
 
 namespace Engine {
@@ -17,9 +18,8 @@ namespace Engine {
 // xoshiro256** seeded through splitmix64: small, fast and fully specified, so a seed gives the
 // same numbers with every compiler.
 struct RandomGenerator {
-  static constexpr uint64_t DefaultSeed = 0x5EEDull;
   uint64_t s[4] = {};
-  explicit RandomGenerator(uint64_t seed = DefaultSeed) { Seed(seed); }
+  explicit RandomGenerator(uint64_t seed = Random::DefaultSeed) { Seed(seed); }
   void Seed(uint64_t seed);
   uint64_t Next();
 };
