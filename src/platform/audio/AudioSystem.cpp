@@ -230,7 +230,7 @@ std::shared_ptr<SoundVariation> AudioSystem::Play(std::string_view groupName, So
   sound->delayLeft = static_cast<double>(take.delay) + delay;
   sound->length = group->Loop() ? std::numeric_limits<double>::infinity()
                                 : static_cast<double>(take.clip->Length()) / sound->pitch;
-  sound->volume = take.volume * volume;
+  sound->ramp = VolumeRamp(take.volume * volume);
   playing.push_back(sound);
   return sound;
 }

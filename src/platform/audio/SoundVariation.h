@@ -9,6 +9,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/audio/VolumeRamp.h"
 #include "platform/core/Ref.h"
 
 namespace Engine {
@@ -44,13 +45,13 @@ class SoundVariation {
 
   // Its own volume (take volume times the requested fraction, then faded), and what reaches the
   // listener after group, bus, master and mute.
-  float Volume() const { return volume; }
+  float Volume() const { return ramp.Volume(); }
   float EffectiveVolume() const;
   void SetVolume(float value);
   void FadeToVolume(float target, float seconds);
   // Fades to 0 over the time, then stops.
   void FadeOutNow(float seconds);
-  bool IsFading() const { return fading; }
+  bool IsFading() const { return ramp.Fading(); }
   void Stop();
 
   // Variations play without a scene audio source in this model.
@@ -72,9 +73,7 @@ class SoundVariation {
   double delayLeft = 0.0;
   double length = 0.0;
   double elapsed = 0.0;
-  float volume = 1.0f;
-  float fadeFrom = 0.0f, fadeTo = 0.0f, fadeDuration = 0.0f, fadeElapsed = 0.0f;
-  bool fading = false;
+  VolumeRamp ramp;
   bool stopAfterFade = false;
   bool playing = true;
 };
