@@ -13,6 +13,7 @@
 #include "platform/core/RuntimePlatform.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/RuntimeContext.h"
 #include "platform/core/Time.h"
 #include "platform/StandardSystems.h"
 #include "platform/audio/output/AudioDevice.h"
@@ -108,7 +109,7 @@ int Play(const PlayOptions& options, std::FILE* out, std::FILE* err) {
   double seconds = 0.0;
   Engine::Runtime runtime;
   // Every run draws from a seeded generator: the one asked for, else the default.
-  Engine::Random::InitState(options.seed.value_or(Engine::Random::DefaultSeed));
+  Engine::Random::InitState(options.seed.value_or(Engine::RandomGenerator::DefaultSeed));
   Engine::InjectionSystem injection(runtime);
   Engine::StandardSystems systems(runtime);
   // What would be heard: captured for --audio-out, and played on the audio device in a window

@@ -8,6 +8,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/RuntimeContext.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Gizmos.h"
 #include "platform/render/RenderSettings.h"
@@ -34,7 +35,7 @@ TEST(RuntimeContextTest, a_new_runtime_starts_from_the_defaults_whatever_the_las
   }
   Runtime second;
   EXPECT_EQ(Draws(), firstDraws);  // both from the default seed
-  Random::InitState(Random::DefaultSeed);
+  Random::InitState(RandomGenerator::DefaultSeed);
   EXPECT_EQ(Draws(), firstDraws);
   EXPECT_EQ(Display::Width(), Display::DefaultWidth);
   EXPECT_EQ(Display::Height(), Display::DefaultHeight);

@@ -1,6 +1,5 @@
 #pragma once
-// Application-wide engine settings and requests, kept by the running Runtime and its context
-// (a new runtime starts from the defaults).
+// Application-wide engine settings and requests, kept by the running Runtime.
 #include <string>
 #include <string_view>
 

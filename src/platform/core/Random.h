@@ -1,7 +1,6 @@
 #pragma once
-// The engine's random numbers: the running runtime's generator, seeded with DefaultSeed as each
-// runtime starts, and with the seed tests and replays set.
-// The mapping from bits to ranges is our own, so a seed gives the same numbers with every compiler.
+// The engine's random numbers: one generator with a seed that tests and replays set. The mapping
+// from bits to ranges is our own, so a seed gives the same numbers with every compiler.
 #include <cstdint>
 
 #include <glm/glm.hpp>
@@ -10,7 +9,6 @@ namespace Engine {
 
 class Random {
  public:
-  static constexpr uint64_t DefaultSeed = 0x5EEDull;
   static void InitState(uint64_t seed);
   // [min, max) for integers; max when min >= max.
   static int Range(int min, int maxExclusive);

@@ -36,12 +36,12 @@ struct Runtime::PendingSceneOp {
   std::shared_ptr<SceneOperation> operation;
 };
 
-Runtime::Runtime(RuntimeOptions opts) : options(opts), context(std::make_unique<RuntimeContext>()) {
+Runtime::Runtime(RuntimeOptions opts) : options(opts) {
   if (current) throw std::logic_error("Runtime: another runtime is already current");
   current = this;
   time.fixedDeltaTime = options.fixedDelta;
   Time::Install(&time);
-  RuntimeContext::Install(context.get());
+  RuntimeContext::Begin();
   scheduler = std::make_unique<FrameScheduler>(time);
   FrameScheduler::Install(scheduler.get());
   dontDestroyScene = std::make_unique<Scene>("DontDestroyOnLoad", -1, nextSceneHandle++);
@@ -53,7 +53,7 @@ Runtime::~Runtime() {
   Shutdown();
   FrameScheduler::Install(nullptr);
   Time::Install(nullptr);
-  RuntimeContext::Install(nullptr);
+  RuntimeContext::End();
   current = nullptr;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 // The engine: owns the scenes, the frame loop, time, the per-frame waits and the engine systems
-// (physics, tweens, animators...) and its context (random generator, display, application state).
-// One runtime is current at a time; tests make their own, and each starts from the defaults.
+// (physics, tweens, animators...). One runtime is current at a time; tests make their own.
 //
 // A frame: systems' BeginFrame (input) -> pending scene loads and unloads -> Start of new
 // behaviours -> fixed steps (FixedUpdate, then each system's FixedStep: physics and its contacts)
@@ -23,7 +22,6 @@ namespace Engine {
 
 class Component;
 class GameObject;
-class RuntimeContext;
 class FrameScheduler;
 class SceneOperation;
 
@@ -81,8 +79,6 @@ class Runtime {
   const RuntimeOptions& Options() const { return options; }
 
   TimeState& Clock() { return time; }
-  // This run's random generator, display, application state and the like; fresh for every runtime.
-  RuntimeContext& Context() { return *context; }
   FrameScheduler& Scheduler() { return *scheduler; }
   EngineSettings& Settings() { return settings; }
 
@@ -183,8 +179,6 @@ class Runtime {
   std::shared_ptr<SceneOperation> QueueUnload(Scene* scene, const std::string& label);
 
   RuntimeOptions options;
-  // First, so that it outlives every object that reads it as it dies.
-  std::unique_ptr<RuntimeContext> context;
   TimeState time;
   std::unique_ptr<FrameScheduler> scheduler;
   EngineSettings settings;

@@ -6,16 +6,24 @@ std::unique_ptr<RuntimeContext>& Fallback() {
   static std::unique_ptr<RuntimeContext> fallback = std::make_unique<RuntimeContext>();
   return fallback;
 }
-RuntimeContext* current = nullptr;
+std::unique_ptr<RuntimeContext>& Running() {
+  static std::unique_ptr<RuntimeContext> running;
+  return running;
+}
 }  // namespace
 
-RuntimeContext& RuntimeContext::Current() { return current ? *current : *Fallback(); }
+RuntimeContext& RuntimeContext::Current() { return Running() ? *Running() : *Fallback(); }
 
-void RuntimeContext::Install(RuntimeContext* context) {
-  // The default context starts over whenever a runtime comes or goes, so work done without a
-  // runtime never sees what an earlier one left.
+// The default context starts over whenever a runtime comes or goes, so work done without a
+// runtime never sees what an earlier one left.
+void RuntimeContext::Begin() {
   Fallback() = std::make_unique<RuntimeContext>();
-  current = context;
+  Running() = std::make_unique<RuntimeContext>();
+}
+
+void RuntimeContext::End() {
+  Running().reset();
+  Fallback() = std::make_unique<RuntimeContext>();
 }
 
 void RandomGenerator::Seed(uint64_t seed) {

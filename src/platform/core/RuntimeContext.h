@@ -1,16 +1,16 @@
 #pragma once
 // The state one run of the engine keeps beside its scenes: the random generator, the application's
 // version and platform, and a slot per engine part for its own run state (the display size,
-// gizmos, render targets, one-time warnings). Each Runtime owns a fresh context and installs it as
-// current, the way it installs its TimeState, so nothing set by one run or test reaches the next.
-// A default context stands in while no runtime runs; installing a runtime's context resets it.
+// gizmos, render settings and targets, image decoding, one-time warnings). Each Runtime begins a
+// fresh context as it is made and ends it as it goes, the way it installs its TimeState, so
+// nothing set by one run or test reaches the next. A default context stands in while no runtime
+// runs, and starts over whenever a runtime begins or ends.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
 
-#include "platform/core/Random.h"
 #include "platform/core/RuntimePlatform.h"
 
 namespace Engine {
@@ -18,8 +18,9 @@ namespace Engine {
 // xoshiro256** seeded through splitmix64: small, fast and fully specified, so a seed gives the
 // same numbers with every compiler.
 struct RandomGenerator {
+  static constexpr uint64_t DefaultSeed = 0x5EEDull;
   uint64_t s[4] = {};
-  explicit RandomGenerator(uint64_t seed = Random::DefaultSeed) { Seed(seed); }
+  explicit RandomGenerator(uint64_t seed = DefaultSeed) { Seed(seed); }
   void Seed(uint64_t seed);
   uint64_t Next();
 };
@@ -31,8 +32,9 @@ class RuntimeContext {
   RuntimeContext& operator=(const RuntimeContext&) = delete;
 
   static RuntimeContext& Current();
-  // Null installs the default context, fresh.
-  static void Install(RuntimeContext* context);
+  // A runtime begins: a fresh context becomes current. It ends: the context goes, with all it holds.
+  static void Begin();
+  static void End();
 
   RandomGenerator random;
   std::string version = "1.0";

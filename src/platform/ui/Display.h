@@ -1,7 +1,7 @@
 #pragma once
 // The screen that screen-space canvases fill and pointer positions are measured on, in pixels
 // with the origin at the bottom left. Headless runs have no window: the size is whatever was set
-// last in this runtime, 1920x1080 until then. Canvases follow a change at once (Resized).
+// last, 1920x1080 until then. Canvases follow a change at once (Resized).
 #include <glm/glm.hpp>
 
 #include "platform/core/Event.h"
