@@ -14,7 +14,7 @@
 #include <DetourCrowd.h>
 #include <DetourNavMeshQuery.h>
 
-#include "ai/BasicAI.h"
+#include "ai/controller/BasicAI.h"
 #include "ai/behaviours/EnemyFollowPlayerBehaviour.h"
 #include "ai/behaviours/EnemyGoToCheckLocationBehaviour.h"
 #include "ai/behaviours/EnemyLookForPlayerBehaviour.h"
@@ -24,12 +24,12 @@
 #include "flow/noise/INoiseManager.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "player/TargetBehaviour.h"
-#include "ai/EnemyAnimatorAbility.h"
-#include "ai/EnemyDisabler.h"
-#include "ai/EnemyInitialStatePosition.h"
-#include "ai/EnemyPatrolBehaviour.h"
-#include "ai/EnemyWalkerNavigation.h"
-#include "ai/PathCalculatorAbilityNavigation.h"
+#include "ai/animation/EnemyAnimatorAbility.h"
+#include "ai/controller/EnemyDisabler.h"
+#include "ai/controller/EnemyInitialStatePosition.h"
+#include "ai/behaviours/EnemyPatrolBehaviour.h"
+#include "ai/movement/EnemyWalkerNavigation.h"
+#include "ai/movement/PathCalculatorAbilityNavigation.h"
 #include "ai/zones/ZoneConnector.h"
 #include "ai/zones/ZoneDetector.h"
 #include "ai/zones/ZoneTrigger.h"

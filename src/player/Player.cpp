@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "ai/ITarget.h"
+#include "ai/senses/ITarget.h"
 #include "ai/zones/IZoneDetector.h"
 #include "core/data/ISettings.h"
 #include "core/utils/ICancellationTokenProvider.h"

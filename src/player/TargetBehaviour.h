@@ -1,7 +1,7 @@
 #pragma once
 // The player's record as a target of enemies; the player writes its visibility at every spawn.
 // Without a feet transform the record's own object stands for the feet.
-#include "ai/ITarget.h"
+#include "ai/senses/ITarget.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "ai/EnemyBehaviour.h"
-#include "ai/IEnemyFollowPlayerBehaviour.h"
-#include "ai/IEnemyListenNoiseAbility.h"
-#include "ai/IEnemyPlayerCatcher.h"
-#include "ai/IEnemySeeTarget.h"
-#include "ai/IEnemyStateBehaviours.h"
-#include "ai/IKillable.h"
+#include "ai/behaviours/EnemyBehaviour.h"
+#include "ai/behaviours/IEnemyFollowPlayerBehaviour.h"
+#include "ai/senses/IEnemyListenNoiseAbility.h"
+#include "ai/catch/IEnemyPlayerCatcher.h"
+#include "ai/senses/IEnemySeeTarget.h"
+#include "ai/behaviours/IEnemyStateBehaviours.h"
+#include "ai/damage/IKillable.h"
 #include "platform/async/TaskCompletionSource.h"
 #include "platform/core/Component.h"
 #include "platform/core/Transform.h"

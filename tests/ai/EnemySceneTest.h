@@ -17,13 +17,13 @@
 
 #include <glm/glm.hpp>
 
-#include "ai/BasicAI.h"
-#include "ai/EnemyAnimatorAbility.h"
-#include "ai/EnemyDisabler.h"
-#include "ai/EnemyInitialStatePosition.h"
-#include "ai/EnemyPatrolBehaviour.h"
-#include "ai/EnemyWalkerNavigation.h"
-#include "ai/PathCalculatorAbilityNavigation.h"
+#include "ai/controller/BasicAI.h"
+#include "ai/animation/EnemyAnimatorAbility.h"
+#include "ai/controller/EnemyDisabler.h"
+#include "ai/controller/EnemyInitialStatePosition.h"
+#include "ai/behaviours/EnemyPatrolBehaviour.h"
+#include "ai/movement/EnemyWalkerNavigation.h"
+#include "ai/movement/PathCalculatorAbilityNavigation.h"
 #include "ai/EnemyDoubles.h"
 #include "ai/zones/ZoneConnector.h"
 #include "ai/zones/ZoneDetector.h"

@@ -13,9 +13,9 @@
 #include "DemoSceneTest.h"
 
 #include "ai/IAI.h"
-#include "ai/IEnemyBehaviour.h"
-#include "ai/ITarget.h"
-#include "ai/State.h"
+#include "ai/behaviours/IEnemyBehaviour.h"
+#include "ai/senses/ITarget.h"
+#include "ai/controller/State.h"
 #include "flow/game/EnemiesStarter.h"
 #include "flow/game/IGameRestarter.h"
 #include "platform/core/Random.h"

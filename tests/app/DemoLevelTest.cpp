@@ -4,12 +4,12 @@
 
 #include "DemoSceneTest.h"
 
-#include "ai/IEnemyPatrolBehaviour.h"
+#include "ai/behaviours/IEnemyPatrolBehaviour.h"
 #include "ai/zones/IZonesDataProvider.h"
 #include "flow/game/EnemiesStarter.h"
 #include "ai/IAI.h"
-#include "ai/IEnemyBehaviour.h"
-#include "ai/ITarget.h"
+#include "ai/behaviours/IEnemyBehaviour.h"
+#include "ai/senses/ITarget.h"
 #include "core/checkable_events/ICheckableEventsProvider.h"
 #include "core/data/ISettings.h"
 #include "flow/noise/INoiseManager.h"

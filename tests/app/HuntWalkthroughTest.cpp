@@ -8,8 +8,8 @@
 
 #include "DemoSceneTest.h"
 #include "ai/IAI.h"
-#include "ai/IEnemyBehaviour.h"
-#include "ai/State.h"
+#include "ai/behaviours/IEnemyBehaviour.h"
+#include "ai/controller/State.h"
 #include "core/views/View.h"
 #include "flow/game/EnemiesStarter.h"
 #include "interaction/InteractableOpenClose.h"

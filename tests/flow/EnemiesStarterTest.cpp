@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "EnemyDoubles.h"
-#include "ai/DisableOnCutscenes.h"
+#include "ai/controller/DisableOnCutscenes.h"
 #include "core/ServiceDoubles.h"
 #include "flow/game/EnemiesStarter.h"
 #include "platform/core/Transform.h"

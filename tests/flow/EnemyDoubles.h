@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "ai/IAI.h"
-#include "ai/IEnemyBehaviour.h"
-#include "ai/IEnemyPlayerCatcher.h"
-#include "ai/IEnemyPlayerKiller.h"
-#include "ai/IEnemyStatePosition.h"
-#include "ai/IKillable.h"
+#include "ai/behaviours/IEnemyBehaviour.h"
+#include "ai/catch/IEnemyPlayerCatcher.h"
+#include "ai/catch/IEnemyPlayerKiller.h"
+#include "ai/controller/IEnemyStatePosition.h"
+#include "ai/damage/IKillable.h"
 #include "platform/async/TaskCompletionSource.h"
 #include "platform/core/Component.h"
 

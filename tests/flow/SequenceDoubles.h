@@ -9,7 +9,7 @@
 
 #include <fmt/format.h>
 
-#include "ai/IEnemyDoorTrigger.h"
+#include "ai/doors/IEnemyDoorTrigger.h"
 #include "ai/zones/IZonesDataProvider.h"
 #include "core/views/View.h"
 #include "flow/progress/IGameProgressService.h"

@@ -5,7 +5,7 @@
 
 #include "InteractionSceneTest.h"
 #include "core/checkable_events/ICheckableEvent.h"
-#include "ai/IKillable.h"
+#include "ai/damage/IKillable.h"
 #include "core/utils/TimeAdapter.h"
 #include "interaction/Interactable.h"
 #include "interaction/conditions/ConditionToInteract.h"

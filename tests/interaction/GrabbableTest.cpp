@@ -9,8 +9,8 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/reflection/Reflection.h"
-#include "responses/OnGrab.h"
-#include "responses/OnDrop.h"
+#include "responses/carried/OnGrab.h"
+#include "responses/carried/OnDrop.h"
 
 namespace Orvalis::Testing {
 

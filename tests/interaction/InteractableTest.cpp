@@ -13,7 +13,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/reflection/Reflection.h"
 #include "responses/OnInteract.h"
-#include "responses/OnSelect.h"
+#include "responses/select/OnSelect.h"
 
 namespace Orvalis::Testing {
 

@@ -1,11 +1,11 @@
 // Chase detection: sightings by enemies marked for chase music, within the view, start and prolong
 // a chase that ends 9-10 s of game time after the last one, stands still while paused, and ends at
 // once when stopped or when a watched enemy is hit or electrocuted.
-#include "ai/IEnemySeeTarget.h"
-#include "ai/IHittableByItem.h"
-#include "ai/IHittableByProjectil.h"
-#include "ai/ITrappable.h"
-#include "ai/PlayChaseMusicAbility.h"
+#include "ai/senses/IEnemySeeTarget.h"
+#include "ai/damage/IHittableByItem.h"
+#include "ai/damage/IHittableByProjectil.h"
+#include "ai/damage/ITrappable.h"
+#include "ai/controller/PlayChaseMusicAbility.h"
 #include "platform/core/Time.h"
 #include "player/chase/ChaseAudioBehaviour.h"
 #include "world/IElectrocutable.h"
@@ -31,6 +31,10 @@ class TestEnemy final : public Engine::Component,
   bool Electrocuted() const override { return false; }
   Engine::Task<> Electrocute() override { return Engine::Task<>::CompletedTask(); }
   Engine::Task<> Electrocute(float) override { return Engine::Task<>::CompletedTask(); }
+  bool IsHit() const override { return false; }
+  Engine::Task<> Hit(float) override { return Engine::Task<>::CompletedTask(); }
+  Engine::Task<> Hit() override { return Engine::Task<>::CompletedTask(); }
+  Engine::Task<> FallIntoTrap(glm::vec3) override { return Engine::Task<>::CompletedTask(); }
 };
 
 struct ChaseAudioBehaviourTest : PlayerScene {

@@ -291,7 +291,7 @@ TEST_F(ItemsTest, the_end_of_a_game_empties_the_hands_and_leaves_the_item_where_
 class TestWeapon final : public Engine::Component, public Game::Interaction::Weapons::IRechargable {
  public:
   int recharges = 0;
-  bool Empty() const override { return false; }
+  void Empty() override {}
   void Recharge() override { ++recharges; }
   void Recharge(std::int32_t) override { ++recharges; }
   void Recharge(Engine::ObjectTemplate*, std::int32_t) override { ++recharges; }

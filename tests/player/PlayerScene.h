@@ -12,7 +12,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "ai/ITarget.h"
+#include "ai/senses/ITarget.h"
 #include "core/ServiceDoubles.h"
 #include "core/data/Settings.h"
 #include "core/utils/MainCancellationTokenProvider.h"

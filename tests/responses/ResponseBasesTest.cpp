@@ -13,7 +13,7 @@
 #include "platform/reflection/Reflection.h"
 #include "platform/physics/Collision.h"
 #include "responses/IOnCollision.h"
-#include "responses/OnInteractionBegin.h"
+#include "responses/begin/OnInteractionBegin.h"
 #include "screens/IGameMessageView.h"
 
 namespace Orvalis::Testing {

@@ -38,6 +38,7 @@ class RecordingCollisionable final : public Engine::Component, public Game::Inte
  public:
   std::vector<bool> kinematic;
   void SetKinematic(bool value) override { kinematic.push_back(value); }
+  void SetFireEventsEnabled(bool) override {}
   static void Reflect(Engine::TypeBuilder<RecordingCollisionable>&) {}
 };
 BRASK_REGISTER_COMPONENT(RecordingCollisionable);

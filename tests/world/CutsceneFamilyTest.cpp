@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "CutsceneSceneTest.h"
-#include "ai/IKillable.h"
+#include "ai/damage/IKillable.h"
 #include "flow/FlowDoubles.h"
 #include "flow/services/subtitles/CutsceneSubtitles.h"
 #include "platform/audio/AudioListener.h"

@@ -14,5 +14,6 @@ BRASK_REGISTER_COMPONENT(UsableItem);
 BRASK_REGISTER_COMPONENT(RecordingTrapMaker);
 BRASK_REGISTER_COMPONENT(RecordingPortrait);
 BRASK_REGISTER_COMPONENT(RecordingTransport);
+BRASK_REGISTER_COMPONENT(RecordingMessageView);
 
 }  // namespace Orvalis::Testing

@@ -3,7 +3,7 @@
 // that writes down its calls and lets the test end a playing cutscene, a listed cutscene with a
 // given time left, a transition view that writes down its fades, hands whose grab takes 0.2 s of
 // game time (refusing another grab meanwhile), a consumable, a trap button, a character portrait
-// and a transport that may carry the player. Components named by level data are registered in
+// a transport that may carry the player, and a one-line message view that writes down its texts. Components named by level data are registered in
 // PuzzleDoubles.cpp.
 #include <cstdint>
 #include <string>
@@ -23,6 +23,7 @@
 #include "player/IItemsGrabber.h"
 #include "player/IPlayerTrapMaker.h"
 #include "responses/IPlayerTransporter.h"
+#include "screens/IGameMessageView.h"
 #include "screens/ISceneTransitionView.h"
 #include "screens/hud/IHudOverlayViews.h"
 #include "world/cutscenes/ICutscene.h"
@@ -188,6 +189,37 @@ class RecordingTransport final : public Engine::Component, public Game::Interact
   void FreePlayer(Engine::Transform* place) override {
     calls->push_back("Free " + Name() + " at " + (place ? place->gameObject().Name() : std::string("nothing")));
     transporting = false;
+  }
+};
+
+// The one-line message view: each text shown, with its seconds (0 for the forms without) and colour.
+class RecordingMessageView final : public Views::View, public Views::IGameMessageView {
+ public:
+  static void Reflect(Engine::TypeBuilder<RecordingMessageView>&) {}
+  struct Shown {
+    std::string text;
+    float seconds;
+    Engine::Color color;
+  };
+  std::vector<Shown> shown;
+  std::vector<std::string> Texts() const {
+    std::vector<std::string> texts;
+    for (const auto& s : shown) texts.push_back(s.text);
+    return texts;
+  }
+  void SetMessage(std::string) override {}
+  void Inject(Engine::Resolver&) override {}
+  Engine::Task<> ShowMessage(std::string text, float seconds, int, Engine::CancellationToken, Engine::Color c) override {
+    shown.push_back({std::move(text), seconds, c});
+    return {};
+  }
+  Engine::Task<> ShowMessage(std::string text, float seconds, Engine::CancellationToken, Engine::Color c) override {
+    shown.push_back({std::move(text), seconds, c});
+    return {};
+  }
+  Engine::Task<> ShowMessage(std::string text, Engine::CancellationToken, Engine::Color c) override {
+    shown.push_back({std::move(text), 0.0f, c});
+    return {};
   }
 };
 

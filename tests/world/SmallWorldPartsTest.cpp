@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "../core/ServiceDoubles.h"
-#include "ai/IEnemyCurable.h"
+#include "ai/damage/IEnemyCurable.h"
 #include "core/utils/TimeAdapter.h"
 #include "core/utils/extensions/ListExtensions.h"
 #include "platform/PhysicsScene.h"

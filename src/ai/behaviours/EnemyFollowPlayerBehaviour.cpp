@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ai/IEnemyAnimator.h"
-#include "ai/ITarget.h"
+#include "ai/animation/IEnemyAnimator.h"
+#include "ai/senses/ITarget.h"
 #include "core/utils/ITimeAdapter.h"
 #include "core/utils/Milliseconds.h"
 #include "platform/core/Time.h"

@@ -5,8 +5,8 @@
 // the last one. Sight lost for secondsToForgetPlayer ends the chase: OnStopFollowingPlayer, then
 // OnEndBehaviour. Only the loop of the latest begin runs; an earlier one still waiting ends at
 // its wake-up, as it does when the behaviour's token is cancelled or its enemy destroyed.
-#include "ai/EnemyBehaviour.h"
-#include "ai/IEnemyFollowPlayerBehaviour.h"
+#include "ai/behaviours/EnemyBehaviour.h"
+#include "ai/behaviours/IEnemyFollowPlayerBehaviour.h"
 #include "platform/core/Event.h"
 
 namespace Engine {

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "ai/IEnemyAnimator.h"
+#include "ai/animation/IEnemyAnimator.h"
 #include "ai/zones/ILocationTrigger.h"
 #include "ai/zones/IZoneDetector.h"
 #include "core/utils/ITimeAdapter.h"

@@ -5,8 +5,8 @@
 // TargetReached. A noise from elsewhere, or with no current zone, changes nothing in the walk.
 #include <glm/vec3.hpp>
 
-#include "ai/EnemyBehaviour.h"
-#include "ai/IEnemyStateBehaviours.h"
+#include "ai/behaviours/EnemyBehaviour.h"
+#include "ai/behaviours/IEnemyStateBehaviours.h"
 
 namespace Engine {
 template <class T>

@@ -1,7 +1,7 @@
 #include "ai/behaviours/EnemyLookForPlayerBehaviour.h"
 
-#include "ai/IEnemyAnimator.h"
-#include "ai/IEnemyWalker.h"
+#include "ai/animation/IEnemyAnimator.h"
+#include "ai/movement/IEnemyWalker.h"
 #include "ai/zones/IZoneDetector.h"
 #include "ai/zones/IZonesDataProvider.h"
 #include "ai/zones/ZoneWaypointData.h"

@@ -5,8 +5,8 @@
 // reached or the behaviour is finished. With no search place the enemy goes on where it was sent.
 #include <glm/vec3.hpp>
 
-#include "ai/EnemyBehaviour.h"
-#include "ai/IEnemyStateBehaviours.h"
+#include "ai/behaviours/EnemyBehaviour.h"
+#include "ai/behaviours/IEnemyStateBehaviours.h"
 
 namespace Engine {
 template <class T>

@@ -1,7 +1,7 @@
 #include "ai/catch/ElectrocuteNearOnTryCatch.h"
 
-#include "ai/EnemyAnimatorAbility.h"
-#include "ai/EnemyDisabler.h"
+#include "ai/animation/EnemyAnimatorAbility.h"
+#include "ai/controller/EnemyDisabler.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"

@@ -4,7 +4,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "ai/ITarget.h"
+#include "ai/senses/ITarget.h"
 #include "ai/catch/EnemyEyesReference.h"
 #include "core/data/ISettings.h"
 #include "platform/core/GameObject.h"

@@ -7,7 +7,7 @@
 // level by leaving its ray no layer to hit.
 #include <cstdint>
 
-#include "ai/IEnemyPlayerCatcher.h"
+#include "ai/catch/IEnemyPlayerCatcher.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/physics/Physics.h"

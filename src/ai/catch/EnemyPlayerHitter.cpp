@@ -1,7 +1,7 @@
 #include "ai/catch/EnemyPlayerHitter.h"
 
-#include "ai/EnemyAnimatorAbility.h"
-#include "ai/IEnemyWalker.h"
+#include "ai/animation/EnemyAnimatorAbility.h"
+#include "ai/movement/IEnemyWalker.h"
 #include "core/utils/ITimeAdapter.h"
 #include "input/IGameInputController.h"
 #include "input/IGameInputControllerManager.h"

@@ -1,6 +1,6 @@
 #include "ai/catch/EnemyPlayerKiller.h"
 
-#include "ai/IKillable.h"
+#include "ai/damage/IKillable.h"
 #include "ai/catch/EnemyPlayerHitter.h"
 #include "platform/reflection/Reflection.h"
 

@@ -2,7 +2,7 @@
 // The enemy's kill of the player: OnKillPlayerBegin, the hitter's attack, then OnPlayerIsDead.
 // A dead enemy kills nobody and raises nothing; a kill whose token is cancelled during the attack
 // reports no death, since the life it belonged to has already ended.
-#include "ai/IEnemyPlayerKiller.h"
+#include "ai/catch/IEnemyPlayerKiller.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 

@@ -2,8 +2,8 @@
 
 #include <glm/geometric.hpp>
 
-#include "ai/EnemyAnimatorAbility.h"
-#include "ai/IKillable.h"
+#include "ai/animation/EnemyAnimatorAbility.h"
+#include "ai/damage/IKillable.h"
 #include "core/utils/ITimeAdapter.h"
 #include "platform/core/Transform.h"
 #include "platform/di/Resolver.h"

@@ -4,7 +4,7 @@
 // point. A stun while another runs completes at once. However the sequence ends, cancelled
 // included, stuningPlayer and the animator's InteractingWithPlayer are cleared, so the enemy can
 // stun again.
-#include "ai/IEnemyPlayerStuner.h"
+#include "ai/catch/IEnemyPlayerStuner.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"

@@ -2,7 +2,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "ai/IEnemyProperties.h"
+#include "ai/controller/IEnemyProperties.h"
 #include "core/scriptables/IEnemyStats.h"
 #include "flow/game/IGameRestarter.h"
 #include "flow/noise/INoiseManager.h"

@@ -7,7 +7,7 @@
 // stats at the start of the level. The service's subscription is held at most once.
 #include <glm/vec3.hpp>
 
-#include "ai/IEnemyListenNoiseAbility.h"
+#include "ai/senses/IEnemyListenNoiseAbility.h"
 #include "flow/noise/NoiseIntensity.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"

@@ -1,6 +1,6 @@
 #include "ai/senses/HeadLookBehaviour.h"
 
-#include "ai/EnemyDisabler.h"
+#include "ai/controller/EnemyDisabler.h"
 #include "ai/senses/SeeTargetAbility.h"
 #include "platform/animation/LookAnimator.h"
 #include "platform/di/Resolver.h"

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "ai/IEnemyProperties.h"
-#include "ai/ITarget.h"
+#include "ai/controller/IEnemyProperties.h"
+#include "ai/senses/ITarget.h"
 #include "core/scriptables/IEnemyStats.h"
 #include "flow/game/IGameRestarter.h"
 #include "platform/core/Debug.h"

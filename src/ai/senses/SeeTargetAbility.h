@@ -7,7 +7,7 @@
 // stats' own. Not looking, or without a target, it raises nothing and sees nothing.
 #include <cstdint>
 
-#include "ai/IEnemySeeTarget.h"
+#include "ai/senses/IEnemySeeTarget.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"

@@ -31,6 +31,9 @@ class ILocationTrigger : public virtual IZoneTrigger {
   virtual bool AvailableAsStartPoint() const = 0;
   // The audio zone on the zone's object; null when there is none.
   virtual Audio::IAudioZone* AudioZone() const = 0;
+  // Rebuilds the waypoint lists from the active waypoints below the zone; a zone that keeps no
+  // list has nothing to rebuild.
+  virtual void UpdateWps() {}
 };
 
 }  // namespace Orvalis::Game::IA

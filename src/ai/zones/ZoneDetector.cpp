@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ai/ILocationChanger.h"
+#include "ai/movement/ILocationChanger.h"
 #include "ai/zones/AIZoneLimits.h"
 #include "ai/zones/IHintTrigger.h"
 #include "ai/zones/ZoneTrigger.h"

@@ -38,7 +38,7 @@ class ZoneTrigger : public Engine::Component, public ILocationTrigger {
   Audio::IAudioZone* AudioZone() const override;
 
   // Collects the waypoints again (tests and zones built in code).
-  void UpdateWps();
+  void UpdateWps() override;
   void SetZoneLocation(Location value) { location = value; }
   void SetAvailableAsStartPoint(bool value) { availableAsStartPoint = value; }
   void Inject(Engine::Resolver& resolver) override;

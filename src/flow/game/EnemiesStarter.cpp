@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "ai/DisableOnCutscenes.h"
+#include "ai/controller/DisableOnCutscenes.h"
 #include "ai/IAI.h"
-#include "ai/IEnemyBehaviour.h"
-#include "ai/IEnemyPlayerCatcher.h"
-#include "ai/IEnemyPlayerKiller.h"
-#include "ai/IKillable.h"
+#include "ai/behaviours/IEnemyBehaviour.h"
+#include "ai/catch/IEnemyPlayerCatcher.h"
+#include "ai/catch/IEnemyPlayerKiller.h"
+#include "ai/damage/IKillable.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Transform.h"
 #include "platform/di/Resolver.h"

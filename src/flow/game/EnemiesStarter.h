@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "ai/IEnemyStatePosition.h"
+#include "ai/controller/IEnemyStatePosition.h"
 #include "platform/async/CancellationToken.h"
 #include "platform/async/Task.h"
 #include "platform/core/Component.h"

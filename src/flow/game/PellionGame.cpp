@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "ai/IEnemyDoorTrigger.h"
+#include "ai/doors/IEnemyDoorTrigger.h"
 #include "ai/zones/IZonesDataProvider.h"
 #include "core/checkable_events/ICheckableEventsProvider.h"
 #include "core/data/ISettings.h"

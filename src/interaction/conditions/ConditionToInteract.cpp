@@ -1,7 +1,7 @@
 #include "interaction/conditions/ConditionToInteract.h"
 
-#include "ai/IEnemyFollowPlayerBehaviour.h"
-#include "ai/IKillable.h"
+#include "ai/behaviours/IEnemyFollowPlayerBehaviour.h"
+#include "ai/damage/IKillable.h"
 #include "core/checkable_events/ICheckableEvent.h"
 #include "core/checkable_events/ICheckableEventsProvider.h"
 #include "core/views/ICanvasRoot.h"

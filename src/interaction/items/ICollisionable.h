@@ -7,6 +7,8 @@ class ICollisionable {
  public:
   virtual ~ICollisionable() = default;
   virtual void SetKinematic(bool kinematic) = 0;
+  // While clear, contacts run no collision responses.
+  virtual void SetFireEventsEnabled(bool value) = 0;
 };
 
 }  // namespace Orvalis::Game::Interaction

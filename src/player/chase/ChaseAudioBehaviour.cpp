@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "ai/IEnemySeeTarget.h"
-#include "ai/IHittableByItem.h"
-#include "ai/IHittableByProjectil.h"
-#include "ai/ITrappable.h"
-#include "ai/PlayChaseMusicAbility.h"
+#include "ai/senses/IEnemySeeTarget.h"
+#include "ai/damage/IHittableByItem.h"
+#include "ai/damage/IHittableByProjectil.h"
+#include "ai/damage/ITrappable.h"
+#include "ai/controller/PlayChaseMusicAbility.h"
 #include "core/utils/ITimeAdapter.h"
 #include "flow/audio/IAudioProvider.h"
 #include "platform/core/GameObject.h"

@@ -14,6 +14,8 @@ class SelectOptionsButtonSource final : public SelectOption {
  public:
   void Init() override;
   void Dispose() override { clicked.Reset(); }
+  // The button that picks this option; null when none is set.
+  Engine::Button* Button() const { return button.Get(); }
 
   static void Reflect(Engine::TypeBuilder<SelectOptionsButtonSource>& t);
 

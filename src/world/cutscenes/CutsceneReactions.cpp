@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "ai/BasicAI.h"
-#include "ai/IKillable.h"
+#include "ai/controller/BasicAI.h"
+#include "ai/damage/IKillable.h"
 #include "core/checkable_events/ICheckableEvent.h"
 #include "core/checkable_events/ICheckableEventsProvider.h"
 #include "core/data/ISettings.h"

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "ai/IKillable.h"
+#include "ai/damage/IKillable.h"
 #include "core/checkable_events/ICheckableEvent.h"
 #include "flow/services/subtitles/ICutsceneSubtitles.h"
 #include "platform/async/FrameScheduler.h"

@@ -5,6 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
+#include "world/environment/IChecker.h"
 
 namespace Engine {
 template <class T>
@@ -13,10 +14,10 @@ class TypeBuilder;
 
 namespace Orvalis::Game::Environment {
 
-class Checker final : public Engine::Component {
+class Checker final : public Engine::Component, public IChecker {
  public:
   static void Reflect(Engine::TypeBuilder<Checker>& t);
-  void Check() { OnCheck.Raise(checkerID); }
+  void Check() override { OnCheck.Raise(checkerID); }
   std::int32_t CheckerID() const { return checkerID; }
 
   Engine::Event<std::int32_t> OnCheck;

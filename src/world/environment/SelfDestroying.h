@@ -8,7 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/level/TemplateReference.h"
-#include "responses/OnCollision.h"
+#include "responses/collision/OnCollision.h"
 #include "world/environment/IWater.h"
 
 namespace Engine {

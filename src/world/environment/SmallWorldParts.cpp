@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "ai/IEnemyCurable.h"
+#include "ai/damage/IEnemyCurable.h"
 #include "core/utils/ITimeAdapter.h"
 #include "core/utils/extensions/ListExtensions.h"
 #include "flow/audio/IAudioProvider.h"

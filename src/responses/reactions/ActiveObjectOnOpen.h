@@ -1,0 +1,33 @@
+#pragma once
+// Switches objectToActive on when the door on its object opens.
+
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Ref.h"
+
+namespace Orvalis::Game::Interaction {
+class IOpenClose;
+}
+namespace Engine {
+template <class T>
+class TypeBuilder;
+class GameObject;
+}
+
+namespace Orvalis::Game::Interaction {
+
+class ActiveObjectOnOpen final : public Engine::Component {
+ public:
+  static void Reflect(Engine::TypeBuilder<ActiveObjectOnOpen>& t);
+
+ protected:
+  void Start() override;
+
+ private:
+  void React();
+  Engine::Subscription subscription;
+  Engine::Ref<Engine::GameObject> objectToActive;  // authored
+  IOpenClose* openClose = nullptr;  // own
+};
+
+}  // namespace Orvalis::Game::Interaction

@@ -1,0 +1,42 @@
+#pragma once
+// Shuts the door on its object at once, without its motion, when its named cutscene begins.
+
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+
+namespace Engine {
+template <class T>
+class TypeBuilder;
+class Resolver;
+}
+namespace Orvalis::Game::Interaction {
+class IOpenClose;
+}
+namespace Orvalis::Game::Cutscenes {
+class ICutsceneManager;
+class ICutscene;
+}
+
+namespace Orvalis::Game::Interaction {
+
+class CloseOnBeginCutscene final : public Engine::Component {
+ public:
+  static void Reflect(Engine::TypeBuilder<CloseOnBeginCutscene>& t);
+  void Inject(Engine::Resolver& r) override;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+
+ private:
+  void React();
+  Engine::Subscription subscription;
+  std::string cutsceneName;  // authored
+  Cutscenes::ICutsceneManager* cutsceneManager = nullptr;  // injected
+  IOpenClose* openClose = nullptr;  // own
+  Cutscenes::ICutscene* cutscene = nullptr;  // own
+};
+
+}  // namespace Orvalis::Game::Interaction

@@ -1,0 +1,33 @@
+#pragma once
+// Disables its interactable when the door on its object closes.
+
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Ref.h"
+
+namespace Engine {
+template <class T>
+class TypeBuilder;
+}
+namespace Orvalis::Game::Interaction {
+class IOpenClose;
+class Interactable;
+}
+
+namespace Orvalis::Game::Interaction {
+
+class DisableInteractableOnClose final : public Engine::Component {
+ public:
+  static void Reflect(Engine::TypeBuilder<DisableInteractableOnClose>& t);
+
+ protected:
+  void Start() override;
+
+ private:
+  void React();
+  Engine::Subscription subscription;
+  Engine::Ref<Interactable> interactable;  // authored
+  IOpenClose* openClose = nullptr;  // own
+};
+
+}  // namespace Orvalis::Game::Interaction

@@ -1,0 +1,33 @@
+#pragma once
+// Enables its interactable when the door on its object opens.
+
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Ref.h"
+
+namespace Engine {
+template <class T>
+class TypeBuilder;
+}
+namespace Orvalis::Game::Interaction {
+class IOpenClose;
+class Interactable;
+}
+
+namespace Orvalis::Game::Interaction {
+
+class EnableInteractableOnOpen final : public Engine::Component {
+ public:
+  static void Reflect(Engine::TypeBuilder<EnableInteractableOnOpen>& t);
+
+ protected:
+  void Start() override;
+
+ private:
+  void React();
+  Engine::Subscription subscription;
+  Engine::Ref<Interactable> interactable;  // authored
+  IOpenClose* openClose = nullptr;  // own
+};
+
+}  // namespace Orvalis::Game::Interaction

@@ -1,0 +1,53 @@
+#pragma once
+// The mirror of InteractOnAchieveMultipleCheckableEvents: counts fails of its listed events, less
+// their achieves; when the last listed event still missing is failed it achieves its summary event
+// (when named) and uses the interactable of its object.
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+
+namespace Engine {
+template <class T>
+class TypeBuilder;
+class Resolver;
+}
+namespace Orvalis::CheckableEvents {
+class ICheckableEventsProvider;
+}
+namespace Orvalis::Utils {
+class ICancellationTokenProvider;
+}
+namespace Orvalis::Game::Interaction {
+class IInteractable;
+}
+
+namespace Orvalis::Game::Interaction {
+
+class InteractOnFailMultipleCheckableEvents final : public Engine::Component {
+ public:
+  static void Reflect(Engine::TypeBuilder<InteractOnFailMultipleCheckableEvents>& t);
+  void Inject(Engine::Resolver& r) override;
+
+ protected:
+  void Start() override;
+
+ private:
+  void Count(const std::string& eventName);
+  void Discount(const std::string& eventName);
+  std::vector<Engine::Subscription> subscriptions;
+  std::vector<std::string> eventsToCheckName;  // authored
+  bool interactForEachFailedEvent = false;  // authored
+  std::string achieveEventNameOnFailedAllEvents;  // authored
+  CheckableEvents::ICheckableEventsProvider* checkableEventsProvider = nullptr;  // injected
+  Utils::ICancellationTokenProvider* ctProvider = nullptr;  // injected
+  std::int32_t count = 0;  // own
+  IInteractable* interactable = nullptr;  // own
+  std::set<std::string> counted;  // own
+};
+
+}  // namespace Orvalis::Game::Interaction
