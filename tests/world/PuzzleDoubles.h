@@ -14,6 +14,7 @@
 #include "core/utils/ITimeAdapter.h"
 #include "flow/SequenceDoubles.h"
 #include "core/views/View.h"
+#include "interaction/items/IAppearItemSource.h"
 #include "interaction/items/IConsumable.h"
 #include "interaction/items/IGrabbable.h"
 #include "platform/async/TaskCompletionSource.h"
@@ -221,6 +222,18 @@ class RecordingMessageView final : public Views::View, public Views::IGameMessag
     shown.push_back({std::move(text), 0.0f, c});
     return {};
   }
+};
+
+// Hands out its one scene object, as the scene source does.
+class FixedItemSource final : public Game::Interaction::AppearItemSource {
+ public:
+  Engine::Ref<Engine::GameObject> item;
+  int asked = 0;
+  Engine::GameObject* GetItem() override {
+    ++asked;
+    return item.Get();
+  }
+  static void Reflect(Engine::TypeBuilder<FixedItemSource>& t);
 };
 
 }  // namespace Orvalis::Testing

@@ -73,7 +73,7 @@ void ParticleSystem::Advance(float delta) {
       emitting = false;
       playing = !particles.empty();
     }
-    toEmit += rateOverTime * emittingFor;
+    if (emissionEnabled) toEmit += rateOverTime * emittingFor;
     const int born = static_cast<int>(std::floor(toEmit));
     toEmit -= static_cast<float>(born);
     Emit(born);
@@ -99,6 +99,7 @@ void ParticleSystem::Reflect(TypeBuilder<ParticleSystem>& t) {
       .Field("gravityModifier", &ParticleSystem::gravityModifier)
       .Field("maxParticles", &ParticleSystem::maxParticles)
       .Field("rateOverTime", &ParticleSystem::rateOverTime)
+      .Field("emissionEnabled", &ParticleSystem::emissionEnabled)
       .Field("collision", &ParticleSystem::collision)
       .Field("collidesWith", &ParticleSystem::collidesWith);
 }

@@ -40,6 +40,9 @@ class ParticleSystem final : public Component {
   float EmissionRate() const { return rateOverTime; }
   // Negative rates count as 0.
   void SetEmissionRate(float value) { rateOverTime = value < 0.0f ? 0.0f : value; }
+  // Off, a playing system emits nothing by rate; Emit still bears particles.
+  bool EmissionEnabled() const { return emissionEnabled; }
+  void SetEmissionEnabled(bool value) { emissionEnabled = value; }
   bool CollisionEnabled() const { return collision; }
   void SetCollisionEnabled(bool value) { collision = value; }
   // Seconds since the last Play.
@@ -63,6 +66,7 @@ class ParticleSystem final : public Component {
   int maxParticles = 1000;
   float rateOverTime = 10.0f;
   bool collision = false;
+  bool emissionEnabled = true;
   uint32_t collidesWith = ~0u;
 
   bool playing = false;
