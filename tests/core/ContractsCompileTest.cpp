@@ -1,7 +1,7 @@
 // Keeps the header-only contracts of the later subsystems compiling: every header is included, and
-// the real type behind each contract family must still implement the whole of it (a contract that
-// gains an operation its implementation lacks fails the build here). What the real types do is
-// tested in their own areas' tests.
+// the framework's own implementation of one must still implement the whole of it. The later
+// folders' real types are checked the same way in tests/app/ContractImplementationsTest.cpp; what
+// they do is tested in their own areas' tests.
 #include <type_traits>
 
 #include "ai/zones/IZonesDataProvider.h"
@@ -16,20 +16,16 @@
 #include "flow/progress/IGameProgressItem.h"
 #include "flow/progress/IGameProgressService.h"
 #include "flow/progress/IGamePuzzleItem.h"
-#include "flow/game/GameRestarter.h"
 #include "flow/game/IGameRestarter.h"
 #include "flow/pause/IPauseController.h"
-#include "flow/audio/AudioItemResult.h"
 #include "flow/audio/IAudioProvider.h"
 #include "flow/audio/IAudioResult.h"
 #include "flow/audio/IGetMixer.h"
 #include "flow/audio/IMusicController.h"
-#include "flow/audio/MasterAudioItemResult.h"
 #include "flow/services/localization/ILocalizationService.h"
 #include "hints/HintItemView.h"
 #include "hints/HintPuzleView.h"
 #include "hints/HintSelectableView.h"
-#include "hints/HintsService.h"
 #include "hints/IHintModule.h"
 #include "hints/IHintsData.h"
 #include "hints/IHintsService.h"
@@ -43,7 +39,6 @@
 #include "input/IGameLookInputView.h"
 #include "input/IGameMovementInputView.h"
 #include "input/IPlayerInputController.h"
-#include "input/PlayerInputController.h"
 #include "interaction/IConditionToInteract.h"
 #include "interaction/IConditionToInteractEffect.h"
 #include "interaction/IInteractable.h"
@@ -57,7 +52,6 @@
 #include "interaction/items/IItemSpawnLocationData.h"
 #include "interaction/items/IItemSpawnPositionData.h"
 #include "interaction/items/IItemsFacade.h"
-#include "interaction/items/ItemDataAsset.h"
 #include "interaction/items/ISpawnLocationData.h"
 #include "player/ICamera.h"
 #include "player/ICameraMovement.h"
@@ -77,7 +71,6 @@
 #include "player/IPlayerChaseDetector.h"
 #include "player/IPlayerMovement.h"
 #include "player/IWeaponsRecharger.h"
-#include "player/Player.h"
 #include "responses/IHitInteractableConsequence.h"
 #include "responses/IOnCollect.h"
 #include "responses/IOnCollision.h"
@@ -105,17 +98,7 @@ template <class Contract, class Real>
 constexpr bool Implements = std::is_base_of_v<Contract, Real> && !std::is_abstract_v<Real>;
 
 namespace Game = Orvalis::Game;
-namespace Scriptables = Orvalis::Scriptables;
 
 static_assert(Implements<Game::IA::IEnemyAsset, Game::IA::EnemyDataAsset>);
-static_assert(Implements<Game::IGameRestarter, Game::GameRestarter>);
-static_assert(Implements<Game::Audio::IAudioResult, Game::Audio::AudioItemResult>);
-static_assert(Implements<Game::Audio::IAudioResult, Game::Audio::MasterAudioItemResult>);
-static_assert(Implements<Game::Player::IClimber, Game::Player::Player>);
-static_assert(Implements<Game::Player::IPlayer, Game::Player::Player>);
-static_assert(Implements<Game::Input::IPlayerInputController, Game::Input::PlayerInputController>);
-static_assert(Implements<Scriptables::Spawn::ISpawnLocationData, Scriptables::Spawn::SpawnLocationDataAsset>);
-static_assert(Implements<Scriptables::Items::IItemData, Scriptables::Items::ItemDataAsset>);
-static_assert(Implements<Game::Hints::IHintsService, Game::Hints::HintsService>);
 
 }  // namespace
