@@ -8,6 +8,7 @@
 
 #include "platform/core/Debug.h"
 #include "platform/core/Runtime.h"
+#include "platform/level/LevelDataError.h"
 #include "platform/level/LevelLoader.h"
 
 namespace {
@@ -56,5 +57,21 @@ void BM_ParseScene1000Json(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ParseScene1000Json)->Unit(benchmark::kMillisecond);
+
+// The level's own parse, depth check included, over N empty objects in one array: the time per
+// object stays flat from 25 k to 1 M (the check must not rescan containers).
+void BM_ParseLevelJsonEmptyObjects(benchmark::State& state) {
+  const auto count = static_cast<size_t>(state.range(0));
+  std::string json = "[";
+  json.reserve(count * 3 + 2);
+  for (size_t i = 0; i < count; ++i) json += i == 0 ? "{}" : ",{}";
+  json += "]";
+  for (auto _ : state) {
+    nlohmann::json document = Engine::ParseLevelJson(json, "bench.json");
+    benchmark::DoNotOptimize(document.size());
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(count));
+}
+BENCHMARK(BM_ParseLevelJsonEmptyObjects)->Arg(25'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

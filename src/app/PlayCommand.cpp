@@ -41,6 +41,21 @@ bool ParseNumber(const std::string& text, T& value) {
   return ec == std::errc() && ptr == end;
 }
 
+constexpr int kMaxSide = 8192;
+constexpr long long kMaxPixels = 7680LL * 4320;
+
+// Whether two paths name one file: the same text, the same place once made absolute (through
+// symbolic links where they exist), or one existing file.
+bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+  std::error_code error;
+  if (std::filesystem::equivalent(a, b, error)) return true;
+  const auto ca = std::filesystem::weakly_canonical(a, error);
+  if (error) return a.lexically_normal() == b.lexically_normal();
+  const auto cb = std::filesystem::weakly_canonical(b, error);
+  if (error) return a.lexically_normal() == b.lexically_normal();
+  return ca == cb;
+}
+
 }  // namespace
 
 std::optional<PlayOptions> ParsePlay(const std::vector<std::string>& args, std::string& error) {
@@ -107,8 +122,14 @@ std::optional<PlayOptions> ParsePlay(const std::vector<std::string>& args, std::
       const size_t x = v->find('x');
       int w = 0, h = 0;
       if (x == std::string::npos || !ParseNumber(v->substr(0, x), w) || !ParseNumber(v->substr(x + 1), h) || w < 1 ||
-          h < 1 || w > 16384 || h > 16384) {
+          h < 1) {
         error = fmt::format("--size wants WIDTHxHEIGHT in pixels (such as 1280x720), not '{}'", *v);
+        return std::nullopt;
+      }
+      // Each frame is drawn into and read back from buffers of this size: bound them.
+      if (w > kMaxSide || h > kMaxSide || static_cast<long long>(w) * h > kMaxPixels) {
+        error = fmt::format("--size wants at most {} pixels a side and {} in all (7680x4320), not '{}'", kMaxSide,
+                            kMaxPixels, *v);
         return std::nullopt;
       }
       options.width = w;
@@ -133,6 +154,11 @@ std::optional<PlayOptions> ParsePlay(const std::vector<std::string>& args, std::
       error = fmt::format("unknown argument '{}'", arg);
       return std::nullopt;
     }
+  }
+  if (!options.screenshot.empty() && !options.audioOut.empty() && SameFile(options.screenshot, options.audioOut)) {
+    error = fmt::format("--screenshot and --audio-out name the same file '{}': one would replace the other",
+                        options.screenshot);
+    return std::nullopt;
   }
   if (!options.screenshot.empty() && !options.frames) {
     error = "--screenshot needs --frames N: the frame to write";

@@ -27,6 +27,23 @@ bool Number(std::string_view text, T& value) {
 
 // Far beyond any run, and still exact in a double and within a long.
 constexpr double kMaxWaitFrames = 1e15;
+// Steps of a drag, a mouse movement or a touch, and a touch's hold: over four hours at 60 frames
+// a second, so only a mistyped count is refused.
+constexpr long kMaxGestureFrames = 1'000'000;
+
+bool GestureFrames(long frames) { return frames >= 1 && frames <= kMaxGestureFrames; }
+
+// A script's own text in a message: control and non-ASCII bytes as \xNN, so a binary line
+// cannot garble the log.
+std::string Escaped(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte >= 0x7F || c == '\\') out += fmt::format("\\x{:02X}", byte);
+    else out += c;
+  }
+  return out;
+}
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
@@ -65,7 +82,11 @@ std::optional<ScriptPlayer> ScriptPlayer::Load(const std::filesystem::path& file
 std::optional<ScriptPlayer> ScriptPlayer::Parse(const std::string& text, const std::string& label, float frameDelta,
                                                 std::string& error) {
   ScriptPlayer player;
-  std::istringstream lines(text);
+  // Editors on some systems start a UTF-8 file with a byte-order mark.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  std::istringstream lines(text.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0
+                               ? text.substr(kByteOrderMark.size())
+                               : text);
   std::string raw;
   int lineNumber = 0;
   auto fail = [&](const std::string& what) {
@@ -87,10 +108,10 @@ std::optional<ScriptPlayer> ScriptPlayer::Parse(const std::string& text, const s
         // Infinite, not-a-number and frame counts beyond a long would otherwise round to no wait.
         if (!Number(rest.substr(0, rest.size() - 1), seconds) || !std::isfinite(seconds) || seconds < 0 ||
             !(seconds / frameDelta < kMaxWaitFrames))
-          return fail(fmt::format("'wait' wants frames or seconds such as 2.5s, not '{}'", rest));
+          return fail(fmt::format("'wait' wants frames or seconds such as 2.5s, not '{}'", Escaped(rest)));
         command.frames = static_cast<long>(std::llround(seconds / frameDelta));
       } else if (!Number(rest, command.frames) || command.frames < 0) {
-        return fail(fmt::format("'wait' wants frames or seconds such as 2.5s, not '{}'", rest));
+        return fail(fmt::format("'wait' wants frames or seconds such as 2.5s, not '{}'", Escaped(rest)));
       }
     } else if (word == "press") {
       if (rest.empty()) return fail("'press' wants an object path");
@@ -101,8 +122,10 @@ std::optional<ScriptPlayer> ScriptPlayer::Parse(const std::string& text, const s
       std::string path, dx, dy, frames;
       args >> path >> dx >> dy >> frames;
       if (path.empty() || !Number(dx, command.dx) || !Number(dy, command.dy) || !Number(frames, command.frames) ||
-          command.frames < 1)
+          !std::isfinite(command.dx) || !std::isfinite(command.dy))
         return fail("'drag' wants PATH DX DY FRAMES");
+      if (!GestureFrames(command.frames))
+        return fail(fmt::format("'drag' wants FRAMES from 1 to {}, not {}", kMaxGestureFrames, command.frames));
       command.kind = Command::Kind::Drag;
       command.text = path;
     } else if (word == "key") {
@@ -121,8 +144,10 @@ std::optional<ScriptPlayer> ScriptPlayer::Parse(const std::string& text, const s
       std::string dx, dy, frames, extra;
       args >> dx >> dy >> frames >> extra;
       if (!Number(dx, command.dx) || !Number(dy, command.dy) || !Number(frames, command.frames) ||
-          command.frames < 1 || !extra.empty() || !std::isfinite(command.dx) || !std::isfinite(command.dy))
+          !extra.empty() || !std::isfinite(command.dx) || !std::isfinite(command.dy))
         return fail("'mouse' wants DX DY FRAMES");
+      if (!GestureFrames(command.frames))
+        return fail(fmt::format("'mouse' wants FRAMES from 1 to {}, not {}", kMaxGestureFrames, command.frames));
       command.kind = Command::Kind::Mouse;
     } else if (word == "touch") {
       std::istringstream args{std::string(rest)};
@@ -147,11 +172,11 @@ std::optional<ScriptPlayer> ScriptPlayer::Parse(const std::string& text, const s
         return fail("'touch' wants PATH or X Y, then optionally DX DY FRAMES [HOLD]");
       if (left >= 3) {
         if (!Number(words[at], command.dx) || !Number(words[at + 1], command.dy) ||
-            !Number(words[at + 2], command.frames) || command.frames < 1 || !std::isfinite(command.dx) ||
+            !Number(words[at + 2], command.frames) || !GestureFrames(command.frames) || !std::isfinite(command.dx) ||
             !std::isfinite(command.dy))
-          return fail("'touch' wants DX DY FRAMES after the place, FRAMES at least 1");
-        if (left == 4 && (!Number(words[at + 3], command.hold) || command.hold < 0))
-          return fail("'touch' wants HOLD as a number of frames");
+          return fail(fmt::format("'touch' wants DX DY FRAMES after the place, FRAMES from 1 to {}", kMaxGestureFrames));
+        if (left == 4 && (!Number(words[at + 3], command.hold) || command.hold < 0 || command.hold > kMaxGestureFrames))
+          return fail(fmt::format("'touch' wants HOLD as a number of frames from 0 to {}", kMaxGestureFrames));
       }
       command.kind = Command::Kind::Touch;
     } else if (word == "log") {
@@ -160,7 +185,7 @@ std::optional<ScriptPlayer> ScriptPlayer::Parse(const std::string& text, const s
     } else if (word == "quit") {
       command.kind = Command::Kind::Quit;
     } else {
-      return fail(fmt::format("unknown command '{}'", word));
+      return fail(fmt::format("unknown command '{}'", Escaped(word)));
     }
     player.commands.push_back(std::move(command));
   }
@@ -227,6 +252,10 @@ bool ScriptPlayer::BeforeFrame() {
     if (ContinueGesture()) return true;
     gesture.reset();
   }
+  if (driver.Dragging()) {
+    if (driver.StepDrag()) return true;
+    driver.EndDrag();
+  }
   while (next < commands.size()) {
     const Command& command = commands[next++];
     switch (command.kind) {
@@ -240,7 +269,8 @@ bool ScriptPlayer::BeforeFrame() {
         Engine::UiDriver().Press(command.text);
         break;
       case Command::Kind::Drag:
-        Engine::UiDriver().Drag(command.text, {command.dx, command.dy}, static_cast<int>(command.frames));
+        // One step a frame, like every other command, so --frames and quit hold during a drag.
+        if (driver.BeginDrag(command.text, {command.dx, command.dy}, static_cast<int>(command.frames))) return true;
         break;
       case Command::Kind::Log:
         Engine::Debug::Log(fmt::format("script: {}", command.text));

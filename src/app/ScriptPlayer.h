@@ -4,6 +4,8 @@
 //   wait Ss         let S seconds of real time pass (whole frames at the fixed step)
 //   press PATH      press the UI control at an object path ("Canvas/Menu/Play")
 //   drag PATH DX DY FRAMES
+//                   a finger down at a control's centre, moved by DX, DY in FRAMES equal steps
+//                   (one a frame), then lifted
 //   log TEXT        write TEXT on the developer log
 //   quit            end the run
 //   key down NAME   hold a key from the next frame on (names as in level data: W, Space, F1...)
@@ -14,7 +16,8 @@
 //                   a finger down at a control's centre or at screen point X Y; alone it lifts
 //                   after one frame (a tap), otherwise it moves by DX, DY in FRAMES equal steps
 //                   (one a frame), stays down HOLD more frames (0 when not given), then lifts
-// Mouse movements and touches take their frames before the next command runs.
+// Drags, mouse movements and touches take their frames before the next command runs; their
+// FRAMES (and HOLD) are at most 1000000. A byte-order mark at the start is skipped.
 // A script is read whole before the run starts, so a bad line stops nothing halfway.
 #include <filesystem>
 #include <optional>
@@ -22,6 +25,8 @@
 #include <vector>
 
 #include <glm/glm.hpp>
+
+#include "platform/ui/UiDriver.h"
 
 namespace brask::app {
 
@@ -46,7 +51,7 @@ class ScriptPlayer {
 
   // Runs the commands due before the next frame; false once the script asks to quit.
   bool BeforeFrame();
-  bool Finished() const { return next >= commands.size() && waitLeft == 0 && !gesture; }
+  bool Finished() const { return next >= commands.size() && waitLeft == 0 && !gesture && !driver.Dragging(); }
   const std::vector<Command>& Commands() const { return commands; }
 
  private:
@@ -67,6 +72,7 @@ class ScriptPlayer {
   size_t next = 0;
   long waitLeft = 0;
   std::optional<Gesture> gesture;
+  Engine::UiDriver driver;  // holds a drag in progress
 };
 
 }  // namespace brask::app

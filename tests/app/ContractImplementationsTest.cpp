@@ -4,12 +4,12 @@
 #include <type_traits>
 
 #include "flow/audio/AudioItemResult.h"
-#include "flow/audio/IAudioResult.h"
+#include "core/services/IAudioResult.h"
 #include "flow/audio/MasterAudioItemResult.h"
 #include "flow/game/GameRestarter.h"
-#include "flow/game/IGameRestarter.h"
+#include "core/services/IGameRestarter.h"
 #include "hints/HintsService.h"
-#include "hints/IHintsService.h"
+#include "core/services/IHintsService.h"
 #include "input/IPlayerInputController.h"
 #include "input/PlayerInputController.h"
 #include "interaction/items/IItemData.h"

@@ -43,6 +43,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArgs{{"play", "--level", "x", "--fast"}, "unknown argument '--fast'"},
                       BadArgs{{"play", "--level", "x", "--size", "640"}, "--size wants WIDTHxHEIGHT"},
                       BadArgs{{"play", "--level", "x", "--size", "0x480"}, "not '0x480'"},
+                      BadArgs{{"play", "--level", "x", "--size", "16384x16384"},
+                              "--size wants at most 8192 pixels a side and 33177600 in all (7680x4320), not '16384x16384'"},
+                      BadArgs{{"play", "--level", "x", "--size", "8192x8192"}, "not '8192x8192'"},
+                      BadArgs{{"play", "--level", "x", "--frames", "9", "--screenshot", "out/a.wav", "--audio-out",
+                               "out/../out/a.wav"},
+                              "--screenshot and --audio-out name the same file 'out/a.wav'"},
                       BadArgs{{"play", "--level", "x", "--screenshot", "a.png"}, "--screenshot needs --frames N"},
                       BadArgs{{"play", "--level", "x", "--fullscreen"}, "--fullscreen needs --window"},
                       BadArgs{{"play", "--level", "x", "--data-dir", ""}, "--data-dir needs a value, not an empty one"},
@@ -120,6 +126,19 @@ TEST(PlayCommand, the_demo_level_plays_the_splash_then_the_game_sequence_up_to_t
   for (std::string line; std::getline(analytics, line);)
     if (line.find("\"StartSession\"") != std::string::npos) startSessions.push_back(line);
   ASSERT_EQ(startSessions.size(), 1u);
+}
+
+TEST(PlayCommand, an_output_that_cannot_be_written_fails_the_run_and_says_why) {
+  const std::string level = std::string(BRASK_SOURCE_DIR) + "/levels/demo";
+  Engine::Testing::TempFolder data;
+  // /dev/full takes the open and refuses the write, as a full disk does.
+  Output o;
+  EXPECT_EQ(Main({"play", "--level", level, "--frames", "2", "--data-dir", data.Path().string(), "--audio-out",
+                  "/dev/full"},
+                 o.out, o.err),
+            1);
+  EXPECT_NE(o.Err().find("/dev/full: cannot be written (No space left on device)"), std::string::npos) << o.Err();
+  EXPECT_EQ(o.Out().find("Sound of 2 frames"), std::string::npos);
 }
 
 TEST(PlayCommand, audio_out_writes_the_menu_music_and_two_runs_give_the_same_bytes) {

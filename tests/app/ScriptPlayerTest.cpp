@@ -39,11 +39,27 @@ INSTANTIATE_TEST_SUITE_P(Lines, ScriptErrors,
                                            BadLine{"key press W", "'key' wants 'down NAME' or 'up NAME'"},
                                            BadLine{"key down w", "'key': no key is named 'w'"},
                                            BadLine{"mouse 1 2", "'mouse' wants DX DY FRAMES"},
-                                           BadLine{"mouse 1 2 0", "'mouse' wants DX DY FRAMES"},
+                                           BadLine{"mouse 1 2 0", "'mouse' wants FRAMES from 1 to 1000000, not 0"},
+                                           BadLine{"drag Canvas/Stick 10 0 2000000",
+                                                   "'drag' wants FRAMES from 1 to 1000000, not 2000000"},
+                                           BadLine{"drag Canvas/Stick nan 0 2", "'drag' wants PATH DX DY FRAMES"},
+                                           BadLine{"\x01\xFFjump\\", "unknown command '\\x01\\xFFjump\\x5C'"},
                                            BadLine{"touch", "'touch' wants PATH or X Y, then optionally DX DY FRAMES [HOLD]"},
                                            BadLine{"touch 10 20 5", "'touch' wants PATH or X Y, then optionally DX DY FRAMES [HOLD]"},
-                                           BadLine{"touch Canvas/Stick 1 2 0", "'touch' wants DX DY FRAMES after the place, FRAMES at least 1"},
-                                           BadLine{"touch 1 2 3 4 5 -1", "'touch' wants HOLD as a number of frames"}));
+                                           BadLine{"touch Canvas/Stick 1 2 0",
+                                                   "'touch' wants DX DY FRAMES after the place, FRAMES from 1 to 1000000"},
+                                           BadLine{"touch 1 2 3 4 5 -1", "'touch' wants HOLD as a number of frames from 0 to 1000000"},
+                                           BadLine{"touch 1 2 3 4 5 1000001",
+                                                   "'touch' wants HOLD as a number of frames from 0 to 1000000"}));
+
+TEST(ScriptPlayer, a_byte_order_mark_at_the_start_is_skipped) {
+  std::string error;
+  auto script = ScriptPlayer::Parse("\xEF\xBB\xBFlog hello\nquit", "s", 0.025f, error);
+  ASSERT_TRUE(script) << error;
+  Engine::LogCapture log;
+  EXPECT_FALSE(script->BeforeFrame());
+  EXPECT_TRUE(log.Contains("script: hello"));
+}
 
 TEST(ScriptPlayer, waits_count_frames_and_seconds_and_quit_ends_the_run) {
   std::string error;
@@ -119,6 +135,27 @@ TEST_F(ScriptInputTest, a_touch_at_a_path_or_a_point_goes_down_moves_stays_and_l
   Play("touch Canvas/Pad\ntouch 100 100 30 0 2 1\nwait 1");
   EXPECT_EQ(pad.lines, (std::vector<std::string>{"down 200 200 frame 1", "up 200 200 frame 2", "down 100 100 frame 2",
                                                  "drag 115 100 frame 3", "drag 130 100 frame 4", "up 130 100 frame 6"}));
+}
+
+TEST_F(ScriptInputTest, a_drag_takes_one_frame_a_step_of_the_run_like_every_other_command) {
+  AddEventSystem();
+  Engine::Canvas& canvas = AddCanvas();
+  TouchLog& pad = AddImage("Pad", canvas.gameObject(), At({0, 0}, {400, 400})).gameObject().AddComponent<TouchLog>();
+  Step();
+  EXPECT_EQ(Play("drag Canvas/Pad 30 0 3\nlog after"), 3);
+  EXPECT_EQ(pad.lines, (std::vector<std::string>{"down 200 200 frame 1", "drag 210 200 frame 1", "drag 220 200 frame 2",
+                                                 "drag 230 200 frame 3", "up 230 200 frame 4"}));
+
+  // A drag far longer than the run is stopped by the run, not played to its end inside one command.
+  std::string error;
+  auto script = ScriptPlayer::Parse("drag Canvas/Pad 30 0 1000000", "walk.txt", runtime.Options().frameDelta, error);
+  ASSERT_TRUE(script) << error;
+  for (int i = 0; i < 5; ++i) {
+    ASSERT_TRUE(script->BeforeFrame());
+    Step();
+  }
+  EXPECT_FALSE(script->Finished());
+  EXPECT_LT(Engine::Time::FrameCount(), 20);
 }
 
 }  // namespace

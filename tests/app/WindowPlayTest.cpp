@@ -3,17 +3,18 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <array>
 #include <cstdlib>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <stb/stb_image.h>
 
 #include "PlayOutput.h"
 #include "app/PlayCommand.h"
 #include "platform/ui/Display.h"
+#include "platform/web/ImageDecoder.h"
 #include "support/TempFolder.h"
 
 namespace brask::app {
@@ -24,18 +25,19 @@ using Output = brask::testing::PlayOutput;
 // A PNG written by the run, probed from the bottom left as the screen counts.
 struct Picture {
   int width = 0, height = 0;
-  std::vector<unsigned char> pixels;
+  Engine::DecodedPixels decoded;
   explicit Picture(const std::filesystem::path& file) {
-    int channels = 0;
-    unsigned char* data = stbi_load(file.string().c_str(), &width, &height, &channels, 3);
-    if (!data) return;
-    pixels.assign(data, data + static_cast<size_t>(width) * height * 3);
-    stbi_image_free(data);
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    decoded = Engine::DecodePixels(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
+                                   {64u * 1024u * 1024u, 8192, 8192});
+    width = decoded.width;
+    height = decoded.height;
   }
   // 0..255 per channel.
   std::array<int, 3> At(int x, int y) const {
-    const unsigned char* p = &pixels[(static_cast<size_t>(height - 1 - y) * width + x) * 3];
-    return {p[0], p[1], p[2]};
+    const Engine::Color32& p = decoded.pixels[static_cast<size_t>(y) * width + x];
+    return {p.r, p.g, p.b};
   }
 };
 
@@ -119,7 +121,7 @@ TEST(WindowPlay, a_screenshot_that_cannot_be_written_is_an_error) {
                   (data.Path() / "missing" / "shot.png").string(), "--data-dir", data.Path().string()},
                  o.out, o.err),
             1);
-  EXPECT_NE(o.Err().find("cannot write"), std::string::npos);
+  EXPECT_NE(o.Err().find("shot.png: cannot be written (No such file or directory)"), std::string::npos) << o.Err();
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 // buses following mixer snapshots, 3D panning and distance, and frame-locked capture.
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "platform/audio/AudioClip.h"
@@ -287,14 +289,36 @@ TEST(PcmSound, a_mono_float_file_at_another_rate_plays_at_the_output_rate_and_ba
   eightBit[34] = 8;
   std::vector<unsigned char> truncated(bytes.begin(), bytes.end() - 4);
   truncated[40] = 16;
+  std::vector<unsigned char> rateZero = bytes;
+  std::fill(rateZero.begin() + 24, rateZero.begin() + 28, 0);
+  std::vector<unsigned char> noFormat(bytes.begin(), bytes.begin() + 12);
+  noFormat.insert(noFormat.end(), bytes.begin() + 36, bytes.end());
+  // Two bytes at 8 kHz stretched to half an hour of 16-bit mono: the data chunk claims what it holds.
+  std::vector<unsigned char> tooLong = bytes;
+  tooLong[20] = 1;
+  tooLong[34] = 16;
+  tooLong[24] = 0x40, tooLong[25] = 0x1F, tooLong[26] = 0, tooLong[27] = 0;  // 8000 Hz
+  const uint32_t longData = 8000u * 1800u * 2u;
+  for (int i = 0; i < 4; ++i) tooLong[40 + i] = static_cast<unsigned char>(longData >> (8 * i));
+  tooLong.resize(44 + longData);
   for (const Bad& bad : {Bad{{'O', 'g', 'g', 'S'}, "x.wav: not a WAV file (no RIFF/WAVE header)"},
                          Bad{eightBit, "x.wav: format 1 with 8 bits per sample; only 16-bit PCM and 32-bit float are played"},
-                         Bad{truncated, "x.wav: a chunk runs past the end of the file"}}) {
+                         Bad{truncated, "x.wav: a chunk runs past the end of the file"},
+                         Bad{rateZero, "x.wav: a rate of 0 Hz is out of range"},
+                         Bad{noFormat, "x.wav: no format chunk"},
+                         Bad{tooLong, "x.wav: 1800 s of sound is over the limit of 600 s for a clip"}}) {
     EXPECT_FALSE(DecodeWav(bad.bytes, "x.wav", 44100, error));
     EXPECT_EQ(error, bad.message);
   }
   EXPECT_FALSE(LoadWav(folder / "missing.wav", 44100, error));
   EXPECT_EQ(error, (folder / "missing.wav").string() + ": file not found");
+  // A huge file is refused before a byte of it is read (sparse, so the test writes nothing).
+  const auto huge = folder / "huge.wav";
+  { std::ofstream(huge) << "RIFF"; }
+  std::filesystem::resize_file(huge, kMaxWavFileBytes + 1);
+  EXPECT_FALSE(LoadWav(huge, 44100, error));
+  EXPECT_EQ(error, fmt::format("{}: {} bytes is over the limit of {} bytes for a sound file", huge.string(),
+                               kMaxWavFileBytes + 1, kMaxWavFileBytes));
 }
 
 }  // namespace

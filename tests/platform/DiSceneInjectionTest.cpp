@@ -2,6 +2,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/async/TaskRuntime.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
 #include "platform/di/InjectionSystem.h"
@@ -229,9 +231,22 @@ TEST_F(DiSceneInjectionTest, injection_failures_are_logged_naming_the_culprit_an
   EXPECT_NE(std::find(journal.begin(), journal.end(), "Fine.Awake"), journal.end());
   // The component without its services never runs, and enabling it later changes nothing.
   EXPECT_EQ(std::find(journal.begin(), journal.end(), "Needy.Awake"), journal.end());
-  Probe* needy = runtime.GetSceneByName("Game")->GetRootGameObjects()[1]->GetComponent<Probe>();
-  ASSERT_EQ(needy->Name(), "Needy");
+  GameObject& needyObject = *runtime.GetSceneByName("Game")->GetRootGameObjects()[1];
+  ASSERT_EQ(needyObject.Name(), "Needy");
+  auto* needy = dynamic_cast<Probe*>(needyObject.Components().back().get());
+  ASSERT_NE(needy, nullptr);
   EXPECT_TRUE(needy->InjectionFailed());
+  // Nothing can reach it: lookups by type pass it by, and a reference to it reads as null.
+  EXPECT_EQ(needyObject.GetComponent<Probe>(), nullptr);
+  EXPECT_EQ(runtime.FindObjectsOfType<Probe>().size(), 1u);  // "Fine" alone
+  Ref<Probe> reference(needy);
+  EXPECT_FALSE(reference);
+  try {
+    reference->Name();
+    ADD_FAILURE() << "a reference to a component whose injection failed was followed";
+  } catch (const std::logic_error& e) {
+    EXPECT_NE(std::string(e.what()).find("its target's injection failed"), std::string::npos) << e.what();
+  }
   EXPECT_FALSE(needy->Enabled());
   needy->SetEnabled(true);
   runtime.Step();

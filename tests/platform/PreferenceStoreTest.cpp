@@ -259,30 +259,72 @@ TEST_F(PreferenceStoreTest, a_store_locked_by_another_process_is_never_taken_for
   EXPECT_EQ(store.GetInt("a"), 1);
 }
 
-TEST_F(PreferenceStoreTest, a_store_locked_during_the_run_keeps_this_runs_values_in_memory_and_never_waits_again) {
+TEST_F(PreferenceStoreTest, a_store_locked_during_the_run_keeps_its_changes_in_memory_and_saves_them_once_unlocked) {
   PreferenceStore store(folder.Path(), std::chrono::milliseconds(50));
   ASSERT_TRUE(store.SetInt("saved", 1));
+  ASSERT_TRUE(store.SetInt("gone", 5));
   sqlite3* holder = nullptr;
   ASSERT_EQ(sqlite3_open(File().c_str(), &holder), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr), SQLITE_OK);
 
-  EXPECT_TRUE(store.SetInt("first", 2));  // waits out the busy timeout once
+  EXPECT_TRUE(store.SetInt("first", 2));
   EXPECT_FALSE(store.Persistent());
   for (int i = 0; i < 15; ++i) EXPECT_TRUE(store.SetInt(fmt::format("later{}", i), i));
   EXPECT_TRUE(store.DeleteKey("later0"));
+  EXPECT_TRUE(store.DeleteKey("gone"));
+  {
+    PreferenceStore::Batch batch(store);
+    EXPECT_TRUE(store.SetString("name", "Ada"));
+    EXPECT_TRUE(store.SetFloat("volume", 0.25f));
+  }
   EXPECT_EQ(store.GetInt("saved"), 1);
   EXPECT_EQ(store.GetInt("first"), 2);
   EXPECT_EQ(store.GetInt("later14"), 14);
   EXPECT_FALSE(store.HasKey("later0"));
-  EXPECT_EQ(log.Count("is locked by another program; preferences are kept in memory for the rest of this run"), 1u)
+  EXPECT_FALSE(store.Persistent());
+  EXPECT_EQ(log.Count("is locked by another program; preferences are kept in memory and saved to the file once the "
+                      "lock is gone"),
+            1u)
       << log.Text();
   EXPECT_EQ(log.Count("failed"), 0u) << log.Text();
 
+  // What the other program wrote meanwhile stays: only this run's changes are replayed.
+  ASSERT_EQ(sqlite3_exec(holder, "INSERT INTO prefs(key, kind, value) VALUES('theirs', 0, 9); COMMIT;", nullptr,
+                         nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(holder);
+  EXPECT_EQ(store.GetInt("saved"), 1);  // the next call finds the lock gone and saves
+  EXPECT_TRUE(store.Persistent());
+  EXPECT_EQ(log.Count("the lock is gone; 20 change(s) kept in memory are saved"), 1u) << log.Text();
+
+  PreferenceStore reopened(folder.Path());
+  EXPECT_EQ(reopened.GetInt("saved"), 1);
+  EXPECT_EQ(reopened.GetInt("first"), 2);
+  EXPECT_EQ(reopened.GetInt("later14"), 14);
+  EXPECT_FALSE(reopened.HasKey("later0"));
+  EXPECT_FALSE(reopened.HasKey("gone"));
+  EXPECT_EQ(reopened.GetString("name"), "Ada");
+  EXPECT_EQ(reopened.GetFloat("volume"), 0.25f);
+  EXPECT_EQ(reopened.GetInt("theirs"), 9);
+}
+
+TEST_F(PreferenceStoreTest, a_store_still_locked_when_it_closes_waits_its_timeout_once_then_says_what_is_not_saved) {
+  sqlite3* holder = nullptr;
+  {
+    PreferenceStore store(folder.Path(), std::chrono::milliseconds(20));
+    ASSERT_TRUE(store.SetInt("saved", 1));
+    ASSERT_EQ(sqlite3_open(File().c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_TRUE(store.DeleteAll());
+    EXPECT_TRUE(store.SetInt("after", 3));
+    EXPECT_FALSE(store.HasKey("saved"));
+  }
+  EXPECT_EQ(log.Count("is still locked by another program; 2 change(s) of this run are not saved"), 1u) << log.Text();
   sqlite3_exec(holder, "COMMIT;", nullptr, nullptr, nullptr);
   sqlite3_close(holder);
   PreferenceStore reopened(folder.Path());
-  EXPECT_EQ(reopened.GetInt("saved"), 1);
-  EXPECT_FALSE(reopened.HasKey("first"));
+  EXPECT_EQ(reopened.GetInt("saved"), 1);  // left as it was
+  EXPECT_FALSE(reopened.HasKey("after"));
 }
 
 // Root writes any file whatever its mode, so the check runs in a child that drops to nobody: once

@@ -110,6 +110,21 @@ TEST(ReadableTextureTest, a_scaled_byte_texture_rounds_each_blended_channel) {
             (std::vector<Color32>{{0, 0, 0, 255}, {0, 0, 0, 255}, {128, 0, 128, 255}, {255, 0, 255, 255}}));
 }
 
+// A texture's pixels are held in memory: sizes past the limits are refused, naming the texture.
+TEST(ReadableTextureTest, a_size_over_the_limits_makes_an_empty_texture_and_says_so) {
+  LogCapture log;
+  EXPECT_EQ(Texture2D::Create(200000, 200000, TextureFormat::RGBA32, true, "Huge")->Width(), 0);
+  EXPECT_EQ(Texture2D::Create(16385, 1)->Height(), 0);
+  EXPECT_TRUE(Texture::WithinSizeLimit(16384, 4096));  // at both limits
+  EXPECT_FALSE(Texture::WithinSizeLimit(16384, 4097));
+  EXPECT_TRUE(log.Contains("Texture 'Huge': 200000x200000 pixels is over the limit of 16384 a side and 67108864 in all"))
+      << log.Text();
+  EXPECT_EQ(log.Lines().size(), 2u) << log.Text();
+  auto declared = Texture::Create("Declared", 9000, 9000);  // as level data declares one
+  EXPECT_EQ(declared->Width(), 0);
+  EXPECT_TRUE(log.Contains("Texture 'Declared': 9000x9000 pixels is over the limit")) << log.Text();
+}
+
 TEST(RenderTargetTest, temporaries_are_pooled_by_description_and_counted_until_released) {
   LogCapture log;
   const int before = RenderTexture::TemporariesInUse();

@@ -32,10 +32,6 @@ class EnemyFollowPlayerBehaviour : public EnemyBehaviour, public IEnemyFollowPla
     isAgressiveBehaviour = true;
   }
 
-  Engine::Event<> OnSeePlayerReaction;
-  Engine::Event<> OnStartFollowingPlayer;
-  Engine::Event<> OnStopFollowingPlayer;
-
   bool FollowingPlayer() const override { return updatingPlayerPosition; }
   bool PlayerLost() const { return playerLost; }
   float CountdownToForgetPlayer() const { return countdownToForgetPlayer; }

@@ -11,7 +11,12 @@ class IEnemyLookForPlayerBehaviour : public virtual IEnemyBehaviour {
  public:
   virtual bool LookingForPlayer() const = 0;
 };
-class IEnemyRestBehaviour : public virtual IEnemyBehaviour {};
+// Its sleep's start and end; reactions snore or show objects meanwhile.
+class IEnemyRestBehaviour : public virtual IEnemyBehaviour {
+ public:
+  Engine::Event<> OnStartSleeping;
+  Engine::Event<> OnStopSleeping;
+};
 class IEnemyInDrugsBehaviour : public virtual IEnemyBehaviour {};
 
 }  // namespace Orvalis::Game::IA

@@ -1,6 +1,6 @@
 #include "flow/noise/DoNoiseOnTriggerEnter.h"
 
-#include "flow/noise/INoiseManager.h"
+#include "core/services/INoiseManager.h"
 #include "flow/noise/NoiseAtObject.h"
 #include "platform/core/Transform.h"
 #include "platform/di/Resolver.h"

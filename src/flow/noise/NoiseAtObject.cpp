@@ -1,6 +1,6 @@
 #include "flow/noise/NoiseAtObject.h"
 
-#include "flow/noise/INoiseManager.h"
+#include "core/services/INoiseManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 

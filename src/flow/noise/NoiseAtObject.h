@@ -1,7 +1,7 @@
 #pragma once
 // The noise of a trigger: `intensity` where `source` stands, while it is active in the hierarchy;
 // a missing (destroyed) source makes none.
-#include "flow/noise/NoiseIntensity.h"
+#include "core/services/NoiseIntensity.h"
 
 namespace Engine {
 class GameObject;

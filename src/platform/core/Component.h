@@ -33,9 +33,8 @@ class Component : public Object {
   bool Enabled() const { return enabled; }
   void SetEnabled(bool value);
   bool IsActiveAndEnabled() const { return onEnabled; }
-  // Set when the component's Inject threw, or when a component it received as a service did: it
-  // is disabled for good and never awakes or starts, since its services are missing.
-  bool InjectionFailed() const { return injectionFailed; }
+  // InjectionFailed() (on Object): the component's Inject threw, or a service's did; it is
+  // disabled for good, never awakes or starts, and cannot be found or referenced.
 
   template <class T>
   T* GetComponent() const;
@@ -90,7 +89,6 @@ class Component : public Object {
   unsigned char frameCalls = UpdateCall | LateUpdateCall | FixedUpdateCall;  // not yet shown unneeded
   int frameSlots[3] = {-1, -1, -1};  // slots in the runtime's lists of Update, LateUpdate, FixedUpdate
   bool counted = false;              // counted among the enabled behaviours
-  bool injectionFailed = false;
   // The components this one received as services, checked before it first runs.
   std::vector<std::weak_ptr<Object>> receivedServices;
 };

@@ -50,20 +50,22 @@ class GameObject final : public Object {
   }
   Component& AddComponent(std::unique_ptr<Component> component);
 
+  // Lookups by type or interface pass by components whose injection failed (their services are
+  // missing); Components() lists every one.
   // Components on this object, in added order (the Transform first).
   const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
 
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->InjectionFailed()) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> found;
     for (const auto& c : components)
-      if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->InjectionFailed()) found.push_back(t);
     return found;
   }
   // This object first, then its descendants depth-first in child order. Without includeInactive,
@@ -137,7 +139,7 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
   VisitHierarchy(
       [&](GameObject& go) {
         for (const auto& c : go.components)
-          if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+          if (auto* t = dynamic_cast<T*>(c.get()); t && !c->InjectionFailed()) found.push_back(t);
       },
       includeInactive);
   return found;

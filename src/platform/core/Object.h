@@ -15,6 +15,10 @@ class Object : public detail::FrameOwner {
   Object() = default;
 
   bool IsDestroyed() const { return destroyed; }
+  // Set on a component whose Inject threw, or one of whose services' did: its services are
+  // missing, so it is kept from running and from being found: references to it read as null
+  // and lookups by type or interface pass it by.
+  bool InjectionFailed() const { return injectionFailed; }
 
   // The owning pointer of this object. For a component it keeps its whole object alive, so a
   // coroutine member (which locks it) keeps its component valid until the coroutine ends.
@@ -32,6 +36,7 @@ class Object : public detail::FrameOwner {
   }
   std::weak_ptr<Object> self;
   bool destroyed = false;
+  bool injectionFailed = false;
 };
 
 // Engine-internal access to an object's ownership fields (loaders, factories).

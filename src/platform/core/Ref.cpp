@@ -34,6 +34,9 @@ void ThrowDeadRef(const std::type_info& type, const std::string* field, DeadRefR
     case DeadRefReason::NotOwned:
       what += " was dereferenced, but its target is owned by no shared_ptr, so it reads as null";
       break;
+    case DeadRefReason::InjectionFailed:
+      what += " was dereferenced, but its target's injection failed, so it does not run";
+      break;
   }
   throw std::logic_error(what);
 }

@@ -1,9 +1,10 @@
 #pragma once
 // A reference to an engine object, component or interface that reads as null once its target is
 // destroyed. It never keeps its target alive. Test it before use after any co_await.
+// A component whose injection failed reads as null too: its services are missing.
 // Dereferencing one that reads as null (-> or *) throws std::logic_error naming the field (for
-// authored fields, "<component type>.<field>") and why: never set, target destroyed, or target
-// without an owner.
+// authored fields, "<component type>.<field>") and why: never set, target destroyed, target
+// without an owner, or target whose injection failed.
 // A target that no shared_ptr owns (an object on the stack, or made by plain new) reads as null
 // from the start: liveness is watched through the owner's weak pointer, and without an owner
 // nothing could tell when such an object is freed, so reading it would risk a dangling pointer.
@@ -19,7 +20,7 @@
 namespace Engine {
 
 namespace detail {
-enum class DeadRefReason { NotSet, Destroyed, NotOwned };
+enum class DeadRefReason { NotSet, Destroyed, NotOwned, InjectionFailed };
 [[noreturn]] void ThrowDeadRef(const std::type_info& type, const std::string* field, DeadRefReason reason);
 // A stable copy of the name, shared by every Ref of that field.
 const std::string* InternRefFieldName(std::string_view name);
@@ -45,7 +46,7 @@ class Ref {
   }
 
   T* Get() const {
-    if (!ptr || owner.expired() || object->IsDestroyed()) return nullptr;
+    if (!ptr || owner.expired() || object->IsDestroyed() || object->InjectionFailed()) return nullptr;
     return ptr;
   }
   explicit operator bool() const { return Get() != nullptr; }
@@ -67,7 +68,11 @@ class Ref {
     using detail::DeadRefReason;
     const bool neverOwned = !owner.owner_before(std::weak_ptr<Object>{}) && !std::weak_ptr<Object>{}.owner_before(owner);
     const DeadRefReason reason =
-        !ptr ? DeadRefReason::NotSet : (neverOwned ? DeadRefReason::NotOwned : DeadRefReason::Destroyed);
+        !ptr ? DeadRefReason::NotSet
+             : (neverOwned ? DeadRefReason::NotOwned
+                           : (!owner.expired() && !object->IsDestroyed() && object->InjectionFailed()
+                                  ? DeadRefReason::InjectionFailed
+                                  : DeadRefReason::Destroyed));
     detail::ThrowDeadRef(typeid(T), field, reason);
   }
 

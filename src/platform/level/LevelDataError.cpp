@@ -54,19 +54,53 @@ size_t FindNumber(std::string_view text, std::string_view number) {
   }
   return std::string_view::npos;
 }
+
+// Builds the document as nlohmann's own DOM parser does and counts the nesting on the way, so
+// the depth costs nothing beyond the parse (a parser callback would rescan each container).
+class DepthLimitedBuilder {
+ public:
+  using json = nlohmann::json;
+  explicit DepthLimitedBuilder(json& result) : dom(result, true) {}
+
+  bool null() { return dom.null(); }
+  bool boolean(bool v) { return dom.boolean(v); }
+  bool number_integer(json::number_integer_t v) { return dom.number_integer(v); }
+  bool number_unsigned(json::number_unsigned_t v) { return dom.number_unsigned(v); }
+  bool number_float(json::number_float_t v, const json::string_t& s) { return dom.number_float(v, s); }
+  bool string(json::string_t& v) { return dom.string(v); }
+  bool binary(json::binary_t& v) { return dom.binary(v); }
+  bool start_object(std::size_t n) { return Deeper() && dom.start_object(n); }
+  bool key(json::string_t& v) { return dom.key(v); }
+  bool end_object() { return Shallower() && dom.end_object(); }
+  bool start_array(std::size_t n) { return Deeper() && dom.start_array(n); }
+  bool end_array() { return Shallower() && dom.end_array(); }
+  // Templated as the DOM parser's own, so the exception keeps its type when thrown.
+  template <class Exception>
+  bool parse_error(std::size_t position, const std::string& token, const Exception& e) {
+    return dom.parse_error(position, token, e);
+  }
+
+ private:
+  bool Deeper() {
+    if (++depth > MaxLevelJsonDepth) throw TooDeep{};
+    return true;
+  }
+  bool Shallower() {
+    --depth;
+    return true;
+  }
+  nlohmann::detail::json_sax_dom_parser<json> dom;
+  int depth = 0;
+};
 }  // namespace
 
 nlohmann::json ParseLevelJson(std::string_view text, std::string_view label) {
   try {
     // The parser itself keeps no recursion, but every later copy and build of the document does.
-    const nlohmann::json::parser_callback_t limitDepth = [](int depth, nlohmann::json::parse_event_t event,
-                                                            nlohmann::json&) {
-      if ((event == nlohmann::json::parse_event_t::object_start || event == nlohmann::json::parse_event_t::array_start) &&
-          depth >= MaxLevelJsonDepth)
-        throw TooDeep{};
-      return true;
-    };
-    return nlohmann::json::parse(text.begin(), text.end(), limitDepth);
+    nlohmann::json result;
+    DepthLimitedBuilder builder(result);
+    nlohmann::json::sax_parse(text.begin(), text.end(), &builder);
+    return result;
   } catch (const TooDeep&) {
     throw LevelDataError(fmt::format("{}: objects and arrays nest deeper than {} levels", label, MaxLevelJsonDepth));
   } catch (const nlohmann::json::parse_error& e) {

@@ -208,11 +208,21 @@ PreferenceStore::PreferenceStore(PreferenceStore&& other) noexcept
       erase(std::exchange(other.erase, nullptr)),
       eraseAll(std::exchange(other.eraseAll, nullptr)),
       batchDepth(std::exchange(other.batchDepth, 0)),
-      batchOpen(std::exchange(other.batchOpen, false)) {
+      batchOpen(std::exchange(other.batchOpen, false)),
+      lockedFile(std::exchange(other.lockedFile, nullptr)),
+      lockedPath(std::move(other.lockedPath)),
+      waitingChanges(std::move(other.waitingChanges)) {
   other.path.clear();
 }
 
-PreferenceStore::~PreferenceStore() { Close(); }
+PreferenceStore::~PreferenceStore() {
+  SaveWhatWaitsForTheLock(busyTimeout);
+  if (lockedFile)
+    Debug::LogError(fmt::format("Preference store '{}' is still locked by another program; {} change(s) of this run "
+                                "are not saved",
+                                lockedPath.string(), waitingChanges.size()));
+  Close();
+}
 
 void PreferenceStore::Finalize() {
   for (sqlite3_stmt** stmt : {&upsert, &select, &exists, &erase, &eraseAll}) {
@@ -226,6 +236,8 @@ void PreferenceStore::Close() {
   // The last connection to close checkpoints the WAL into the file and removes it.
   sqlite3_close(db);
   db = nullptr;
+  sqlite3_close(lockedFile);
+  lockedFile = nullptr;
 }
 
 void PreferenceStore::OpenFile(const fs::path& folder) {
@@ -269,6 +281,8 @@ void PreferenceStore::OpenFile(const fs::path& folder) {
           Debug::LogWarning(fmt::format("Preference store '{}': write-ahead log unavailable (journal mode '{}')",
                                         file.string(), mode));
         path = file;
+        // Past the opening nothing waits for another program's lock: see SaveWhatWaitsForTheLock.
+        sqlite3_busy_timeout(db, 0);
         Prepare();
         return;
       }
@@ -339,12 +353,99 @@ bool PreferenceStore::FallBackToMemory(int rc, bool copyValues) {
     sqlite3_finalize(from);
     sqlite3_finalize(to);
   }
+  // A transaction left open (a batch's commit that failed) holds changes no journal has: those
+  // runs stay in memory.
+  if ((primary == SQLITE_BUSY || primary == SQLITE_LOCKED) && copyValues && lost.empty() &&
+      sqlite3_get_autocommit(file_db)) {
+    // Locked for now: keep the file's connection and save this run's changes once the lock is gone.
+    lockedFile = file_db;
+    lockedPath = file;
+    waitingChanges.clear();
+    Debug::LogWarning(fmt::format("Preference store '{}' {}; preferences are kept in memory and saved to the file "
+                                  "once the lock is gone",
+                                  file.string(), reason));
+    return true;
+  }
   sqlite3_close(file_db);
   Debug::LogError(fmt::format(
       "Preference store '{}' {}; preferences are kept in memory for the rest of this run and the file is left as "
       "it was{}",
       file.string(), reason, lost));
   return true;
+}
+
+void PreferenceStore::Remember(Change change) {
+  if (!lockedFile) return;
+  if (change.what == Change::What::DeleteAll) waitingChanges.clear();
+  waitingChanges.push_back(std::move(change));
+}
+
+void PreferenceStore::SaveWhatWaitsForTheLock(std::chrono::milliseconds wait) {
+  if (!lockedFile || batchDepth > 0) return;
+  sqlite3_busy_timeout(lockedFile, static_cast<int>(wait.count()));
+  int rc = sqlite3_exec(lockedFile, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  sqlite3_busy_timeout(lockedFile, 0);
+  if (Primary(rc) == SQLITE_BUSY || Primary(rc) == SQLITE_LOCKED) return;  // still locked: try again later
+  sqlite3_stmt* set = nullptr;
+  sqlite3_stmt* erase = nullptr;
+  sqlite3_stmt* eraseAll = nullptr;
+  if (rc == SQLITE_OK)
+    rc = sqlite3_prepare_v2(lockedFile,
+                            "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
+                            "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
+                            -1, &set, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(lockedFile, "DELETE FROM prefs WHERE key = ?1", -1, &erase, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(lockedFile, "DELETE FROM prefs", -1, &eraseAll, nullptr);
+  for (size_t i = 0; rc == SQLITE_OK && i < waitingChanges.size(); ++i) {
+    const Change& change = waitingChanges[i];
+    sqlite3_stmt* statement = change.what == Change::What::Set      ? set
+                              : change.what == Change::What::Delete ? erase
+                                                                    : eraseAll;
+    if (statement != eraseAll)
+      sqlite3_bind_text(statement, 1, change.key.data(), static_cast<int>(change.key.size()), SQLITE_TRANSIENT);
+    if (statement == set) {
+      sqlite3_bind_int(set, 2, static_cast<int>(change.kind));
+      switch (change.kind) {
+        case Kind::Int: sqlite3_bind_int(set, 3, change.integer); break;
+        case Kind::Float:
+          if (std::isnan(change.real)) sqlite3_bind_null(set, 3);
+          else sqlite3_bind_double(set, 3, change.real);
+          break;
+        case Kind::String:
+          sqlite3_bind_text(set, 3, change.text.data(), static_cast<int>(change.text.size()), SQLITE_TRANSIENT);
+          break;
+      }
+    }
+    rc = sqlite3_step(statement) == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(lockedFile);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+  }
+  sqlite3_finalize(set);
+  sqlite3_finalize(erase);
+  sqlite3_finalize(eraseAll);
+  if (rc == SQLITE_OK) rc = sqlite3_exec(lockedFile, "COMMIT", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) {
+    const std::string reason = sqlite3_errmsg(lockedFile);
+    sqlite3_exec(lockedFile, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (Primary(rc) == SQLITE_BUSY || Primary(rc) == SQLITE_LOCKED) return;
+    Debug::LogError(fmt::format("Preference store '{}' cannot be written ({}); preferences are kept in memory for the "
+                                "rest of this run",
+                                lockedPath.string(), reason));
+    sqlite3_close(lockedFile);
+    lockedFile = nullptr;
+    waitingChanges.clear();
+    return;
+  }
+  // Saved: the file is the store again.
+  Finalize();
+  sqlite3_close(db);
+  db = std::exchange(lockedFile, nullptr);
+  path = std::move(lockedPath);
+  lockedPath.clear();
+  Debug::Log(fmt::format("Preference store '{}': the lock is gone; {} change(s) kept in memory are saved",
+                         path.string(), waitingChanges.size()));
+  waitingChanges.clear();
+  Prepare();
 }
 
 void PreferenceStore::OpenMemory() {
@@ -420,12 +521,24 @@ int PreferenceStore::WriteOnce(std::string_view key, Kind kind, const void* valu
 }
 
 bool PreferenceStore::Write(std::string_view key, Kind kind, const void* value) {
+  SaveWhatWaitsForTheLock(std::chrono::milliseconds(0));
   int rc = WriteOnce(key, kind, value);
   if (rc != SQLITE_DONE && FallBackToMemory(rc)) rc = WriteOnce(key, kind, value);
+  if (rc == SQLITE_DONE && lockedFile) {
+    Change change{Change::What::Set, std::string(key), kind};
+    switch (kind) {
+      case Kind::Int: change.integer = *static_cast<const std::int32_t*>(value); break;
+      case Kind::Float: change.real = *static_cast<const float*>(value); break;
+      case Kind::String: change.text = std::string(*static_cast<const std::string_view*>(value)); break;
+    }
+    Remember(std::move(change));
+    SaveWhatWaitsForTheLock(std::chrono::milliseconds(0));
+  }
   return Finish(rc, "writing", key);
 }
 
 void PreferenceStore::BeginBatch() {
+  if (batchDepth == 0) SaveWhatWaitsForTheLock(std::chrono::milliseconds(0));
   if (batchDepth++ > 0 || !Persistent()) return;
   const int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
   batchOpen = rc == SQLITE_OK;
@@ -433,7 +546,8 @@ void PreferenceStore::BeginBatch() {
 }
 
 void PreferenceStore::EndBatch() {
-  if (--batchDepth > 0 || !batchOpen) return;
+  if (--batchDepth == 0 && !batchOpen) SaveWhatWaitsForTheLock(std::chrono::milliseconds(0));
+  if (batchDepth > 0 || !batchOpen) return;
   batchOpen = false;
   if (!Persistent()) return;  // fell back to memory during the batch: the writes are there
   const int rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
@@ -473,6 +587,7 @@ int PreferenceStore::ReadOnce(std::string_view key, Row& row) {
 }
 
 bool PreferenceStore::Read(std::string_view key, Row& row) {
+  SaveWhatWaitsForTheLock(std::chrono::milliseconds(0));
   int rc = ReadOnce(key, row);
   if (rc != SQLITE_ROW && rc != SQLITE_DONE && FallBackToMemory(rc)) rc = ReadOnce(key, row);
   if (rc == SQLITE_ROW) return true;
@@ -508,6 +623,7 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view de
 }
 
 bool PreferenceStore::HasKey(std::string_view key) {
+  SaveWhatWaitsForTheLock(std::chrono::milliseconds(0));
   int rc = StepOnce(exists, key);
   if (rc != SQLITE_ROW && rc != SQLITE_DONE && FallBackToMemory(rc)) rc = StepOnce(exists, key);
   if (rc == SQLITE_ROW) return true;
@@ -516,14 +632,18 @@ bool PreferenceStore::HasKey(std::string_view key) {
 }
 
 bool PreferenceStore::DeleteKey(std::string_view key) {
+  SaveWhatWaitsForTheLock(std::chrono::milliseconds(0));
   int rc = StepOnce(erase, key);
   if (rc != SQLITE_DONE && FallBackToMemory(rc)) rc = StepOnce(erase, key);
+  if (rc == SQLITE_DONE) Remember({Change::What::Delete, std::string(key)});
   return Finish(rc, "deleting", key);
 }
 
 bool PreferenceStore::DeleteAll() {
+  SaveWhatWaitsForTheLock(std::chrono::milliseconds(0));
   int rc = StepOnce(eraseAll, {});
   if (rc != SQLITE_DONE && FallBackToMemory(rc)) rc = StepOnce(eraseAll, {});
+  if (rc == SQLITE_DONE) Remember({Change::What::DeleteAll});
   return Finish(rc, "deleting", "every key");
 }
 

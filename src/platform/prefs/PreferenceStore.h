@@ -7,10 +7,14 @@
 // aside with a timestamped suffix, reported on the developer log, and an empty store replaces it.
 // When the file cannot be opened at all (permissions, a full disk...) the store keeps its values
 // in memory for the run and says so on the log; Persistent() tells which case holds. So does a
-// file that opens read-only, and one that stops taking writes during the run (held locked by
-// another program past the busy timeout, a full disk, an I/O error): the values already saved are
-// copied into memory, the write that failed is made there, and the run never waits on the file
-// again. The log says so once.
+// file that opens read-only, and one that stops taking writes during the run (a full disk, an I/O
+// error): the values already saved are copied into memory, the write that failed is made there,
+// and the run never touches the file again. The log says so once.
+// A file locked by another program during the run is never waited on: the values are copied into
+// memory and this run's changes are kept there in order, and every later call tries (without
+// waiting) to write them to the file in one transaction; once that succeeds the store is on its
+// file again. At destruction a last try waits up to the busy timeout. Only the opening of the
+// file waits for a lock, once.
 //
 // A key holds one kind of value: a getter of another kind answers its default (never a
 // conversion). Failed reads answer the default; failed writes are logged and answer
@@ -20,6 +24,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -30,7 +35,7 @@ class PreferenceStore {
  public:
   static constexpr std::string_view FileName = "preferences.sqlite3";
 
-  // How long a write waits for another program's lock before the store gives up on the file.
+  // How long the opening (and the last save at destruction) waits for another program's lock.
   static constexpr std::chrono::milliseconds DefaultBusyTimeout{2000};
 
   // Opens or creates FileName in `folder`, creating the folder (owner-only) when it is missing.
@@ -88,6 +93,18 @@ class PreferenceStore {
   // Moves this run's values from the file into memory after the file failed with `rc`; false
   // when the failure says nothing about the file being unusable.
   bool FallBackToMemory(int rc, bool copyValues = true);
+  // Writes the changes kept while the file was locked, waiting at most `wait` for the lock; on
+  // success the store is on its file again. Nothing happens inside a batch.
+  void SaveWhatWaitsForTheLock(std::chrono::milliseconds wait);
+  struct Change {
+    enum class What { Set, Delete, DeleteAll } what;
+    std::string key;
+    Kind kind = Kind::Int;
+    std::int32_t integer = 0;
+    float real = 0.0f;
+    std::string text;
+  };
+  void Remember(Change change);
   bool Write(std::string_view key, Kind kind, const void* value);
   void BeginBatch();
   void EndBatch();
@@ -109,6 +126,11 @@ class PreferenceStore {
   sqlite3_stmt* eraseAll = nullptr;
   int batchDepth = 0;
   bool batchOpen = false;  // the outermost batch's transaction is open on the file
+  // While another program holds the file's lock: the file's connection, its path, and this
+  // run's changes since, in order.
+  sqlite3* lockedFile = nullptr;
+  std::filesystem::path lockedPath;
+  std::vector<Change> waitingChanges;
 };
 
 }  // namespace Engine

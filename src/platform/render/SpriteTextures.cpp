@@ -1,15 +1,21 @@
 #include "platform/render/SpriteTextures.h"
 
 #include <fmt/format.h>
-#include <stb/stb_image.h>
 
 #include <vector>
 
 #include "platform/core/Debug.h"
+#include "platform/level/LevelDataError.h"
 #include "platform/render/Texture2D.h"
 #include "platform/ui/Sprite.h"
 
 namespace Engine {
+
+const ImageLimits& SpriteTextures::Limits() {
+  // A sprite fills at most a screen: larger pictures are a mistake, not data.
+  static const ImageLimits limits{16u * 1024u * 1024u, 4096, 4096};
+  return limits;
+}
 
 std::shared_ptr<Texture2D> SpriteTextures::Get(const Sprite& sprite) {
   if (sprite.IsEmpty()) return nullptr;
@@ -24,21 +30,21 @@ std::shared_ptr<Texture2D> SpriteTextures::Get(const Sprite& sprite) {
                                   file.generic_string()));
     return nullptr;
   }
-  int width = 0, height = 0, channels = 0;
-  unsigned char* pixels = stbi_load(file.string().c_str(), &width, &height, &channels, 4);
-  if (!pixels) {
-    Debug::LogWarning(fmt::format("Sprite '{}': {} is not a readable PNG ({}); drawn in plain colour",
-                                  sprite.Name(), file.generic_string(), stbi_failure_reason()));
+  DecodedPixels decoded;
+  try {
+    const std::string bytes = ReadLevelFile(file, file.generic_string(), within);
+    decoded = DecodePixels(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), Limits());
+  } catch (const LevelDataError& e) {
+    decoded.error = e.what();
+  }
+  if (decoded.pixels.empty()) {
+    Debug::LogWarning(fmt::format("Sprite '{}': {} cannot be used ({}); drawn in plain colour", sprite.Name(),
+                                  file.generic_string(), decoded.error));
     return nullptr;
   }
-  // Files store the top row first; textures count rows from the bottom.
-  std::vector<Color32> colors(static_cast<size_t>(width) * height);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
-      const unsigned char* p = &pixels[(static_cast<size_t>(height - 1 - y) * width + x) * 4];
-      colors[static_cast<size_t>(y) * width + x] = {p[0], p[1], p[2], p[3]};
-    }
-  stbi_image_free(pixels);
+  const int width = decoded.width;
+  const int height = decoded.height;
+  const std::vector<Color32>& colors = decoded.pixels;
   texture = Texture2D::Create(width, height, TextureFormat::RGBA32, true, sprite.Name());
   texture->SetWrapMode(TextureWrapMode::Clamp);
   texture->SetPixels32(colors);

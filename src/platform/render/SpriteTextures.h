@@ -2,11 +2,15 @@
 // The pictures of sprites, read on first use from a folder of PNG files named after the sprites
 // (the sprite "DoorIcon" is <folder>/DoorIcon.png) and kept. A sprite without a file, or with a
 // file that is not a PNG, has no picture: it is reported once and renderers draw its image in
-// plain colour. Level files are trusted data, read with stb_image.
+// plain colour. Files go through the level's file checks (a regular file, no link that leads
+// outside `within`, a bounded size) and the decoders made for untrusted images, within
+// `Limits()`.
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <unordered_map>
+
+#include "platform/web/ImageDecoder.h"
 
 namespace Engine {
 
@@ -15,13 +19,18 @@ class Texture2D;
 
 class SpriteTextures {
  public:
-  explicit SpriteTextures(std::filesystem::path folder) : folder(std::move(folder)) {}
+  // `within` is the folder no sprite file may lead out of (the level's); empty means `folder`.
+  explicit SpriteTextures(std::filesystem::path folder, std::filesystem::path within = {})
+      : folder(std::move(folder)), within(within.empty() ? this->folder : std::move(within)) {}
+
+  static const ImageLimits& Limits();
 
   // Null for no sprite or no picture.
   std::shared_ptr<Texture2D> Get(const Sprite& sprite);
 
  private:
   std::filesystem::path folder;
+  std::filesystem::path within;
   std::unordered_map<std::string, std::shared_ptr<Texture2D>> loaded;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/render/Texture.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "platform/core/Debug.h"
@@ -25,6 +27,17 @@ void Texture::OnLoaded() {
     Debug::LogWarning(fmt::format("Texture '{}': '{}' is negative; using 0", Name(), field));
     *value = 0;
   }
+  if (!WithinSizeLimit(width, height)) {
+    Debug::LogWarning(fmt::format("Texture '{}': {}x{} pixels is over the limit of {} a side and {} in all; using 0x0",
+                                  Name(), width, height, MaxSide, MaxPixels));
+    width = 0;
+    height = 0;
+  }
+}
+
+bool Texture::WithinSizeLimit(std::int32_t width, std::int32_t height) {
+  return width <= MaxSide && height <= MaxSide &&
+         static_cast<std::int64_t>(std::max(width, 0)) * std::max(height, 0) <= MaxPixels;
 }
 
 BRASK_REGISTER_ASSET(Texture);

@@ -27,8 +27,14 @@ class Texture : public DataAsset {
   // Changes each time what renderers read changes, so a copy on the graphics card knows it is stale.
   std::uint64_t Revision() const { return revision; }
 
+  // Every texture's pixels are held in memory (twice for a readable one): a size past these is a
+  // mistake or hostile data, never a picture.
+  static constexpr std::int32_t MaxSide = 16384;
+  static constexpr std::int64_t MaxPixels = 8192LL * 8192LL;
+  static bool WithinSizeLimit(std::int32_t width, std::int32_t height);
+
   static void Reflect(TypeBuilder<Texture>& t);
-  // A negative dimension is reported and read as 0.
+  // A negative dimension is reported and read as 0; a size over the limits, as 0x0.
   void OnLoaded() override;
 
  protected:

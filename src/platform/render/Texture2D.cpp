@@ -23,6 +23,11 @@ std::shared_ptr<Texture2D> Texture2D::Create(std::int32_t width, std::int32_t he
   auto texture = std::make_shared<Texture2D>();
   ObjectAccess::SetSelf(*texture, texture);
   texture->SetName(std::move(name));
+  if (!WithinSizeLimit(width, height)) {
+    Debug::LogError(fmt::format("Texture '{}': {}x{} pixels is over the limit of {} a side and {} in all; made empty",
+                                texture->Name(), width, height, MaxSide, MaxPixels));
+    width = height = 0;
+  }
   texture->SetSize(std::max(width, 0), std::max(height, 0));
   texture->format = format;
   texture->mipChain = mipChain;

@@ -124,6 +124,14 @@ bool UiDriver::Press(std::string_view path) {
 }
 
 bool UiDriver::Drag(std::string_view path, glm::vec2 delta, int frames) {
+  if (!BeginDrag(path, delta, frames)) return false;
+  do Runtime::Current().Step();
+  while (StepDrag());
+  return EndDrag();
+}
+
+bool UiDriver::BeginDrag(std::string_view path, glm::vec2 delta, int frames) {
+  if (drag) EndDrag();
   const Ref<EventSystem> system(System());
   if (!system) return Fail("drag", path, "there is no enabled EventSystem");
   if (frames < 1 || !std::isfinite(delta.x) || !std::isfinite(delta.y))
@@ -131,29 +139,51 @@ bool UiDriver::Drag(std::string_view path, glm::vec2 delta, int frames) {
   Target target;
   if (!Locate("drag", path, target)) return false;
 
-  std::string reason;
-  bool reached = Reaches(*system, target, reason);
-  const int threshold = system->PixelDragThreshold();
-  const int finger = system->FreeTouchId();
-  system->PointerDown(finger, target.point);
-  const PointerEventData* pressed = system->GetPointer(finger);
-  if (reached && !(pressed && pressed->PointerDrag())) {
-    reached = false;
-    reason = "nothing there handles drags";
+  DragState state;
+  state.system = system;
+  state.path = std::string(path);
+  state.target = target;
+  state.delta = delta;
+  state.frames = frames;
+  state.reached = Reaches(*system, target, state.reason);
+  state.threshold = system->PixelDragThreshold();
+  state.finger = system->FreeTouchId();
+  system->PointerDown(state.finger, target.point);
+  const PointerEventData* pressed = system->GetPointer(state.finger);
+  if (state.reached && !(pressed && pressed->PointerDrag())) {
+    state.reached = false;
+    state.reason = "nothing there handles drags";
   }
-  bool began = false;
-  for (int i = 1; i <= frames && system && system->IsPointerDown(finger); ++i) {
-    system->PointerMove(finger, target.point + delta * (static_cast<float>(i) / static_cast<float>(frames)));
-    if (const PointerEventData* data = system->GetPointer(finger)) began = began || data->Dragging();
-    Runtime::Current().Step();
+  drag = std::move(state);
+  MoveDrag();
+  return true;
+}
+
+void UiDriver::MoveDrag() {
+  DragState& d = *drag;
+  ++d.stepsDone;
+  d.system->PointerMove(d.finger, d.target.point + d.delta * (static_cast<float>(d.stepsDone) / static_cast<float>(d.frames)));
+  if (const PointerEventData* data = d.system->GetPointer(d.finger)) d.began = d.began || data->Dragging();
+}
+
+bool UiDriver::StepDrag() {
+  if (!drag || drag->stepsDone >= drag->frames || !drag->system || !drag->system->IsPointerDown(drag->finger))
+    return false;
+  MoveDrag();
+  return true;
+}
+
+bool UiDriver::EndDrag() {
+  if (!drag) return false;
+  DragState d = std::move(*drag);
+  drag.reset();
+  if (d.system && d.system->IsPointerDown(d.finger)) d.system->PointerUp(d.finger, d.target.point + d.delta);
+  if (d.reached && !d.began) {
+    d.reached = false;
+    d.reason = fmt::format("the drag did not begin: a move of ({}, {}) is under the drag threshold of {} pixels",
+                           d.delta.x, d.delta.y, d.threshold);
   }
-  if (system && system->IsPointerDown(finger)) system->PointerUp(finger, target.point + delta);
-  if (reached && !began) {
-    reached = false;
-    reason = fmt::format("the drag did not begin: a move of ({}, {}) is under the drag threshold of {} pixels",
-                         delta.x, delta.y, threshold);
-  }
-  if (!reached) return Fail("drag", path, std::move(reason));
+  if (!d.reached) return Fail("drag", d.path, std::move(d.reason));
   return true;
 }
 

@@ -10,12 +10,14 @@
 // off screen, covered by another object, behind a group that lets pointers through, no handler,
 // not interactable). Controls that cannot be seen (missing, inactive, fully faded) are not tapped
 // at all; a covered control's tap goes to what covers it, as a player's would.
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include <glm/glm.hpp>
 
 #include "platform/core/Ref.h"
+#include "platform/ui/EventSystem.h"  // held by reference through a drag
 
 namespace Engine {
 
@@ -33,6 +35,16 @@ class UiDriver {
   // one frame stepped after each, then lifted. Answers whether the control (or an object inside
   // it, or the handler above it) was dragged.
   bool Drag(std::string_view path, glm::vec2 delta, int frames = 1);
+
+  // The same drag spread over the caller's own frames, one step a frame: BeginDrag puts the
+  // finger down and makes the first step (false when the control cannot be operated: nothing
+  // is down then); StepDrag makes the next step, false once none is left or the finger was
+  // lifted meanwhile; EndDrag lifts the finger and answers as Drag does. Drag is these three
+  // with one runtime step after each step.
+  bool BeginDrag(std::string_view path, glm::vec2 delta, int frames);
+  bool StepDrag();
+  bool EndDrag();
+  bool Dragging() const { return drag.has_value(); }
 
   // Why the last call answered false; empty after a success.
   const std::string& LastFailure() const { return lastFailure; }
@@ -53,8 +65,24 @@ class UiDriver {
   bool Reaches(EventSystem& system, const Target& target, std::string& reason) const;
   bool Fail(std::string_view verb, std::string_view path, std::string reason);
 
+  struct DragState {
+    Ref<EventSystem> system;
+    std::string path;
+    Target target;
+    glm::vec2 delta{0.0f};
+    int frames = 0;
+    int stepsDone = 0;
+    int finger = 0;
+    int threshold = 0;
+    bool reached = false;
+    bool began = false;
+    std::string reason;
+  };
+  void MoveDrag();
+
   Ref<EventSystem> eventSystem;
   std::string lastFailure;
+  std::optional<DragState> drag;
 };
 
 }  // namespace Engine

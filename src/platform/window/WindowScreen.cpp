@@ -12,7 +12,7 @@ std::unique_ptr<WindowScreen> WindowScreen::Open(const WindowOptions& options, c
   if (!screen->window) return nullptr;
   screen->renderer = FrameRenderer::Create(error);
   if (!screen->renderer) return nullptr;
-  screen->sprites = std::make_unique<SpriteTextures>(level / "sprites");
+  screen->sprites = std::make_unique<SpriteTextures>(level / "sprites", level);
   SpriteTextures* sprites = screen->sprites.get();
   screen->renderer->Ui().SetSpriteSource([sprites](const Sprite& sprite) { return sprites->Get(sprite); });
   return screen;

@@ -5,9 +5,9 @@
 
 #include <fmt/format.h>
 
+#include "core/services/ILocalizationService.h"
 #include "core/utils/ITimeAdapter.h"
 #include "core/utils/Milliseconds.h"
-#include "flow/services/localization/ILocalizationService.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Resolver.h"

@@ -20,8 +20,6 @@ class Checker final : public Engine::Component, public IChecker {
   void Check() override { OnCheck.Raise(checkerID); }
   std::int32_t CheckerID() const { return checkerID; }
 
-  Engine::Event<std::int32_t> OnCheck;
-
  private:
   std::int32_t checkerID = 0;  // authored
 };

@@ -7,6 +7,8 @@
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/tween/Tween.h"
+#include "world/environment/IMovementController.h"
+#include "world/environment/IMovementSpeedManager.h"
 
 #include <glm/glm.hpp>
 
@@ -29,22 +31,9 @@ class ByDifficultyFloatProvider;
 
 namespace Orvalis::Game::Environment {
 
-class ISpeedProvider {
- public:
-  virtual ~ISpeedProvider() = default;
-  virtual float Speed() const = 0;
-  virtual void AddSpeed(float value) = 0;
-};
-
-class MovementController : public Engine::Component, public ISpeedProvider {
+class MovementController : public Engine::Component, public IMovementController {
  public:
   static void Reflect(Engine::TypeBuilder<MovementController>&) {}
-  float Speed() const override = 0;
-  virtual void SetSpeed(float value) = 0;
-  virtual float InitialSpeed() const = 0;
-  virtual void SetInitialSpeed(float value) = 0;
-  void AddSpeed(float value) override = 0;
-  virtual void PauseMovementForSeconds(float seconds) = 0;
 };
 
 // The swing: each leg lasts `animDuration` x the speed at the timer's begin; later changes of the
@@ -110,11 +99,9 @@ class DoRotateAlongTimer final : public Engine::Component {
   Engine::Subscription onBegin, onStop;
 };
 
-class MovementSpeedManager : public Engine::Component {
+class MovementSpeedManager : public Engine::Component, public IMovementSpeedManager {
  public:
   static void Reflect(Engine::TypeBuilder<MovementSpeedManager>&) {}
-  virtual void SetToCurrentLevel() = 0;
-  virtual void Restart() = 0;
 };
 
 // Sets the controller's speed from its initial speed and the score: `addSpeedEachLevel` (for the

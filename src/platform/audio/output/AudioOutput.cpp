@@ -14,6 +14,7 @@
 #include "platform/audio/SoundVariation.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Time.h"
+#include "platform/files/WriteWholeFile.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 
@@ -139,13 +140,7 @@ void AudioOutput::FrameUpdate() {
 
 bool AudioOutput::WriteCapture(const std::filesystem::path& file, std::string& error) const {
   const std::vector<unsigned char> bytes = EncodeWav16(captured);
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  if (out) out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (!out) {
-    error = file.string() + ": cannot be written";
-    return false;
-  }
-  return true;
+  return WriteWholeFile(file, bytes.data(), bytes.size(), error);
 }
 
 }  // namespace Engine

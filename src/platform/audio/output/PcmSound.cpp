@@ -40,6 +40,7 @@ std::shared_ptr<const PcmSound> DecodeWav(const std::vector<unsigned char>& byte
     return fail("not a WAV file (no RIFF/WAVE header)");
   uint16_t format = 0, channels = 0, bits = 0;
   uint32_t rate = 0;
+  bool haveFormat = false;
   const unsigned char* data = nullptr;
   size_t dataSize = 0;
   for (size_t at = 12; at + 8 <= bytes.size();) {
@@ -48,6 +49,7 @@ std::shared_ptr<const PcmSound> DecodeWav(const std::vector<unsigned char>& byte
     if (size > bytes.size() - body) return fail("a chunk runs past the end of the file");
     if (std::memcmp(&bytes[at], "fmt ", 4) == 0) {
       if (size < 16) return fail("the format chunk is too short");
+      haveFormat = true;
       format = U16(&bytes[body]);
       channels = U16(&bytes[body + 2]);
       rate = U32(&bytes[body + 4]);
@@ -59,7 +61,7 @@ std::shared_ptr<const PcmSound> DecodeWav(const std::vector<unsigned char>& byte
     }
     at = body + size + (size & 1u);
   }
-  if (!rate) return fail("no format chunk");
+  if (!haveFormat) return fail("no format chunk");
   if (!data) return fail("no data chunk");
   const bool pcm16 = format == kPcm && bits == 16;
   const bool float32 = format == kFloat && bits == 32;
@@ -71,6 +73,11 @@ std::shared_ptr<const PcmSound> DecodeWav(const std::vector<unsigned char>& byte
 
   const size_t bytesPerFrame = static_cast<size_t>(channels) * (bits / 8);
   const size_t frames = dataSize / bytesPerFrame;
+  const double outFramesWanted =
+      outputRate > 0 ? static_cast<double>(frames) * outputRate / rate : static_cast<double>(frames);
+  if (outFramesWanted > static_cast<double>(kMaxDecodedFrames))
+    return fail(fmt::format("{:.0f} s of sound is over the limit of {} s for a clip", static_cast<double>(frames) / rate,
+                            kMaxDecodedFrames / 48000));
   std::vector<float> source(frames * 2);
   for (size_t f = 0; f < frames; ++f) {
     for (int c = 0; c < 2; ++c) {
@@ -114,8 +121,19 @@ std::shared_ptr<const PcmSound> LoadWav(const std::filesystem::path& file, int o
     error = fmt::format("{}: {}", file.string(), std::filesystem::exists(file, ec) ? "not a file" : "file not found");
     return nullptr;
   }
+  const auto size = std::filesystem::file_size(file, ec);
+  if (ec || size > kMaxWavFileBytes) {
+    error = ec ? fmt::format("{}: cannot be read", file.string())
+               : fmt::format("{}: {} bytes is over the limit of {} bytes for a sound file", file.string(), size,
+                             kMaxWavFileBytes);
+    return nullptr;
+  }
   std::ifstream in(file, std::ios::binary);
   std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) {
+    error = fmt::format("{}: cannot be read", file.string());
+    return nullptr;
+  }
   return DecodeWav(bytes, file.string(), outputRate, error);
 }
 

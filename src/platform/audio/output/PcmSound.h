@@ -3,6 +3,8 @@
 // RIFF/WAVE file of 16-bit PCM or 32-bit float, mono or stereo, at any rate from 8 to 192 kHz, and
 // resamples it linearly to the output rate; anything else is refused with an error naming the file
 // and what is wrong.
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -16,6 +18,11 @@ struct PcmSound {
   size_t Frames() const { return samples.size() / 2; }
   double Seconds() const { return rate > 0 ? static_cast<double>(Frames()) / rate : 0.0; }
 };
+
+// Limits that keep a hostile or mistaken file from exhausting memory: the file's size, and the
+// length of the decoded clip at the output rate (ten minutes at 48 kHz).
+constexpr std::uintmax_t kMaxWavFileBytes = 64u << 20;
+constexpr std::size_t kMaxDecodedFrames = 48000u * 600u;
 
 // Null with `error` set when the file cannot be used. An output rate of 0 keeps the file's own.
 std::shared_ptr<const PcmSound> LoadWav(const std::filesystem::path& file, int outputRate, std::string& error);

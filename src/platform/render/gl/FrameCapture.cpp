@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/files/WriteWholeFile.h"
+
 namespace Engine {
 
 FrameCapture FrameCapture::Read(int width, int height) {
@@ -39,11 +41,19 @@ bool FrameCapture::WritePng(const std::filesystem::path& file, std::string& erro
   // Screenshots are opaque whatever alpha the frame's clear left behind.
   std::vector<std::uint8_t> opaque = rgba;
   for (size_t i = 3; i < opaque.size(); i += 4) opaque[i] = 255;
-  if (!stbi_write_png(file.string().c_str(), width, height, 4, opaque.data(), width * 4)) {
-    error = fmt::format("cannot write '{}'", file.string());
+  // Encoded in memory first: stb's own file writer never tells a short write or a failed close
+  // (a full disk) from success.
+  std::vector<unsigned char> png;
+  const auto append = [](void* context, void* data, int size) {
+    auto& out = *static_cast<std::vector<unsigned char>*>(context);
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    out.insert(out.end(), bytes, bytes + size);
+  };
+  if (!stbi_write_png_to_func(append, &png, width, height, 4, opaque.data(), width * 4) || png.empty()) {
+    error = fmt::format("cannot encode '{}'", file.string());
     return false;
   }
-  return true;
+  return WriteWholeFile(file, png.data(), png.size(), error);
 }
 
 }  // namespace Engine
