@@ -41,9 +41,10 @@ class Interactable : public Engine::Component, public IInteractable {
   virtual Engine::Task<> ItemResponseToInteraction(Engine::CancellationToken token);
   // Fails (false) after awaiting the feedback of the first unmet condition.
   Engine::Task<bool> CheckConditions(Engine::CancellationToken token);
+  // Disables the interactable and/or its first collider as authored, un-selecting the object.
+  void ApplyDisableOptions();
 
  private:
-  void ApplyDisableOptions();
 
   // Authored fields.
   bool disableOnInteract = false;

@@ -278,10 +278,11 @@ class FakeCanvasRoot final : public Views::ICanvasRoot {
  public:
   std::vector<Engine::Ref<Views::View>> views;
   Engine::Image* hudsImage = nullptr;  // none unless a test sets them
+  Engine::Image* holdingImage = nullptr;
   Engine::Canvas* canvas = nullptr;
   const std::vector<Engine::Ref<Views::View>>& GameViews() const override { return views; }
   Engine::RectTransform* CenterPoint() const override { return nullptr; }
-  Engine::Image* HoldingInteractionImage() const override { return nullptr; }
+  Engine::Image* HoldingInteractionImage() const override { return holdingImage; }
   Engine::Image* HudsImage() const override { return hudsImage; }
   Engine::Canvas* Canvas() const override { return canvas; }
   void HideCenterPoint() override {}

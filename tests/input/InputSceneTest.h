@@ -195,9 +195,9 @@ class InputSceneTest : public Engine::Testing::UiSceneTest {
   }
 
   // Builds the input side; the manager is bound before the controllers are injected.
-  void BuildInput() {
+  void BuildInput(std::string_view json = InputSceneJson) {
     Engine::Runtime::ConstructionScope scope(runtime);
-    level.BuildSceneFromString(scene, InputSceneJson, "input.json");
+    level.BuildSceneFromString(scene, json, "input.json");
     manager = Engine::UiDriver::Find("Manager")->GetComponent<Game::Input::GameInputControllerManager>();
     container.Bind<Game::Input::IGameInputControllerManager>().FromInstance(
         static_cast<Game::Input::IGameInputControllerManager&>(*manager));

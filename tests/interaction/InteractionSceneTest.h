@@ -32,10 +32,11 @@ class RecordingNoiseManager final : public Game::Audio::INoiseManager {
   void SetToSilence() override {}
 };
 
-// Records the names of the 3D sounds played at a transform.
+// Records the names of the sounds played, and of the 3D sounds stopped at a transform.
 class Recording3DAudio final : public Game::Audio::IAudioProvider {
  public:
   std::vector<std::string> played;
+  std::vector<std::string> stopped;
   using Result = std::shared_ptr<Game::Audio::IAudioResult>;
   Result PlaySound(const std::string& n, float, float, float) override { return Record(n); }
   Result PlaySound(const std::string& n) override { return Record(n); }
@@ -46,7 +47,10 @@ class Recording3DAudio final : public Game::Audio::IAudioProvider {
     return Record(n);
   }
   Result Play3DSoundFollowingTransform(const std::string& n, Engine::Transform*) override { return Record(n); }
-  Result Stop3DSoundOfTransform(const std::string&, Engine::Transform*) override { return nullptr; }
+  Result Stop3DSoundOfTransform(const std::string& n, Engine::Transform*) override {
+    stopped.push_back(n);
+    return nullptr;
+  }
   Result Play3DSoundAtTransform(const std::string& n, Engine::Transform*) override { return Record(n); }
   Result Play3DSoundAtPosition(const std::string& n, glm::vec3, float, float, float) override { return Record(n); }
   Result Play3DSoundAtPosition(const std::string& n, glm::vec3) override { return Record(n); }

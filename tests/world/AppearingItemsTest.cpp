@@ -41,6 +41,10 @@ class Coin final : public Engine::Component, public Game::Interaction::Collectab
     collectedAt = transform().Position();
     OnCollect.Raise(1);
   }
+  const std::string& CollectableName() const override { return name; }
+  Engine::Transform& Transform() override { return transform(); }
+  void SetAmount(int) override {}
+  std::string name = "Coin";
   static void Reflect(Engine::TypeBuilder<Coin>&) {}
 };
 BRASK_REGISTER_COMPONENT(Coin);

@@ -2,6 +2,7 @@
 // Makes a noise of `noiseIntensity` at `objectThatDoesNoise` (its own object when unset) whenever
 // any collider enters its trigger, while that object is active in the hierarchy. With `doOnce` the
 // first entry uses the once up, even when the object is inactive and no noise is made.
+#include "flow/noise/IDoneSettable.h"
 #include "flow/noise/NoiseIntensity.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -16,14 +17,14 @@ namespace Orvalis::Game::Audio {
 
 class INoiseManager;
 
-class DoNoiseOnTriggerEnter final : public Engine::Component {
+class DoNoiseOnTriggerEnter final : public Engine::Component, public IDoneSettable {
  public:
   void Inject(Engine::Resolver& resolver) override;
   static void Reflect(Engine::TypeBuilder<DoNoiseOnTriggerEnter>& t);
   void OnTriggerEnter(Engine::Collider& other) override;
 
-  bool Done() const { return done; }
-  void SetDone(bool value) { done = value; }
+  bool Done() const override { return done; }
+  void SetDone(bool value) override { done = value; }
 
  private:
   NoiseIntensity noiseIntensity = NoiseIntensity::Silence;  // authored

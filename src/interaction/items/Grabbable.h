@@ -29,6 +29,8 @@ class Grabbable : public Engine::Component, public IGrabbable {
   Engine::Transform* OffsetOnGrab() const override { return offsetOnGrab.Get(); }
   void SetOffsetOnGrab(Engine::Transform* value) override { offsetOnGrab = value; }
   Engine::AnimatorOverrideController* ItemAnimator() const override;
+  // The arms animation override used while carried (a crafted item's leading part sets it).
+  void SetItemAnimator(std::shared_ptr<Engine::DataAsset> value) { itemAnimator = std::move(value); }
   bool CanDrop() const override { return canDrop; }
   Engine::Task<> ItemToHand(Engine::Transform* hand, bool inactiveOnGrab, Engine::CancellationToken token) override;
   void Drop(Engine::Transform* releaseTransform, glm::vec3 direction) override;
