@@ -133,6 +133,10 @@ class FakeKillable final : public Engine::Component, public IA::IKillable {
   bool IsAlive() const override { return alive; }
   void SetIsAlive(bool value) override { alive = value; }
   void Init(Engine::CancellationToken) override { ++inits; }
+  bool CanBeKilled() const override { return true; }
+  void SetCanBeKilled(bool) override {}
+  Engine::Task<> Die(bool, float) override { return Engine::Task<>::CompletedTask(); }
+  void Die(bool) override {}
   void Kill() {
     alive = false;
     OnBeKilled.Raise();

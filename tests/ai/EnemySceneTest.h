@@ -18,6 +18,15 @@
 #include <glm/glm.hpp>
 
 #include "ai/controller/BasicAI.h"
+#include "ai/damage/EnemyDeathManager.h"
+#include "ai/damage/EnemyHitter.h"
+#include "ai/damage/EnemyTemporarilyDisabler.h"
+#include "ai/damage/KillableEnemy.h"
+#include "ai/damage/RagDollAbility.h"
+#include "flow/SequenceDoubles.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "player/ragdoll/RagdollBone.h"
 #include "ai/animation/EnemyAnimatorAbility.h"
 #include "ai/controller/EnemyDisabler.h"
 #include "ai/controller/EnemyInitialStatePosition.h"
@@ -58,7 +67,8 @@ inline constexpr const char* EnemyController = R"({"type": "AnimatorController",
   "parameters": [{"name": "walkSpeed", "type": "Float"}, {"name": "crouch", "type": "Bool"},
                  {"name": "attacking", "type": "Bool"}, {"name": "isAlive", "type": "Bool"},
                  {"name": "climb", "type": "Bool"}, {"name": "climbDirection", "type": "Float"},
-                 {"name": "Nervous", "type": "Int"}],
+                 {"name": "Nervous", "type": "Int"}, {"name": "hit", "type": "Bool"},
+                 {"name": "electrocuted", "type": "Bool"}, {"name": "recovery", "type": "Float"}],
   "layers": [{"name": "Base", "defaultState": "Idle", "states": [
     {"name": "Idle", "motion": {"name": "Idle", "length": 1.0, "loop": true}},
     {"name": "Sleep", "motion": {"name": "Sleep", "length": 1.0, "loop": true}},
@@ -71,7 +81,14 @@ inline constexpr const char* EnemyController = R"({"type": "AnimatorController",
     {"name": "AttackClimbing", "motion": {"name": "AttackClimbing", "length": 1.0}},
     {"name": "Wave", "motion": {"name": "Wave", "length": 0.5}},
     {"name": "Bow", "motion": {"name": "Bow", "length": 1.5}},
-    {"name": "Shrug", "motion": {"name": "Shrug", "length": 0.25}}]}]})";
+    {"name": "Shrug", "motion": {"name": "Shrug", "length": 0.25}},
+    {"name": "Walk", "motion": {"name": "Walk", "length": 1.0, "loop": true}},
+    {"name": "Fall", "motion": {"name": "Fall", "length": 1.0}},
+    {"name": "Dead", "motion": {"name": "Dead", "length": 1.0}},
+    {"name": "Killed", "motion": {"name": "Killed", "length": 1.0}},
+    {"name": "Recover0", "motion": {"name": "Recover0", "length": 1.0}},
+    {"name": "Recover1", "motion": {"name": "Recover1", "length": 1.0}},
+    {"name": "Recover2", "motion": {"name": "Recover2", "length": 1.0}}]}]})";
 
 struct Enemy {
   Engine::GameObject* go = nullptr;
@@ -92,6 +109,13 @@ struct Enemy {
   FakeFollow* follow = nullptr;
   FakeRest* rest = nullptr;
   FakeGoToCheck* check = nullptr;
+  // A mortal enemy's real life, death step, hitter, temporary disabler and two-bone ragdoll.
+  Game::IA::KillableEnemy* life = nullptr;
+  Game::IA::EnemyDeathManager* death = nullptr;
+  Game::IA::EnemyHitter* hitter = nullptr;
+  Game::IA::EnemyTemporarilyDisabler* disabling = nullptr;
+  Game::IA::EnemyRagdoll* ragdoll = nullptr;
+  std::vector<Engine::Rigidbody*> bones;
 
   // -1 before any start.
   Game::IA::State Current() const {
@@ -113,6 +137,7 @@ class EnemySceneTest : public Engine::Testing::SceneTest {
   Data::Settings settings;
   EnemyTestPlayer player;
   Engine::CancellationTokenSource life;
+  FakeCutsceneManager cutscenes;
   std::shared_ptr<Engine::AnimatorController> controller =
       std::dynamic_pointer_cast<Engine::AnimatorController>(loader.AssetFromString(EnemyController, "Enemy.json"));
 
@@ -239,7 +264,28 @@ class EnemySceneTest : public Engine::Testing::SceneTest {
     e.sight = &e.go->AddComponent<FakeSight>();
     e.hearing = &e.go->AddComponent<FakeHearing>();
     e.catcher = &e.go->AddComponent<FakeCatcher>();
-    e.killable = &e.go->AddComponent<FakeKillable>();
+    if (mortal) {
+      e.life = &e.go->AddComponent<Game::IA::KillableEnemy>();
+      e.life->Inject(&player, &time, &restarter, &cutscenes);
+      e.death = &e.go->AddComponent<Game::IA::EnemyDeathManager>();
+      e.death->Inject(&time);
+      e.hitter = &e.go->AddComponent<Game::IA::EnemyHitter>();
+      e.hitter->Inject(&player, &time, &tokens);
+      e.hitter->SetCollaborators(e.animator, e.disabler, e.life, e.death);
+      e.disabling = &e.go->AddComponent<Game::IA::EnemyTemporarilyDisabler>();
+      e.disabling->Inject(&player, &time, &restarter, &cutscenes);
+      e.disabling->SetCollaborators(e.animator, e.disabler, e.life, 30.0f);
+      e.ragdoll = &e.go->AddComponent<Game::IA::EnemyRagdoll>();
+      for (float height : {0.5f, 1.5f}) {
+        Engine::GameObject& bone = Create(name + "Bone", &e.go->transform());
+        bone.transform().SetLocalPosition({0.0f, height, 0.0f});
+        bone.AddComponent<Engine::SphereCollider>().SetRadius(0.2f);
+        e.bones.push_back(&bone.AddComponent<Engine::Rigidbody>());
+        bone.AddComponent<Game::Character::RagdollBone>();
+      }
+    } else {
+      e.killable = &e.go->AddComponent<FakeKillable>();
+    }
     e.patrol = &e.go->AddComponent<Game::IA::EnemyPatrolBehaviour>();
     e.patrol->Inject(&zones);
     e.follow = &e.go->AddComponent<FakeFollow>();
@@ -250,6 +296,17 @@ class EnemySceneTest : public Engine::Testing::SceneTest {
     e.ai->SetCollaborators(e.begin, e.animator, e.disabler, std::move(table));
     return e;
   }
+
+  // The same enemy with a real life, death step, hitter, disabler and ragdoll instead of the life
+  // double.
+  Enemy MakeMortalEnemy(glm::vec3 at, const std::string& name = "Guard") {
+    mortal = true;
+    Enemy e = MakeEnemy(at, {}, nullptr, Game::IA::State::Patrol, name);
+    mortal = false;
+    return e;
+  }
+
+  bool mortal = false;
 
   // Starts the zone graph and the enemy with the life's token, and steps until the start is over
   // (a start place within 2 m is walked to smoothly).

@@ -69,6 +69,10 @@ class FakeEnemyAI final : public Engine::Component,
   bool IsAlive() const override { return alive; }
   void SetIsAlive(bool value) override { alive = value; }
   void Init(Engine::CancellationToken) override {}
+  bool CanBeKilled() const override { return true; }
+  void SetCanBeKilled(bool) override {}
+  Engine::Task<> Die(bool, float) override { return Engine::Task<>::CompletedTask(); }
+  void Die(bool) override {}
 
  private:
   Engine::Task<Game::IA::State> Answer() const { return Engine::Task<Game::IA::State>::FromResult(state); }

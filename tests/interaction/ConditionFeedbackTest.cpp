@@ -156,6 +156,10 @@ class KillableOnly final : public Engine::Component, public Game::IA::IKillable 
   bool IsAlive() const override { return true; }
   void SetIsAlive(bool) override {}
   void Init(Engine::CancellationToken) override {}
+  bool CanBeKilled() const override { return true; }
+  void SetCanBeKilled(bool) override {}
+  Engine::Task<> Die(bool, float) override { return Engine::Task<>::CompletedTask(); }
+  void Die(bool) override {}
 };
 BRASK_REGISTER_COMPONENT(KillableOnly);
 

@@ -31,6 +31,8 @@ class TestEnemy final : public Engine::Component,
   bool Electrocuted() const override { return false; }
   Engine::Task<> Electrocute() override { return Engine::Task<>::CompletedTask(); }
   Engine::Task<> Electrocute(float) override { return Engine::Task<>::CompletedTask(); }
+  Engine::Task<> GetHitByItem() override { return Engine::Task<>::CompletedTask(); }
+  Engine::Task<> GetHitByItem(float) override { return Engine::Task<>::CompletedTask(); }
   bool IsHit() const override { return false; }
   Engine::Task<> Hit(float) override { return Engine::Task<>::CompletedTask(); }
   Engine::Task<> Hit() override { return Engine::Task<>::CompletedTask(); }

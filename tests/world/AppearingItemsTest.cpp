@@ -11,6 +11,7 @@
 #include "interaction/items/IAppearItemSource.h"
 #include "interaction/items/ICollectable.h"
 #include "interaction/items/ICollisionable.h"
+#include "interaction/pools/Collectables.h"
 #include "platform/PhysicsScene.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
@@ -211,10 +212,10 @@ struct CollectTest : AppearingItemsTest {
   Coin* coin = nullptr;
 
   // A coin at (0, 1, 0) with a 0.5 trigger sphere; the player's capsule child 3 m away along x.
-  void Scene() {
+  void Scene(const std::string& collectable = R"({"type": "Coin"})") {
     Floor();
     level = &LoadSceneJson(R"({"objects": [{"name": "Coin", "position": [0, 1, 0], "components": [
-        {"type": "SphereCollider", "radius": 0.5, "isTrigger": true}, {"type": "Coin"},
+        {"type": "SphereCollider", "radius": 0.5, "isTrigger": true}, )" + collectable + R"(,
         {"type": "CollectOnTriggerEnter", "audioName": "CoinTaken", "takeEaseAnimation": "Linear"}]}]})");
     coin = Named("Coin").GetComponent<Coin>();
     Engine::GameObject& player = Object("Player", {3.0f, 1.0f, 0.5f});
@@ -240,6 +241,24 @@ TEST_F(CollectTest, a_touched_coin_flies_to_the_player_at_its_own_height_and_is_
   controller->transform().SetPosition({0.0f, 1.0f, 0.5f});
   TickSeconds(0.5);
   EXPECT_EQ(coin->collected, 1);  // its collider is off
+}
+
+TEST_F(CollectTest, a_collectable_walked_into_reports_its_amount_once_and_hides) {
+  Scene(R"({"type": "Collectable", "collectableName": "Coin", "disableOnCollect": true})");
+  auto& collectable = *Named("Coin").GetComponent<Game::Interaction::Collectables::Collectable>();
+  collectable.SetAmount(3);
+  int total = 0;
+  Engine::Subscription onCollect = collectable.OnCollect.Add([&](int amount) { total += amount; });
+  controller->transform().SetPosition({0.0f, 1.0f, 0.5f});
+  Tick(2);
+  TickSeconds(0.3);
+  EXPECT_EQ(total, 3);
+  EXPECT_FALSE(Named("Coin").ActiveSelf());
+  controller->transform().SetPosition({3.0f, 1.0f, 0.5f});
+  Tick(2);
+  controller->transform().SetPosition({0.0f, 1.0f, 0.5f});
+  TickSeconds(0.5);
+  EXPECT_EQ(total, 3);
 }
 
 TEST_F(CollectTest, a_collider_that_is_not_the_player_collects_nothing) {

@@ -24,6 +24,10 @@ class TestKillable final : public Engine::Component, public Game::IA::IKillable 
   bool IsAlive() const override { return alive; }
   void SetIsAlive(bool value) override { alive = value; }
   void Init(Engine::CancellationToken) override {}
+  bool CanBeKilled() const override { return true; }
+  void SetCanBeKilled(bool) override {}
+  Engine::Task<> Die(bool, float) override { return Engine::Task<>::CompletedTask(); }
+  void Die(bool) override {}
   static void Reflect(Engine::TypeBuilder<TestKillable>& t) { t.Field("alive", &TestKillable::alive); }
 };
 BRASK_REGISTER_COMPONENT(TestKillable);

@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "ai/animation/EnemyAnimatorAbility.h"
+#include "ai/damage/EnemyTemporarilyDisabler.h"
 #include "ai/damage/IKillable.h"
 #include "core/utils/ITimeAdapter.h"
 #include "platform/core/Transform.h"
@@ -25,6 +26,7 @@ void EnemyPlayerStuner::Inject(Player::IPlayer* p, Utils::ITimeAdapter* time) {
 }
 
 void EnemyPlayerStuner::SetAnimatorAbility(EnemyAnimatorAbility* value) { enemyAnimatorAbility = value; }
+void EnemyPlayerStuner::SetTemporarilyDisabler(EnemyTemporarilyDisabler* value) { enemyTemporarilyDisabler = value; }
 
 bool EnemyPlayerStuner::EnemyAlive() const {
   auto* killable = GetComponentInParent<IKillable>();
@@ -68,11 +70,15 @@ Engine::Task<> EnemyPlayerStuner::Stun(Engine::Transform* catchAt, Engine::Cance
     OnStun.Raise();
     player->Stun();
   }
-  // The temporary disabling that may follow a stun belongs to the enemy's disabling component.
+  if (EnemyTemporarilyDisabler* disabler = enemyTemporarilyDisabler.Get(); disabler && temporarilyDisableEnemyOnStun) {
+    Engine::Task<> rest = disabler->DisableTemp(token);
+    co_await rest;
+  }
 }
 
 void EnemyPlayerStuner::Reflect(Engine::TypeBuilder<EnemyPlayerStuner>& t) {
   t.Field("enemyAnimatorAbility", &EnemyPlayerStuner::enemyAnimatorAbility)
+      .Field("enemyTemporarilyDisabler", &EnemyPlayerStuner::enemyTemporarilyDisabler)
       .Field("temporarilyDisableEnemyOnStun", &EnemyPlayerStuner::temporarilyDisableEnemyOnStun);
 }
 

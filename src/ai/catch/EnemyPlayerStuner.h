@@ -1,7 +1,8 @@
 #pragma once
 // The non-lethal catch: the enemy stops and plays its catch animation, and 350 ms of game time
 // later stuns the player when both are alive and the player is still within 2.8 m of the catch
-// point. A stun while another runs completes at once. However the sequence ends, cancelled
+// point, and then (by default, when it has a temporary disabler) is disabled for the disabler's
+// own time, also when the player stepped away. A stun while another runs completes at once. However the sequence ends, cancelled
 // included, stuningPlayer and the animator's InteractingWithPlayer are cleared, so the enemy can
 // stun again.
 #include "ai/catch/IEnemyPlayerStuner.h"
@@ -23,6 +24,7 @@ class ITimeAdapter;
 namespace Orvalis::Game::IA {
 
 class EnemyAnimatorAbility;
+class EnemyTemporarilyDisabler;
 
 class EnemyPlayerStuner final : public Engine::Component, public IEnemyPlayerStuner {
  public:
@@ -35,6 +37,7 @@ class EnemyPlayerStuner final : public Engine::Component, public IEnemyPlayerStu
   void Inject(Engine::Resolver& resolver) override;
   void Inject(Player::IPlayer* player, Utils::ITimeAdapter* time);
   void SetAnimatorAbility(EnemyAnimatorAbility* value);
+  void SetTemporarilyDisabler(EnemyTemporarilyDisabler* value);
 
  private:
   Engine::Task<> Stun(Engine::Transform* catchAt, Engine::CancellationToken token);
@@ -42,6 +45,7 @@ class EnemyPlayerStuner final : public Engine::Component, public IEnemyPlayerStu
 
   // Authored fields.
   Engine::Ref<EnemyAnimatorAbility> enemyAnimatorAbility;
+  Engine::Ref<EnemyTemporarilyDisabler> enemyTemporarilyDisabler;
   bool temporarilyDisableEnemyOnStun = true;
 
   Player::IPlayer* player = nullptr;           // injected

@@ -19,6 +19,7 @@
 #include "ai/behaviours/IEnemyStateBehaviours.h"
 #include "ai/movement/IEnemyWalker.h"
 #include "ai/damage/IKillable.h"
+#include "ai/damage/IRagdoll.h"
 #include "ai/movement/IPathCalculator.h"
 #include "ai/zones/IZoneDetector.h"
 #include "ai/zones/ZoneTrigger.h"
@@ -73,6 +74,7 @@ void BasicAI::Awake() {
   FindCollaborators();
   DistributeTransitions();
   if (killable) beKilled = killable->OnBeKilled.Add([this] { OnDie(); });
+  if (auto* ragdoll = GetComponent<IRagdoll>()) ragdoll->Initialize();
 }
 
 void BasicAI::FindCollaborators() {
@@ -160,6 +162,8 @@ Engine::Task<> BasicAI::StartAI(IEnemyStatePosition& statePosition, Engine::Canc
   } else {
     Engine::Debug::LogWarning(fmt::format("{}: no start place; the enemy starts where it stands", Name()));
   }
+  // A hit or a disabling cut short by the end of the last life may have left it set.
+  animatorAbility->SetDisabled(false);
   animatorAbility->Init(enemyWalker);
   currentBehaviour = starting;
   Listen(currentBehaviour);
