@@ -35,12 +35,12 @@ class IHintModule {
   Engine::Event<const std::string&, bool> OnAdvancedRadarRequested;
 };
 
-class IHintItemModule : public IHintModule {
+class IHintItemModule : public virtual IHintModule {
  public:
   Engine::Event<Orvalis::Scriptables::Puzles::IPuzleData*> OnClickedLinkedPuzleEvent;
 };
 
-class IHintPuzleModule : public IHintModule {
+class IHintPuzleModule : public virtual IHintModule {
  public:
   Engine::Event<Orvalis::Scriptables::Items::IItemData*> OnClickLinkedItemEvent;
   Engine::Event<Orvalis::Scriptables::Puzles::IPuzleData*> OnClickLinkedPuzleEvent;
