@@ -48,6 +48,9 @@ class InteractableOpenClose : public Interactable, public IOpenClose {
   // The response step without a token.
   void TestInteraction() { ItemResponseToInteraction({}).Forget(); }
   bool Moving() const { return moving; }
+  // Whether the motion makes noise; the interaction that starts it may set it.
+  bool DoesNoise() const { return DoNoise; }
+  void SetDoNoise(bool value) { DoNoise = value; }
 
  protected:
   void Awake() override;

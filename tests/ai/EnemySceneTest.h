@@ -11,6 +11,7 @@
 // C. Every zone is in location Initial and carries a trigger box the size of its room. Enemies
 // are built whole (controller, behaviours, walker, path calculator, animator, zone detector,
 // senses and life doubles) with their services injected, and started with a fixed seed.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -291,6 +292,7 @@ class EnemySceneTest : public Engine::Testing::SceneTest {
     e.follow = &e.go->AddComponent<FakeFollow>();
     e.rest = &e.go->AddComponent<FakeRest>();
     e.check = &e.go->AddComponent<FakeGoToCheck>();
+    if (extraParts) extraParts(e);
     e.ai = &e.go->AddComponent<Game::IA::BasicAI>();
     e.ai->Inject(&time, nullptr);
     e.ai->SetCollaborators(e.begin, e.animator, e.disabler, std::move(table));
@@ -307,6 +309,8 @@ class EnemySceneTest : public Engine::Testing::SceneTest {
   }
 
   bool mortal = false;
+  // Adds parts to every enemy made, before its controller looks for them.
+  std::function<void(Enemy&)> extraParts;
 
   // Starts the zone graph and the enemy with the life's token, and steps until the start is over
   // (a start place within 2 m is walked to smoothly).

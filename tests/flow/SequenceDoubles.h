@@ -276,6 +276,9 @@ class FakeTrapMaker final : public Engine::Component, public Game::Player::IPlay
 class FakeDoorTrigger final : public Engine::Component, public Game::IA::IEnemyDoorTrigger, public Journaling {
  public:
   void Init() override { Write("Init"); }
+  Game::Interaction::IOpenClose* Door() const override { return nullptr; }
+  Game::IA::IInteractableByEnemy* Interactable() const override { return nullptr; }
+  bool IsSomeoneCrossing() const override { return false; }
 };
 
 class FakeDoor final : public Engine::Component,

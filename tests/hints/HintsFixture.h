@@ -4,21 +4,43 @@
 #include <memory>
 #include <string>
 
+#include "core/checkable_events/CheckableEventsProvider.h"
+#include "core/scriptables/IAssetData.h"
 #include "flow/FlowDoubles.h"
+#include "input/actions/InputAction.h"
 #include "interaction/codes/PasswordsProvider.h"
 #include "screens/ScreensSceneTest.h"
 
 namespace Orvalis::Testing {
 
-class HintsSceneTest : public OptionsSceneTest {
+// A control-scheme manager whose input actions are the ones a test gives it.
+class ActionsInputManager final : public FakeGameInputControllerManager {
  public:
+  std::vector<Game::Input::InputAction*> actions;
+  const std::vector<Game::Input::InputAction*>& InputActions() const override { return actions; }
+};
+
+class HintsSceneTest : public ScreensSceneTest {
+ public:
+  Engine::Testing::TempFolder data;
+  Engine::PreferenceStore store{data.Path()};
+  Engine::PlayerPrefs::Scope storeScope{store};
+  Data::SaveLoadService& save = Create("SaveLoad").AddComponent<Data::SaveLoadService>("");
+  std::shared_ptr<ActionsInputManager> input = std::make_shared<ActionsInputManager>();
   std::shared_ptr<FakeAnalyticsService> analytics = std::make_shared<FakeAnalyticsService>();
   std::shared_ptr<Game::Interaction::PasswordsProvider> codes = std::make_shared<Game::Interaction::PasswordsProvider>();
+  using AssetEvents = CheckableEvents::ICheckableTypedEventsProvider<Scriptables::IAssetData*>;
+  std::shared_ptr<AssetEvents> assetEvents =
+      std::make_shared<CheckableEvents::CheckableTypedEventsProvider<Scriptables::IAssetData*>>();
 
   HintsSceneTest() {
+    container.Bind<Data::ISaveLoadService>().FromInstance(static_cast<Data::ISaveLoadService&>(save));
+    container.Bind<Game::Input::IGameInputControllerManager>().FromInstance(
+        std::shared_ptr<Game::Input::IGameInputControllerManager>(input));
     container.Bind<Analytics::IAnalyticsService>().FromInstance(std::shared_ptr<Analytics::IAnalyticsService>(analytics));
     container.Bind<Game::Interaction::IPasswordsProvider>().FromInstance(
         std::shared_ptr<Game::Interaction::IPasswordsProvider>(codes));
+    container.Bind<AssetEvents>().FromInstance(assetEvents);
   }
 
   // The analytics events sent so far, as "name parameter=value".

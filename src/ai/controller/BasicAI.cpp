@@ -240,7 +240,7 @@ void BasicAI::BeginDoorDetectors() {
     IEnemyInteractableDetector* detector = interactableDetectorAbilities[i];
     detector->BeginAbility();
     doorDetections[i] = detector->OnInteractionDetected.Add(
-        [this](Interaction::IInteractable* interactable, glm::vec3 normal, bool open) {
+        [this](IInteractableByEnemy* interactable, glm::vec3 normal, bool open) {
           OnInteractionDetected(interactable, normal, open).Forget();
         });
   }
@@ -403,7 +403,7 @@ Engine::Task<> BasicAI::CatchPlayer(Engine::Transform* catchAt) {
   ListenCatcher();
 }
 
-Engine::Task<> BasicAI::OnInteractionDetected(Interaction::IInteractable* interactable, glm::vec3 hitNormal, bool) {
+Engine::Task<> BasicAI::OnInteractionDetected(IInteractableByEnemy* interactable, glm::vec3 hitNormal, bool) {
   EnemyAnimatorAbility* animatorAbility = animator.Get();
   if (!animatorAbility || !enemyWalker || !enemyInteractor || enemyInteractor->Interacting()) co_return;
   if (!enemyWalker->IsRunning()) animatorAbility->StopToInteract();

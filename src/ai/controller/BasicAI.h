@@ -40,6 +40,7 @@ class EnemyInitialStatePosition;
 class IEnemyAnimator;
 class IEnemyFollowPlayerBehaviour;
 class IEnemyInteractableDetector;
+class IInteractableByEnemy;
 class IEnemyInteractor;
 class IEnemyListenNoiseAbility;
 class IEnemyPlayerCatcher;
@@ -74,7 +75,7 @@ class BasicAI : public Engine::Component, public IAI {
   void OpenEyes();
   void CloseEyes();
   Engine::Task<> CatchPlayer(Engine::Transform* catchAt);
-  virtual Engine::Task<> OnInteractionDetected(Interaction::IInteractable* interactable, glm::vec3 hitNormal,
+  virtual Engine::Task<> OnInteractionDetected(IInteractableByEnemy* interactable, glm::vec3 hitNormal,
                                                bool isOpenDoor);
   virtual Engine::Task<> OnSeeTargetPlayer();
 

@@ -6,15 +6,13 @@
 #include "ai/controller/IAbility.h"
 #include "platform/core/Event.h"
 
-namespace Orvalis::Game::Interaction {
-class IInteractable;
-}
-
 namespace Orvalis::Game::IA {
+
+class IInteractableByEnemy;
 
 class IEnemyInteractableDetector : public virtual IAbility {
  public:
-  Engine::Event<Interaction::IInteractable*, glm::vec3, bool> OnInteractionDetected;
+  Engine::Event<IInteractableByEnemy*, glm::vec3, bool> OnInteractionDetected;
 };
 
 }  // namespace Orvalis::Game::IA

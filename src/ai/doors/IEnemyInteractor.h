@@ -1,21 +1,19 @@
 #pragma once
-// Uses an interactable an enemy's detector found in its way (opens a door).
+// Uses an interactable an enemy's detector found in its way (opens a door), one at a time.
 #include <glm/vec3.hpp>
 
 #include "platform/async/CancellationToken.h"
 #include "platform/async/Task.h"
 
-namespace Orvalis::Game::Interaction {
-class IInteractable;
-}
-
 namespace Orvalis::Game::IA {
+
+class IInteractableByEnemy;
 
 class IEnemyInteractor {
  public:
   virtual ~IEnemyInteractor() = default;
   virtual bool Interacting() const = 0;
-  virtual Engine::Task<> Interact(Interaction::IInteractable* interactable, glm::vec3 hitNormal,
+  virtual Engine::Task<> Interact(IInteractableByEnemy* interactable, glm::vec3 hitNormal,
                                   Engine::CancellationToken token) = 0;
 };
 

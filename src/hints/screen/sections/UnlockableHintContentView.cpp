@@ -7,6 +7,7 @@
 #include "core/views/View.h"
 #include "core/views/ViewExtensions.h"
 #include "flow/audio/IAudioProvider.h"
+#include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
@@ -28,7 +29,10 @@ void UnlockableHintContentView::OnDestroy() { unlockClicked.Reset(); }
 
 void UnlockableHintContentView::Initialize(Data::Hints::IHintData* record) {
   data = record;
-  if (saveModule && saveModule->Unlocked(record)) SetContentUnlocked();
+  const bool unlocked = saveModule && saveModule->Unlocked(record);
+  // What the player sees of the section, for the developer log of a headless run.
+  Engine::Debug::Log(Name() + (unlocked ? ": unlocked" : ": locked"));
+  if (unlocked) SetContentUnlocked();
   else OnLockContent();
 }
 
