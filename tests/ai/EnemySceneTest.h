@@ -32,6 +32,8 @@
 #include "ai/controller/EnemyDisabler.h"
 #include "ai/controller/EnemyInitialStatePosition.h"
 #include "ai/behaviours/EnemyPatrolBehaviour.h"
+#include "ai/behaviours/EnemyPatrolPathBehaviour.h"
+#include "ai/behaviours/WayPointsPathProvider.h"
 #include "ai/movement/EnemyWalkerNavigation.h"
 #include "ai/movement/PathCalculatorAbilityNavigation.h"
 #include "ai/EnemyDoubles.h"
@@ -287,7 +289,13 @@ class EnemySceneTest : public Engine::Testing::SceneTest {
     } else {
       e.killable = &e.go->AddComponent<FakeKillable>();
     }
-    e.patrol = &e.go->AddComponent<Game::IA::EnemyPatrolBehaviour>();
+    if (pathPatrol) {
+      auto& onPath = e.go->AddComponent<Game::IA::EnemyPatrolPathBehaviour>();
+      onPath.SetPathProvider(pathPatrol);
+      e.patrol = &onPath;
+    } else {
+      e.patrol = &e.go->AddComponent<Game::IA::EnemyPatrolBehaviour>();
+    }
     e.patrol->Inject(&zones);
     e.follow = &e.go->AddComponent<FakeFollow>();
     e.rest = &e.go->AddComponent<FakeRest>();
@@ -309,6 +317,8 @@ class EnemySceneTest : public Engine::Testing::SceneTest {
   }
 
   bool mortal = false;
+  // When set, enemies patrol along this path instead of the zone graph.
+  Game::IA::WayPointsPathProvider* pathPatrol = nullptr;
   // Adds parts to every enemy made, before its controller looks for them.
   std::function<void(Enemy&)> extraParts;
 

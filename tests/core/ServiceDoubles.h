@@ -279,9 +279,10 @@ class FakeCanvasRoot final : public Views::ICanvasRoot {
   std::vector<Engine::Ref<Views::View>> views;
   Engine::Image* hudsImage = nullptr;  // none unless a test sets them
   Engine::Image* holdingImage = nullptr;
+  Engine::RectTransform* centerPoint = nullptr;
   Engine::Canvas* canvas = nullptr;
   const std::vector<Engine::Ref<Views::View>>& GameViews() const override { return views; }
-  Engine::RectTransform* CenterPoint() const override { return nullptr; }
+  Engine::RectTransform* CenterPoint() const override { return centerPoint; }
   Engine::Image* HoldingInteractionImage() const override { return holdingImage; }
   Engine::Image* HudsImage() const override { return hudsImage; }
   Engine::Canvas* Canvas() const override { return canvas; }

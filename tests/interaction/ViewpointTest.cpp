@@ -25,6 +25,7 @@ struct ViewpointTest : PlayerScene {
   CheckableEvents::CheckableEventsProvider events;
   FakeGameInputControllerManager inputs;
   FakePauseController pause;
+  FakeGameRestarter restarter;
   Engine::Scene* viewpointScene = nullptr;
   InteractableChangeCamera* viewpoint = nullptr;
   Game::Input::GameInputTelescopeView* overlay = nullptr;
@@ -34,6 +35,7 @@ struct ViewpointTest : PlayerScene {
     services.Bind<Game::Player::IPlayer>().FromInstance(static_cast<Game::Player::IPlayer&>(*player));
     services.Bind<CheckableEvents::ICheckableEventsProvider>().FromInstance(events);
     services.Bind<Game::IPauseController>().FromInstance(static_cast<Game::IPauseController&>(pause));
+    services.Bind<Game::IGameRestarter>().FromInstance(static_cast<Game::IGameRestarter&>(restarter));
     services.Bind<Game::Input::IGameInputControllerManager>().FromInstance(
         static_cast<Game::Input::IGameInputControllerManager&>(inputs));
     viewpointScene = &LoadSceneJson(R"({"objects": [
@@ -133,6 +135,19 @@ TEST_F(ViewpointTest, a_life_ending_while_viewing_gives_everything_back_and_hide
   StepSeconds(0.5);
   EXPECT_FALSE(overlay->Visible());
   EXPECT_FALSE(viewpoint->Viewing());
+}
+
+TEST_F(ViewpointTest, the_end_of_the_game_while_viewing_gives_everything_back) {
+  BuildViewpoint();
+  Engine::Task<bool> looking = viewpoint->Interact({});
+  StepSeconds(0.5);
+  ASSERT_TRUE(overlay->Visible());
+  restarter.EndGame();
+  ASSERT_TRUE(looking.IsCompleted());
+  EXPECT_FLOAT_EQ(Fov(), 60.0f);
+  EXPECT_NE(Rig().CurrentLimits(), Limits());
+  StepSeconds(0.5);
+  EXPECT_FALSE(overlay->Visible());
 }
 
 TEST_F(ViewpointTest, a_life_ending_during_the_glide_still_restores_and_a_second_request_is_refused) {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/data/ISettings.h"
+#include "flow/game/IGameRestarter.h"
 #include "core/views/View.h"
 #include "core/views/ViewExtensions.h"
 #include "input/IGameInputControllerManager.h"
@@ -33,6 +34,7 @@ void InteractableChangeCamera::Inject(Engine::Resolver& resolver) {
   gameInputControllerManager = &resolver.Resolve<Input::IGameInputControllerManager>();
   player = &resolver.Resolve<Player::IPlayer>();
   settings = &resolver.Resolve<Data::ISettings>();
+  gameRestarter = resolver.TryResolve<IGameRestarter>();  // a bare scene has no games to end
 }
 
 Engine::Task<> InteractableChangeCamera::ItemResponseToInteraction(Engine::CancellationToken token) {
@@ -64,6 +66,8 @@ Engine::Task<> InteractableChangeCamera::ItemResponseToInteraction(Engine::Cance
     view->Hide(token).Forget();
   });
   Engine::CancellationTokenRegistration cancelled = token.Register([done] { done->TrySetResult(false); });
+  Engine::Subscription gameEnded;
+  if (gameRestarter) gameEnded = gameRestarter->OnEndGame.Add([done] { done->TrySetResult(false); });
 
   std::exception_ptr failure;
   try {
@@ -80,6 +84,7 @@ Engine::Task<> InteractableChangeCamera::ItemResponseToInteraction(Engine::Cance
     view->Hide(Engine::CancellationToken{}).Forget();
   }
   cancelled.Dispose();
+  gameEnded.Reset();
   leave.Reset();
   if (movement) {
     movement->SetCameraLimits(nullptr);

@@ -3,7 +3,7 @@
 // limits the look, optionally drops the carried item, moves the camera to a point and switches
 // the fog off (darker graphics only), then shows the telescope overlay until the player leaves it.
 // No interaction responses run. Whatever ends the viewing (the leave, a cancelled token at the end
-// of the life, a failure) gives back the field of view of 60, the walking limits, the far clip
+// of the life, the end of the game, a failure) gives back the field of view of 60, the walking limits, the far clip
 // plane and the fog; a request while one is viewing is refused.
 #include "interaction/Interactable.h"
 
@@ -16,6 +16,9 @@ class IGameInputControllerManager;
 }
 namespace Orvalis::Data {
 class ISettings;
+}
+namespace Orvalis::Game {
+class IGameRestarter;
 }
 
 namespace Orvalis::Game::Interaction {
@@ -41,6 +44,7 @@ class InteractableChangeCamera : public Interactable {
   Input::IGameInputControllerManager* gameInputControllerManager = nullptr;  // injected
   Player::IPlayer* player = nullptr;                                         // injected
   Data::ISettings* settings = nullptr;                                       // injected
+  IGameRestarter* gameRestarter = nullptr;                                   // injected when bound
   bool viewing = false;
 };
 

@@ -1,9 +1,10 @@
 // An enemy's life, death step and ragdoll on the test level with real physics, frame by frame at
-// 1/60 s: temporary deaths with their length, cutscenes and stop events, the permanent death, and
-// the ragdoll that goes limp and is put back.
+// 1/60 s: temporary deaths with their length, cutscenes and stop events, the permanent death, the
+// ragdoll that goes limp and is put back, and the blend from the ragdoll back to a recorded pose.
 #include <gtest/gtest.h>
 
 #include "ai/EnemySceneTest.h"
+#include "ai/damage/ResurrectFromRagdollToAnimation.h"
 
 namespace Orvalis::Testing {
 namespace {
@@ -146,6 +147,37 @@ TEST_F(DeathTest, back_from_death_while_the_animator_ability_is_disabled_does_no
   guard.animator->SetDisabled(true);
   guard.death->BackFromDeath(true, guard.animator, guard.life, guard.disabler);
   EXPECT_FALSE(guard.anim->Enabled());
+}
+
+}  // namespace
+}  // namespace Orvalis::Testing
+
+namespace Orvalis::Testing {
+namespace {
+
+TEST_F(DeathTest, the_blend_back_from_the_ragdoll_reaches_the_recorded_pose_in_one_second) {
+  auto& blend = guard.go->AddComponent<Game::IA::ResurrectFromRagdollToAnimation>();
+  blend.RecordAnimationData();
+  Engine::Transform& head = guard.bones[1]->transform();
+  const glm::vec3 pose = head.LocalPosition();
+  guard.bones[1]->SetIsKinematic(false);
+  head.SetLocalPosition(pose + glm::vec3(1.0f, -1.0f, 0.0f));  // where the fall left it
+  blend.StartLerping();
+  EXPECT_TRUE(blend.Lerping());
+  EXPECT_TRUE(guard.bones[1]->IsKinematic());
+  EXPECT_FLOAT_EQ(blend.BlendSpeed(), 0.0f);
+  for (int frame = 0; frame < 30; ++frame) {
+    Step();
+    blend.LerpToAnimation();
+  }
+  EXPECT_GT(blend.BlendSpeed(), 0.0f);
+  EXPECT_LT(blend.BlendSpeed(), 1.0f);
+  for (int frame = 0; frame < 35; ++frame) {
+    Step();
+    blend.LerpToAnimation();
+  }
+  EXPECT_FALSE(blend.Lerping());
+  EXPECT_NEAR(glm::distance(head.LocalPosition(), pose), 0.0f, 1e-4f);
 }
 
 }  // namespace
