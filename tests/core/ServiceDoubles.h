@@ -6,6 +6,7 @@
 // and a control-scheme manager with one scheme, a weapons recharger that counts; item and puzzle assets and a hints screen with two
 // detail panes for the hint catalogue and its users.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -242,22 +243,34 @@ class BasicFakePlayer final : public Bases..., public Game::Player::IPlayer {
   void SetCanMove(bool value) override { canMove = value; }
   bool CanLook() const override { return canLook; }
   void SetCanLook(bool value) override { canLook = value; }
-  bool IsStanding() const override { return true; }
+  bool standing = true;
+  bool IsStanding() const override { return standing; }
   bool alive = true;
   bool Alive() const override { return alive; }
   float Speed() const override { return 0.0f; }
-  void SetHeightModifier(float) override {}
+  float heightModifier = 0.0f;
+  void SetHeightModifier(float value) override { heightModifier = value; }
   Game::IA::IZoneDetector* zoneDetector = nullptr;  // none unless a test sets one
   Game::IA::IZoneDetector* ZoneDetector() const override { return zoneDetector; }
-  Game::IA::ITarget* TargetBehaviour() const override { return nullptr; }
+  Game::IA::ITarget* target = nullptr;  // none unless a test sets one
+  Game::IA::ITarget* TargetBehaviour() const override { return target; }
   Engine::Transform* PlayerTransform() const override { return playerTransform; }
   Engine::Task<> Spawn(Engine::Transform*, bool, Engine::CancellationToken) override { return {}; }
   Engine::Task<> StandUp(Engine::CancellationToken) override { return {}; }
   Engine::Task<> BendDown(Engine::CancellationToken) override { return {}; }
   bool CanStandup() const override { return true; }
-  Engine::Task<> MoveTo(std::vector<Engine::Transform*>, Engine::CancellationToken) override { return {}; }
+  // The walk along a path, when a test gives one; otherwise it completes at once.
+  std::function<Engine::Task<>(std::vector<Engine::Transform*>, Engine::CancellationToken)> walk;
+  Engine::Task<> MoveTo(std::vector<Engine::Transform*> path, Engine::CancellationToken token) override {
+    if (walk) return walk(std::move(path), token);
+    return {};
+  }
   Engine::Task<> MoveTo(glm::vec3, float, Engine::AnimationCurve, Engine::CancellationToken) override { return {}; }
-  void Teleport(Engine::Transform*) override {}
+  std::vector<Engine::Transform*> teleports;
+  void Teleport(Engine::Transform* target) override {
+    teleports.push_back(target);
+    if (playerTransform && target) playerTransform->SetPositionAndRotation(target->Position(), target->Rotation());
+  }
   Engine::Task<> LookAt(glm::vec3, Engine::CancellationToken) override { return {}; }
   Engine::Task<> JumpScare(glm::vec3, Engine::CancellationToken) override { return {}; }
   void GetHit() override {}
@@ -266,7 +279,10 @@ class BasicFakePlayer final : public Bases..., public Game::Player::IPlayer {
   void Free() override {}
   void RestoreFall() override {}
   void ForceDeath() override {}
-  void Stun() override {}
+  std::function<void()> onStun;  // none unless a test sets one
+  void Stun() override {
+    if (onStun) onStun();
+  }
   bool CanBeCatched() const override { return false; }
   void SetCanBeCatched(bool) override {}
 };
@@ -329,6 +345,8 @@ class FakeGameInputController final : public Game::Input::IGameInputController {
   Game::Input::IGameInputView* dropItemInputView = nullptr;
   Game::Input::IGameInputView* hintInputView = nullptr;
   Game::Input::IGameMovementInputView* movementInput = nullptr;
+  Game::Input::IGameInputView* bendDownInputView = nullptr;
+  Game::Input::IGameInputView* pauseGameInputView = nullptr;
   const std::vector<Views::View*>& InputViews() const override { return views; }
 
   Views::IWindow* ControllerView() const override { return nullptr; }
@@ -341,10 +359,10 @@ class FakeGameInputController final : public Game::Input::IGameInputController {
   Game::Input::IGameInputView* ActionButtonInputView() const override { return nullptr; }
   Game::Input::IGameInputView* HintInputView() const override { return hintInputView; }
   Game::Input::IGameInputView* StandUpInputView() const override { return nullptr; }
-  Game::Input::IGameInputView* BendDownInputView() const override { return nullptr; }
+  Game::Input::IGameInputView* BendDownInputView() const override { return bendDownInputView; }
   Game::Input::IGameInputView* HidingPlaceInputView() const override { return nullptr; }
   Game::Input::IGameInputView* ExitHidingPlaceInputView() const override { return nullptr; }
-  Game::Input::IGameInputView* PauseGameInputView() const override { return nullptr; }
+  Game::Input::IGameInputView* PauseGameInputView() const override { return pauseGameInputView; }
   Game::Input::IGameInputView* OpenDiaryInputView() const override { return nullptr; }
   Game::Input::IGameInputView* TrapInputView() const override { return nullptr; }
   Game::Input::IGameInputView* CheaterInputView() const override { return nullptr; }

@@ -235,7 +235,7 @@ TEST_F(ChainTest, only_the_current_station_is_enabled_and_handing_out_its_item_m
   EXPECT_EQ(told, (std::vector<int>{1, 2, 3}));  // the last hand-out tells no listener
 }
 
-TEST_F(ChainTest, a_fixed_first_station_still_draws_one_more_and_a_mode_without_an_entry_draws_one) {
+TEST_F(ChainTest, a_fixed_first_station_still_draws_one_more) {
   settings.SetDifficultyMode(Data::DifficultyMode::Easy);
   Build(1, 2);
   Start();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/ServiceDoubles.h"
+#include "core/data/Settings.h"
 #include "core/checkable_events/ICheckableEvent.h"
 #include "core/utils/TimeAdapter.h"
 #include "core/views/View.h"
@@ -50,11 +51,13 @@ class ResponseSceneTest : public InteractionSceneTest {
  public:
   Utils::TimeAdapter& time = Add<Utils::TimeAdapter>();
   FakePlayer player;
+  Data::Settings settings;
   MessageLine& line = Add<MessageLine>();
 
   ResponseSceneTest() {
     services.Bind<Utils::ITimeAdapter>().FromInstance(time);
     services.Bind<Game::Player::IPlayer>().FromInstance(player);
+    services.Bind<Data::ISettings>().FromInstance(settings);
     canvasRoot.views.push_back(&line);
   }
 
@@ -65,6 +68,10 @@ class ResponseSceneTest : public InteractionSceneTest {
     if (interactable.RespondingToInteraction()) return false;
     interactable.Interact({}).Forget();
     return true;
+  }
+  void TearDown() override {
+    Engine::Time::SetTimeScale(1.0f);
+    InteractionSceneTest::TearDown();
   }
   bool Achieved(const std::string& name) { return events.GetCheckableEvent(name)->Achieved(); }
   // Counts the achieves and fails of an event from now on.

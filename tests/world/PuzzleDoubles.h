@@ -187,6 +187,11 @@ class RecordingTransport final : public Engine::Component, public Game::Interact
   bool transporting = false;
   Calls* calls = nullptr;
   bool TransportingPlayer() const override { return transporting; }
+  void SetTransportingPlayer(bool value) override { transporting = value; }
+  Engine::Task<> BeginTransport(Engine::Transform*, Engine::CancellationToken) override {
+    transporting = true;
+    return Engine::Task<>::CompletedTask();
+  }
   void FreePlayer(Engine::Transform* place) override {
     calls->push_back("Free " + Name() + " at " + (place ? place->gameObject().Name() : std::string("nothing")));
     transporting = false;

@@ -47,6 +47,13 @@ class ElectrocutableDisableTemp final : public Engine::Component, public Environ
   bool Electrocuted() const override { return electrocuted; }
   Engine::Task<> Electrocute() override { return Electrocute(disableTime); }
   Engine::Task<> Electrocute(float time) override;
+  void Set(EnemyHitter* hitter, std::vector<std::shared_ptr<Engine::AnimationClip>> dead,
+           std::vector<std::shared_ptr<Engine::AnimationClip>> recover, std::string random) {
+    enemyHitter = hitter;
+    clipsDead = std::move(dead);
+    clipsRecover = std::move(recover);
+    randomVar = std::move(random);
+  }
 
  private:
   std::vector<std::shared_ptr<Engine::AnimationClip>> clipsDead;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "hints/world/IShowRecipeMessage.h"
 #include "platform/async/Task.h"
 #include "platform/core/Component.h"
 #include "platform/reflection/TypeBuilder.h"
@@ -25,11 +26,11 @@ namespace Orvalis::Views {
 
 class ICanvasRoot;
 
-class ShowRecipeMessage final : public Engine::Component {
+class ShowRecipeMessage final : public Engine::Component, public IShowRecipeMessage {
  public:
   // Each completes at once; the view's show and hide run on their own.
-  Engine::Task<> Show(Engine::CancellationToken token);
-  Engine::Task<> Hide(Engine::CancellationToken token);
+  Engine::Task<> Show(Engine::CancellationToken token) override;
+  Engine::Task<> Hide(Engine::CancellationToken token) override;
   std::vector<std::string> GetFinalTexts();
 
   const std::string& PasswordID() const { return passwordID; }

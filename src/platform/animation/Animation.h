@@ -31,6 +31,8 @@ class Animation final : public Component {
   // Seconds into the playing clip.
   float Time() const { return time; }
   const AnimationClip* GetClip(std::string_view clipName) const;
+  // The clip Play() starts; null when none is set.
+  const AnimationClip* DefaultClip() const { return clip.get(); }
   void AddClip(std::shared_ptr<AnimationClip> added) { clips.push_back(std::move(added)); }
 
   static void Reflect(TypeBuilder<Animation>& t);

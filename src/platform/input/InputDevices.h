@@ -10,6 +10,7 @@
 // mouse as PointerEventData::MousePointerId).
 #include <array>
 #include <bitset>
+#include <memory>
 #include <string_view>
 
 #include <glm/glm.hpp>
@@ -18,6 +19,8 @@
 #include "platform/input/KeyCode.h"
 
 namespace Engine {
+
+class TouchScreenKeyboard;
 
 enum class CursorLockMode { None, Locked, Confined };
 
@@ -64,11 +67,16 @@ class InputDevices final : public FrameSystem {
   bool CursorVisible() const { return cursorVisible; }
   void SetCursorVisible(bool visible) { cursorVisible = visible; }
 
+  // The on-screen keyboard last opened (see TouchScreenKeyboard), open or closed.
+  std::shared_ptr<TouchScreenKeyboard> ScreenKeyboard() const { return screenKeyboard; }
+  void SetScreenKeyboard(std::shared_ptr<TouchScreenKeyboard> keyboard) { screenKeyboard = std::move(keyboard); }
+
   // Makes what was fed since the last frame current; the runtime calls it as each frame begins.
   void BeginFrame() override;
   int Order() const override { return -1000; }
 
  private:
+  std::shared_ptr<TouchScreenKeyboard> screenKeyboard;
   template <size_t N>
   struct Buttons {
     std::bitset<N> held, pendingHeld, pressed, released, pendingPressed, pendingReleased;

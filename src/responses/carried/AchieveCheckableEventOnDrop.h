@@ -1,9 +1,15 @@
 #pragma once
-// Achieves the named checkable event when its item is dropped.
+// Achieves the event named by eventToFailOnDropName each time its item is dropped.
+
 #include <string>
 
 #include "responses/carried/OnDrop.h"
 
+namespace Engine {
+template <class T>
+class TypeBuilder;
+class Resolver;
+}
 namespace Orvalis::CheckableEvents {
 class ICheckableEventsProvider;
 }
@@ -13,11 +19,11 @@ namespace Orvalis::Game::Interaction {
 class AchieveCheckableEventOnDrop final : public OnDrop {
  public:
   static void Reflect(Engine::TypeBuilder<AchieveCheckableEventOnDrop>& t);
-  void Inject(Engine::Resolver& resolver) override;
+  void Inject(Engine::Resolver& r) override;
   void DoOnDrop() override;
 
  private:
-  std::string eventToFailOnDropName;  // the authored name, though the event is achieved
+  std::string eventToFailOnDropName;  // authored
   CheckableEvents::ICheckableEventsProvider* checkableEventsProvider = nullptr;  // injected
 };
 

@@ -1,12 +1,21 @@
 #pragma once
-// Sets its object active to activeOnGrab when the item is grabbed and to the opposite when it is
-// dropped; hiding, showing and bullet updates change nothing.
+// Switches objectToActive to activeOnGrab when its item reaches the hand and to the opposite when it
+// is dropped.
+
+#include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "responses/carried/OnGrabDrop.h"
+#include "responses/IOnDrop.h"
+#include "responses/IOnGrab.h"
+
+namespace Engine {
+template <class T>
+class TypeBuilder;
+class GameObject;
+}
 
 namespace Orvalis::Game::Interaction {
 
-class ActiveObjectOnGrabDrop final : public OnGrabDrop {
+class ActiveObjectOnGrabDrop final : public Engine::Component, public IOnGrab, public IOnDrop {
  public:
   static void Reflect(Engine::TypeBuilder<ActiveObjectOnGrabDrop>& t);
   void DoOnGrab() override;
@@ -16,8 +25,8 @@ class ActiveObjectOnGrabDrop final : public OnGrabDrop {
   void DoOnShow() override {}
 
  private:
-  Engine::Ref<Engine::GameObject> objectToActive;
-  bool activeOnGrab = true;
+  Engine::Ref<Engine::GameObject> objectToActive;  // authored
+  bool activeOnGrab = true;  // authored
 };
 
 }  // namespace Orvalis::Game::Interaction

@@ -1,10 +1,16 @@
 #pragma once
-// Achieves a named checkable event on each reported contact of its item; with
-// achieveEventJustOnce, only while the event is not achieved.
+// Achieves its named event at each of its item's contacts; with achieveEventJustOnce only while the
+// event is not achieved.
+
 #include <string>
 
 #include "responses/collision/OnCollision.h"
 
+namespace Engine {
+template <class T>
+class TypeBuilder;
+class Resolver;
+}
 namespace Orvalis::CheckableEvents {
 class ICheckableEventsProvider;
 }
@@ -14,12 +20,12 @@ namespace Orvalis::Game::Interaction {
 class AchieveCheckableEventOnCollision final : public OnCollision {
  public:
   static void Reflect(Engine::TypeBuilder<AchieveCheckableEventOnCollision>& t);
-  void Inject(Engine::Resolver& resolver) override;
+  void Inject(Engine::Resolver& r) override;
   void DoOnCollision(const Engine::Collision& collision) override;
 
  private:
-  std::string eventToAchieveOnCollisionName;
-  bool achieveEventJustOnce = true;
+  std::string eventToAchieveOnCollisionName;  // authored
+  bool achieveEventJustOnce = true;  // authored
   CheckableEvents::ICheckableEventsProvider* checkableEventsProvider = nullptr;  // injected
 };
 

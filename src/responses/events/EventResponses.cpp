@@ -200,6 +200,7 @@ BRASK_REGISTER_COMPONENT(UpdateZoneTriggerOnInteract);
 Engine::Task<> EnableCollisionDetectionOnInteract::DoOnInteract(Engine::CancellationToken) {
   Engine::Task<> wait = timeAdapter->Delay(Utils::TimeSpan(detectCollisionsDelay));
   co_await wait;
+  if (IsDestroyed()) co_return;
   if (auto* collisionable = GetComponent<ICollisionable>()) collisionable->SetFireEventsEnabled(true);
 }
 

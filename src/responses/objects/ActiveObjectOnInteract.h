@@ -1,8 +1,15 @@
 #pragma once
-// Activates its object when it is not active in the scene; otherwise, with disactiveIfActived,
-// deactivates it (a toggle). Nothing without an object. Completes at once.
+// Toggles objectToActive with each use: an object not active in the scene (itself or through a parent)
+// is switched on, an active one off unless disactiveIfActived is cleared.
+
 #include "platform/core/Ref.h"
 #include "responses/OnInteract.h"
+
+namespace Engine {
+template <class T>
+class TypeBuilder;
+class GameObject;
+}
 
 namespace Orvalis::Game::Interaction {
 
@@ -12,8 +19,8 @@ class ActiveObjectOnInteract final : public OnInteract {
   Engine::Task<> DoOnInteract(Engine::CancellationToken token) override;
 
  private:
-  Engine::Ref<Engine::GameObject> objectToActive;
-  bool disactiveIfActived = true;
+  Engine::Ref<Engine::GameObject> objectToActive;  // authored
+  bool disactiveIfActived = true;  // authored
 };
 
 }  // namespace Orvalis::Game::Interaction

@@ -32,13 +32,13 @@ class AchieveEventOnAchieveMultipleCheckableEvents final : public Engine::Compon
  private:
   void Count(const std::string& eventName);
   void Discount(const std::string& eventName);
-  std::vector<Engine::Subscription> subscriptions;
   std::vector<std::string> eventsToCheckName;  // authored
   bool subtractFailEvents = false;  // authored
   std::string achieveEventNameOnAchievedAllEvents;  // authored
   CheckableEvents::ICheckableEventsProvider* checkableEventsProvider = nullptr;  // injected
   std::int32_t count = 0;  // own
   std::set<std::string> counted;  // own
+  std::vector<Engine::Subscription> subscriptions;
 };
 
 }  // namespace Orvalis::Game::Interaction

@@ -32,7 +32,6 @@ class BreakOnAchieveCheckableEvent final : public Engine::Component {
 
  private:
   void React();
-  Engine::Subscription subscription;
   std::string eventToCheckName;  // authored
   Engine::Ref<Engine::GameObject> objectToEnable;  // authored
   Engine::Ref<Engine::GameObject> objectToDisable;  // authored
@@ -41,6 +40,7 @@ class BreakOnAchieveCheckableEvent final : public Engine::Component {
   bool disableInteraction = false;  // authored
   bool disableOnBreak = false;  // authored
   CheckableEvents::ICheckableEventsProvider* checkableEventsProvider = nullptr;  // injected
+  Engine::Subscription subscription;
 };
 
 }  // namespace Orvalis::Game::Interaction

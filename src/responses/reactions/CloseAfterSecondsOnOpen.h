@@ -5,6 +5,7 @@
 #include "platform/async/Task.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
+#include "platform/core/Ref.h"
 
 namespace Engine {
 template <class T>
@@ -30,11 +31,11 @@ class CloseAfterSecondsOnOpen final : public Engine::Component {
 
  private:
   void React();
-  Engine::Subscription subscription;
   Engine::Task<> CloseLater();
   float secondsToClose = 3.0f;  // authored
   Utils::ITimeAdapter* timeAdapter = nullptr;  // injected
-  IOpenClose* openClose = nullptr;  // own
+  Engine::Ref<IOpenClose> openClose;  // own
+  Engine::Subscription subscription;
 };
 
 }  // namespace Orvalis::Game::Interaction

@@ -5,6 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
+#include "platform/core/Ref.h"
 
 namespace Engine {
 template <class T>
@@ -31,11 +32,11 @@ class CloseOnEndCutscene final : public Engine::Component {
 
  private:
   void React();
-  Engine::Subscription subscription;
   std::string cutsceneName;  // authored
   Cutscenes::ICutsceneManager* cutsceneManager = nullptr;  // injected
-  IOpenClose* openClose = nullptr;  // own
+  Engine::Ref<IOpenClose> openClose;  // own
   Cutscenes::ICutscene* cutscene = nullptr;  // own
+  Engine::Subscription subscription;
 };
 
 }  // namespace Orvalis::Game::Interaction

@@ -26,9 +26,9 @@ class DisableObstacleOnOpen final : public Engine::Component {
 
  private:
   void React();
-  Engine::Subscription subscription;
   Engine::Ref<Engine::NavMeshObstacle> obstacle;  // authored
-  IOpenClose* openClose = nullptr;  // own
+  Engine::Ref<IOpenClose> openClose;  // own
+  Engine::Subscription subscription;
 };
 
 }  // namespace Orvalis::Game::Interaction

@@ -25,9 +25,9 @@ class EnableInteractableOnOpen final : public Engine::Component {
 
  private:
   void React();
-  Engine::Subscription subscription;
   Engine::Ref<Interactable> interactable;  // authored
-  IOpenClose* openClose = nullptr;  // own
+  Engine::Ref<IOpenClose> openClose;  // own
+  Engine::Subscription subscription;
 };
 
 }  // namespace Orvalis::Game::Interaction

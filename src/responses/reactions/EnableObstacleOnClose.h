@@ -26,10 +26,10 @@ class EnableObstacleOnClose final : public Engine::Component {
 
  private:
   void React();
-  Engine::Subscription subscription;
   Engine::Ref<Engine::NavMeshObstacle> obstacle;  // authored
   bool setCarveState = true;  // authored
-  IOpenClose* openClose = nullptr;  // own
+  Engine::Ref<IOpenClose> openClose;  // own
+  Engine::Subscription subscription;
 };
 
 }  // namespace Orvalis::Game::Interaction

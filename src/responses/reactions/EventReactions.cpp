@@ -8,6 +8,8 @@
 #include "flow/services/localization/ILocalizationService.h"
 #include "interaction/IInteractable.h"
 #include "interaction/ISelectable.h"
+#include "interaction/items/Replaceables.h"
+#include "interaction/kinds/InteractableDoubleDoorBasic.h"
 #include "platform/audio/AudioMixerSnapshot.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
@@ -24,6 +26,8 @@
 #include "responses/reactions/InteractOnFailMultipleCheckableEvents.h"
 #include "responses/reactions/PlayPlayableOnAchieveCheckableEvent.h"
 #include "responses/reactions/ReplaceMeshInObjectOnAchieveCheckableEvent.h"
+#include "responses/reactions/ReplaceMeshOnAchieveCheckableEvent.h"
+#include "responses/reactions/SetCloseAutomaticOnAchieveCheckableEvent.h"
 #include "responses/reactions/ShowModifiableTextByCheckableEventRepeatedCountOnInteract.h"
 #include "responses/reactions/UnSelectOnAchieveCheckableEvent.h"
 #include "responses/sequences/PlayPlayable.h"
@@ -327,5 +331,47 @@ void ShowModifiableTextByCheckableEventRepeatedCountOnInteract::Reflect(Engine::
 }
 
 BRASK_REGISTER_COMPONENT(ShowModifiableTextByCheckableEventRepeatedCountOnInteract);
+
+void SetCloseAutomaticOnAchieveCheckableEvent::Start() {
+  auto event = checkableEventsProvider->GetCheckableEvent(checkableEventName);
+  subscription = event->OnAchieve.Add([this] { React(); });
+}
+
+void SetCloseAutomaticOnAchieveCheckableEvent::React() {
+  if (InteractableDoubleDoorBasic* door = doubleDoorBasic.Get()) door->SetOpenAndCloseAutomatic(setTo);
+}
+
+void SetCloseAutomaticOnAchieveCheckableEvent::Inject(Engine::Resolver& r) {
+  checkableEventsProvider = &r.Resolve<CheckableEvents::ICheckableEventsProvider>();
+}
+
+void SetCloseAutomaticOnAchieveCheckableEvent::Reflect(Engine::TypeBuilder<SetCloseAutomaticOnAchieveCheckableEvent>& t) {
+  t.Field("checkableEventName", &SetCloseAutomaticOnAchieveCheckableEvent::checkableEventName)
+      .Field("doubleDoorBasic", &SetCloseAutomaticOnAchieveCheckableEvent::doubleDoorBasic)
+      .Field("setTo", &SetCloseAutomaticOnAchieveCheckableEvent::setTo);
+}
+
+BRASK_REGISTER_COMPONENT(SetCloseAutomaticOnAchieveCheckableEvent);
+
+void ReplaceMeshOnAchieveCheckableEvent::Start() {
+  auto event = checkableEventsProvider->GetCheckableEvent(eventToCheckName);
+  subscription = event->OnAchieve.Add([this] { React(); });
+}
+
+void ReplaceMeshOnAchieveCheckableEvent::React() {
+  if (Engine::GameObject* object = target.Get())
+    if (auto* replaceable = object->GetComponent<Items::IReplaceable>()) replaceable->Replace();
+}
+
+void ReplaceMeshOnAchieveCheckableEvent::Inject(Engine::Resolver& r) {
+  checkableEventsProvider = &r.Resolve<CheckableEvents::ICheckableEventsProvider>();
+}
+
+void ReplaceMeshOnAchieveCheckableEvent::Reflect(Engine::TypeBuilder<ReplaceMeshOnAchieveCheckableEvent>& t) {
+  t.Field("eventToCheckName", &ReplaceMeshOnAchieveCheckableEvent::eventToCheckName)
+      .Field("target", &ReplaceMeshOnAchieveCheckableEvent::target);
+}
+
+BRASK_REGISTER_COMPONENT(ReplaceMeshOnAchieveCheckableEvent);
 
 }  // namespace Orvalis::Game::Interaction

@@ -34,11 +34,11 @@ class InteractOnAchieveCheckableEvent final : public Engine::Component {
 
  private:
   void React();
-  Engine::Subscription subscription;
   std::string eventToCheckName;  // authored
   IInteractable* interactable = nullptr;  // own
   CheckableEvents::ICheckableEventsProvider* checkableEventsProvider = nullptr;  // injected
   Utils::ICancellationTokenProvider* ctProvider = nullptr;  // injected
+  Engine::Subscription subscription;
 };
 
 }  // namespace Orvalis::Game::Interaction

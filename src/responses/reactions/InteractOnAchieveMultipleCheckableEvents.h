@@ -40,7 +40,6 @@ class InteractOnAchieveMultipleCheckableEvents final : public Engine::Component 
  private:
   void Count(const std::string& eventName);
   void Discount(const std::string& eventName);
-  std::vector<Engine::Subscription> subscriptions;
   std::vector<std::string> eventsToCheckName;  // authored
   bool interactForEachAchievedEvent = false;  // authored
   std::string achieveEventNameOnAchievedAllEvents;  // authored
@@ -49,6 +48,7 @@ class InteractOnAchieveMultipleCheckableEvents final : public Engine::Component 
   std::int32_t count = 0;  // own
   IInteractable* interactable = nullptr;  // own
   std::set<std::string> counted;  // own
+  std::vector<Engine::Subscription> subscriptions;
 };
 
 }  // namespace Orvalis::Game::Interaction

@@ -39,7 +39,6 @@ class InteractOnFailMultipleCheckableEvents final : public Engine::Component {
  private:
   void Count(const std::string& eventName);
   void Discount(const std::string& eventName);
-  std::vector<Engine::Subscription> subscriptions;
   std::vector<std::string> eventsToCheckName;  // authored
   bool interactForEachFailedEvent = false;  // authored
   std::string achieveEventNameOnFailedAllEvents;  // authored
@@ -48,6 +47,7 @@ class InteractOnFailMultipleCheckableEvents final : public Engine::Component {
   std::int32_t count = 0;  // own
   IInteractable* interactable = nullptr;  // own
   std::set<std::string> counted;  // own
+  std::vector<Engine::Subscription> subscriptions;
 };
 
 }  // namespace Orvalis::Game::Interaction

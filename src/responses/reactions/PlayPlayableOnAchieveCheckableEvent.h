@@ -36,7 +36,6 @@ class PlayPlayableOnAchieveCheckableEvent final : public Engine::Component {
 
  private:
   void React();
-  Engine::Subscription subscription;
   std::string eventToCheckName;  // authored
   Engine::Ref<Engine::PlayableDirector> cutsceneAnimation;  // authored
   std::string eventToAchieveOnFinishPlayable;  // authored
@@ -45,6 +44,7 @@ class PlayPlayableOnAchieveCheckableEvent final : public Engine::Component {
   std::shared_ptr<Engine::AudioMixerSnapshot> gameplaySnapshot;  // authored
   Utils::ITimeAdapter* timeAdapter = nullptr;  // injected
   CheckableEvents::ICheckableEventsProvider* checkableEventsProvider = nullptr;  // injected
+  Engine::Subscription subscription;
 };
 
 }  // namespace Orvalis::Game::Interaction

@@ -32,12 +32,12 @@ class ReplaceMeshInObjectOnAchieveCheckableEvent final : public Engine::Componen
 
  private:
   void React();
-  Engine::Subscription subscription;
   std::string eventToCheckName;  // authored
   Engine::Ref<Engine::GameObject> target;  // authored
   Engine::Ref<Engine::MeshFilter> filter;  // authored
   std::shared_ptr<Engine::Mesh> newMesh;  // authored
   CheckableEvents::ICheckableEventsProvider* checkableEventsProvider = nullptr;  // injected
+  Engine::Subscription subscription;
 };
 
 }  // namespace Orvalis::Game::Interaction

@@ -39,7 +39,6 @@ class ShowModifiableTextByCheckableEventRepeatedCountOnInteract final : public E
 
  private:
   void React();
-  Engine::Subscription subscription;
   std::string onAchieveEventMessage;  // authored
   std::string replaceStringX = "{x}";  // authored
   std::string replaceStringY = "{y}";  // authored
@@ -52,6 +51,7 @@ class ShowModifiableTextByCheckableEventRepeatedCountOnInteract final : public E
   Utils::ICancellationTokenProvider* ctProvider = nullptr;  // injected
   Views::ICanvasRoot* canvasRoot = nullptr;  // injected
   ILocalizationService* localizationService = nullptr;  // injected
+  Engine::Subscription subscription;
 };
 
 }  // namespace Orvalis::Game::Interaction

@@ -30,10 +30,10 @@ class UnSelectOnAchieveCheckableEvent final : public Engine::Component {
 
  private:
   void React();
-  Engine::Subscription subscription;
   std::string eventToCheckName;  // authored
   ISelectable* selectable = nullptr;  // own
   CheckableEvents::ICheckableEventsProvider* checkableEventsProvider = nullptr;  // injected
+  Engine::Subscription subscription;
 };
 
 }  // namespace Orvalis::Game::Interaction

@@ -93,6 +93,13 @@ TEST_F(DeathTest, someone_making_the_enemy_alive_meanwhile_suppresses_the_resurr
   EXPECT_EQ(resurrected, 0);
 }
 
+TEST_F(DeathTest, an_enemy_destroyed_during_its_temporary_death_is_never_resurrected) {
+  Engine::Task<> death = guard.life->Die(false, 1.0f);
+  Engine::Destroy(*guard.go);
+  StepSeconds(2.0);
+  EXPECT_EQ(resurrected, 0);
+}
+
 TEST_F(DeathTest, the_permanent_death_raises_only_the_kill_and_never_comes_back) {
   guard.life->Die(false);
   StepSeconds(2.0);

@@ -271,5 +271,33 @@ TEST_F(TrapTest, a_second_shock_while_one_runs_does_nothing) {
   EXPECT_TRUE(guard.anim->GetBool("electrocuted"));
 }
 
+TEST_F(TrapTest, a_timed_shock_plays_a_drawn_dead_clip_then_the_recovery_clip_at_the_drawn_index) {
+  auto& shock = guard.go->AddComponent<Game::IA::ElectrocutableDisableTemp>();
+  shock.Set(guard.hitter, {Engine::AnimationClip::Make("Dead", 1.0f)}, Recoveries(), "recovery");
+  std::vector<float> shocks;
+  Engine::Subscription s = shock.OnTemporarilyElectrocuted.Add([&](float t) { shocks.push_back(t); });
+  Engine::Task<> hit = shock.Electrocute(1.0f);
+  EXPECT_EQ(shocks, std::vector<float>{1.0f});
+  EXPECT_TRUE(guard.anim->GetCurrentAnimatorStateInfo(0).IsName("Dead"));
+  const int index = static_cast<int>(guard.anim->GetFloat("recovery"));
+  StepUntil([&] { return guard.life->IsAlive(); }, 200);
+  Step();
+  EXPECT_TRUE(guard.anim->GetCurrentAnimatorStateInfo(0).IsName("Recover" + std::to_string(index)));
+  StepUntil([&] { return hit.IsCompleted(); }, 200);
+  EXPECT_FALSE(shock.Electrocuted());
+}
+
+TEST_F(TrapTest, a_timed_shock_with_empty_clip_lists_is_reported_and_still_lays_the_enemy_down) {
+  auto& shock = guard.go->AddComponent<Game::IA::ElectrocutableDisableTemp>();
+  shock.Set(guard.hitter, {}, {}, "recovery");
+  Engine::Task<> hit = shock.Electrocute(0.5f);
+  EXPECT_TRUE(log.Contains("'clipsRecover' is empty"));
+  EXPECT_TRUE(log.Contains("'clipsDead' is empty"));
+  EXPECT_FALSE(guard.life->IsAlive());
+  StepSeconds(0.7);
+  EXPECT_TRUE(hit.IsCompleted());
+  EXPECT_TRUE(guard.life->IsAlive());
+}
+
 }  // namespace
 }  // namespace Orvalis::Testing

@@ -1,0 +1,31 @@
+#pragma once
+// Fails its named event when its item is consumed.
+
+#include <string>
+
+#include "platform/core/Component.h"
+#include "responses/IOnConsume.h"
+
+namespace Engine {
+template <class T>
+class TypeBuilder;
+class Resolver;
+}
+namespace Orvalis::CheckableEvents {
+class ICheckableEventsProvider;
+}
+
+namespace Orvalis::Game::Interaction {
+
+class FailCheckableEventOnConsume final : public Engine::Component, public IOnConsume {
+ public:
+  static void Reflect(Engine::TypeBuilder<FailCheckableEventOnConsume>& t);
+  void Inject(Engine::Resolver& r) override;
+  void DoOnConsume() override;
+
+ private:
+  std::string failEventName;  // authored
+  CheckableEvents::ICheckableEventsProvider* checkableEventsProvider = nullptr;  // injected
+};
+
+}  // namespace Orvalis::Game::Interaction

@@ -1,0 +1,74 @@
+// Sound, noise and vibration responses to a use.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/core/Handheld.h"
+#include "responses/ResponseSceneTest.h"
+
+namespace Orvalis::Testing {
+namespace {
+
+using Game::Audio::NoiseIntensity;
+
+TEST_F(ResponseSceneTest, a_delayed_sound_and_its_noise_come_after_the_delay_in_game_time_at_the_object) {
+  LoadSceneJson(R"({"objects": [{"name": "Bell", "position": [1, 0, 2], "components": [{"type": "Interactable"},
+      {"type": "PlaySoundOnInteract", "audioName": "Ring", "noiseIntensity": 3, "delay": 2}]}]})");
+  Step();
+  Use("Bell");
+  StepSeconds(1.0);
+  Engine::Time::SetTimeScale(0.0f);
+  StepSeconds(3.0);
+  Engine::Time::SetTimeScale(1.0f);
+  EXPECT_TRUE(audio.played.empty());
+  EXPECT_FALSE(Use("Bell"));
+  StepSeconds(1.1);
+  EXPECT_EQ(audio.played, std::vector<std::string>{"Ring"});
+  ASSERT_EQ(noise.noises.size(), 1u);
+  EXPECT_EQ(noise.noises[0].first, glm::vec3(1.0f, 0.0f, 2.0f));
+  EXPECT_EQ(noise.noises[0].second, NoiseIntensity::Strong);
+}
+
+TEST_F(ResponseSceneTest, a_cancelled_use_cuts_the_sound_delay_short_and_the_sound_still_plays) {
+  LoadSceneJson(R"({"objects": [{"name": "Bell", "components": [{"type": "Interactable"},
+      {"type": "PlaySoundOnInteract", "audioName": "Ring", "delay": 5}]}]})");
+  Step();
+  Engine::CancellationTokenSource source;
+  On<Game::Interaction::Interactable>("Bell").Interact(source.Token()).Forget();
+  Step();
+  source.Cancel();
+  Step(2);
+  EXPECT_EQ(audio.played, std::vector<std::string>{"Ring"});
+  EXPECT_EQ(noise.noises.size(), 1u);
+}
+
+TEST_F(ResponseSceneTest, sounds_and_noises_come_from_their_place_and_silence_still_reaches_the_noise_service) {
+  LoadSceneJson(R"({"objects": [{"name": "Corner", "id": "corner", "position": [5, 0, 0]},
+      {"name": "Switch", "components": [{"type": "Interactable"},
+         {"type": "PlaySoundInTransformOnInteract", "audioName": "Creak", "noiseIntensity": 1, "place": {"ref": "corner"}},
+         {"type": "PlaySoundInTransformOnInteract", "audioName": "Nowhere"},
+         {"type": "NoiseOnInteract", "noiseIntensity": 4}]}]})");
+  Step();
+  Use("Switch");
+  EXPECT_EQ(audio.played, std::vector<std::string>{"Creak"});
+  ASSERT_EQ(noise.noises.size(), 2u);
+  EXPECT_EQ(noise.noises[0].first, glm::vec3(5.0f, 0.0f, 0.0f));
+  EXPECT_EQ(noise.noises[0].second, NoiseIntensity::Weak);
+  EXPECT_EQ(noise.noises[1].second, NoiseIntensity::Alarm);
+}
+
+TEST_F(ResponseSceneTest, vibration_follows_the_player_setting) {
+  LoadSceneJson(R"({"objects": [{"name": "Buzzer", "components": [{"type": "Interactable"}, {"type": "VibrateOnInteract"}]}]})");
+  Step();
+  const int before = Engine::Handheld::VibrationCount();
+  settings.SetVibration(false);
+  Use("Buzzer");
+  EXPECT_EQ(Engine::Handheld::VibrationCount(), before);
+  settings.SetVibration(true);
+  Use("Buzzer");
+  EXPECT_EQ(Engine::Handheld::VibrationCount(), before + 1);
+}
+
+}  // namespace
+}  // namespace Orvalis::Testing
