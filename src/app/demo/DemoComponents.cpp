@@ -4,7 +4,7 @@
 
 #include "core/data/ISettings.h"
 #include "core/utils/ICancellationTokenProvider.h"
-#include "flow/game/IGameRestarter.h"
+#include "core/services/IGameRestarter.h"
 #include "hints/tutorial/Tutorial.h"
 #include "platform/audio/PlaylistController.h"
 #include "platform/di/Resolver.h"
