@@ -13,6 +13,7 @@
 #include "core/checkable_events/CheckableEventsProvider.h"
 #include "core/utils/IOrvalisFactory.h"
 #include "flow/FlowDoubles.h"
+#include "flow/SequenceDoubles.h"
 #include "hints/solve/CheaterManager.h"
 #include "interaction/codes/PasswordsProvider.h"
 #include "interaction/items/ItemsFacade.h"
@@ -57,6 +58,8 @@ struct SolveItScene : PlayerScene {
   FakeInputView pauseButton;
   FakeGameRestarter restarter;
   FakeCanvasRoot canvas;
+  FakePauseController pause;
+  FakeCutsceneManager cutscenes;
   FakeLocalization localization;
   std::shared_ptr<FakeSceneTransitionView> transition = std::make_shared<FakeSceneTransitionView>();
   Game::Interaction::PasswordsProvider codes;
@@ -66,7 +69,8 @@ struct SolveItScene : PlayerScene {
   KeptMessageView* messages = nullptr;
   Data::Progression::Cheat::CheaterManager* manager = nullptr;
 
-  // `elements`: objects below the manager; `extra`: further root objects of the level.
+  // `elements`: objects below the manager; `extra`: further root objects of the level, among them
+  // the radar readout when one is named "Readout".
   // With placeItems false the items' copies are made but none is placed.
   void BuildSolveIt(const std::string& elements, const std::string& extra = "", bool withMessageView = true,
                     bool placeItems = true) {
@@ -80,6 +84,8 @@ struct SolveItScene : PlayerScene {
         static_cast<Game::Input::IGameInputControllerManager&>(inputs));
     services.Bind<Game::IGameRestarter>().FromInstance(static_cast<Game::IGameRestarter&>(restarter));
     services.Bind<Views::ICanvasRoot>().FromInstance(static_cast<Views::ICanvasRoot&>(canvas));
+    services.Bind<Game::IPauseController>().FromInstance(static_cast<Game::IPauseController&>(pause));
+    services.Bind<Game::Cutscenes::ICutsceneManager>().FromInstance(static_cast<Game::Cutscenes::ICutsceneManager&>(cutscenes));
     services.Bind<Game::ILocalizationService>().FromInstance(static_cast<Game::ILocalizationService&>(localization));
     services.Bind<Views::ISceneTransitionView>().FromInstance(std::shared_ptr<Views::ISceneTransitionView>(transition));
     services.Bind<Game::Interaction::IPasswordsProvider>().FromInstance(
@@ -103,6 +109,7 @@ struct SolveItScene : PlayerScene {
     }
     canvas.views = {screen};
     if (withMessageView) canvas.views.emplace_back(messages);
+    if (Engine::GameObject* readout = Get("Readout")) canvas.views.emplace_back(readout->GetComponent<Views::View>());
     manager = Get("Manager")->GetComponent<Data::Progression::Cheat::CheaterManager>();
     Step();
     restarter.StartLevel();

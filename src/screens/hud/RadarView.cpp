@@ -1,0 +1,61 @@
+#include "screens/hud/RadarView.h"
+
+#include <fmt/format.h>
+
+#include "flow/services/localization/ILocalizationService.h"
+#include "platform/di/Resolver.h"
+#include "platform/reflection/Reflection.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace Orvalis::Views {
+
+void RadarView::Inject(Engine::Resolver& resolver) {
+  View::Inject(resolver);
+  localizationService = &resolver.Resolve<Game::ILocalizationService>();
+}
+
+void RadarView::Start() {
+  View::Start();
+  HideDistance();
+  HideHighIcon();
+}
+
+void RadarView::HideDistance() {
+  if (Engine::Text* label = textDistance.Get()) label->SetText("");
+}
+
+void RadarView::HideHighIcon() {
+  if (Engine::Image* arrow = arrowImage.Get()) arrow->SetEnabled(false);
+}
+
+void RadarView::SetDistance(float meters) {
+  if (Engine::Text* label = textDistance.Get()) label->SetText(fmt::format("{:.1f}m", meters));
+}
+
+void RadarView::SetElementName(const std::string& elementName) {
+  if (Engine::Text* label = textElementName.Get()) label->SetText(localizationService->GetLocalizedText(elementName));
+}
+
+void RadarView::ShowArrow(const Engine::Sprite& sprite) {
+  Engine::Image* arrow = arrowImage.Get();
+  if (!arrow) return;
+  arrow->SetSprite(sprite);
+  arrow->SetEnabled(true);
+}
+
+void RadarView::SetUpIcon() { ShowArrow(upArrow); }
+void RadarView::SetDownIcon() { ShowArrow(downArrow); }
+
+void RadarView::Reflect(Engine::TypeBuilder<RadarView>& t) {
+  t.Base<View>()
+      .Field("textDistance", &RadarView::textDistance)
+      .Field("textElementName", &RadarView::textElementName)
+      .Field("arrowImage", &RadarView::arrowImage)
+      .Field("upArrow", &RadarView::upArrow)
+      .Field("downArrow", &RadarView::downArrow);
+}
+
+BRASK_REGISTER_COMPONENT(RadarView);
+
+}  // namespace Orvalis::Views
