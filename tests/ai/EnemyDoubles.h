@@ -8,15 +8,17 @@
 
 #include "ai/behaviours/EnemyBehaviour.h"
 #include "ai/behaviours/IEnemyFollowPlayerBehaviour.h"
-#include "ai/senses/IEnemyListenNoiseAbility.h"
-#include "ai/catch/IEnemyPlayerCatcher.h"
-#include "ai/senses/IEnemySeeTarget.h"
 #include "ai/behaviours/IEnemyStateBehaviours.h"
+#include "ai/catch/IEnemyPlayerCatcher.h"
 #include "ai/damage/IKillable.h"
+#include "ai/senses/IEnemyListenNoiseAbility.h"
+#include "ai/senses/IEnemySeeTarget.h"
 #include "platform/async/TaskCompletionSource.h"
+#include "platform/core/AnimationCurve.h"
 #include "platform/core/Component.h"
 #include "platform/core/Transform.h"
-#include "platform/core/AnimationCurve.h"
+#include "core/services/IAudioProvider.h"
+#include "core/services/INoiseManager.h"
 #include "player/IPlayer.h"
 #include "player/IPlayerMovement.h"
 
@@ -191,6 +193,76 @@ class FakeFollow final : public IA::EnemyBehaviour, public IA::IEnemyFollowPlaye
     return EnemyBehaviour::BeginBehaviour(animator, token);
   }
   void SetBehaviourFinished() override { ++finished; }
+};
+
+// Records the sounds played (by name and, for 3D ones, where) and the 3D sounds stopped.
+class EnemyTestAudio final : public Game::Audio::IAudioProvider {
+ public:
+  struct Played {
+    std::string name;
+    Engine::Transform* at = nullptr;
+    glm::vec3 position{0.0f};
+  };
+  std::vector<Played> played;
+  std::vector<std::string> stopped;
+  std::vector<Engine::Transform*> stoppedAllOf;
+  using Result = std::shared_ptr<Game::Audio::IAudioResult>;
+  Result PlaySound(const std::string& n, float, float, float) override { return Record({n}); }
+  Result PlaySound(const std::string& n) override { return Record({n}); }
+  Result Play3DSoundAtTransform(const std::string& n, Engine::Transform* t, float, float, float) override {
+    return Record({n, t});
+  }
+  Result Play3DSoundFollowingTransform(const std::string& n, Engine::Transform* t, float, float, float) override {
+    return Record({n, t});
+  }
+  Result Play3DSoundFollowingTransform(const std::string& n, Engine::Transform* t) override { return Record({n, t}); }
+  Result Stop3DSoundOfTransform(const std::string& n, Engine::Transform*) override {
+    stopped.push_back(n);
+    return nullptr;
+  }
+  Result Play3DSoundAtTransform(const std::string& n, Engine::Transform* t) override { return Record({n, t}); }
+  Result Play3DSoundAtPosition(const std::string& n, glm::vec3 p, float, float, float) override {
+    return Record({n, nullptr, p});
+  }
+  Result Play3DSoundAtPosition(const std::string& n, glm::vec3 p) override { return Record({n, nullptr, p}); }
+  std::shared_ptr<Game::Audio::IGetMixer> GetSfxMixer() override { return nullptr; }
+  std::shared_ptr<Game::Audio::IGetMixer> GetMusicMixer() override { return nullptr; }
+  void PauseSound() override {}
+  void PauseMusic() override {}
+  void UnPauseSound() override {}
+  void UnPauseMusic() override {}
+  void PauseEverything() override {}
+  void UnpauseEverything() override {}
+  void StopAll() override {}
+  void StopSound(const std::string&) override {}
+  void StopSoundWithFade(const std::string&, float) override {}
+  void StopAll3DSoundOfTransform(Engine::Transform* t) override { stoppedAllOf.push_back(t); }
+  void SetNormalPostEffects() override {}
+  void SetHiddenPostEffects() override {}
+  void SetPausedPostEffects() override {}
+  void SetNoPausedPostEffects() override {}
+  void MuteMusic() override {}
+  void UnMuteMusic() override {}
+  void MuteSound() override {}
+  void UnMuteSound() override {}
+  void SetMusicVolume(float) override {}
+  void SetSoundVolume(float) override {}
+
+ private:
+  Result Record(Played p) {
+    if (!p.name.empty()) played.push_back(std::move(p));
+    return nullptr;
+  }
+};
+
+class EnemyTestNoise final : public Game::Audio::INoiseManager {
+ public:
+  std::vector<std::pair<glm::vec3, Game::Audio::NoiseIntensity>> noises;
+  bool SilentMode() const override { return false; }
+  void SetSilentMode(bool) override {}
+  void AddNoise(glm::vec3 p, Game::Audio::NoiseIntensity i, float) override { noises.emplace_back(p, i); }
+  void AddNoise(glm::vec3 p, Game::Audio::NoiseIntensity i) override { noises.emplace_back(p, i); }
+  void SetToSilence() override {}
 };
 
 using FakeRest = CountingBehaviour<IA::State::Rest, IA::IEnemyRestBehaviour>;

@@ -18,7 +18,14 @@
 
 #include <glm/glm.hpp>
 
+#include "ai/EnemyDoubles.h"
+#include "ai/animation/EnemyAnimatorAbility.h"
+#include "ai/behaviours/EnemyPatrolBehaviour.h"
+#include "ai/behaviours/EnemyPatrolPathBehaviour.h"
+#include "ai/behaviours/WayPointsPathProvider.h"
 #include "ai/controller/BasicAI.h"
+#include "ai/controller/EnemyDisabler.h"
+#include "ai/controller/EnemyInitialStatePosition.h"
 #include "ai/damage/EnemyDeathManager.h"
 #include "ai/damage/EnemyHitter.h"
 #include "ai/damage/EnemyTemporarilyDisabler.h"
@@ -28,15 +35,9 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "player/ragdoll/RagdollBone.h"
-#include "ai/animation/EnemyAnimatorAbility.h"
-#include "ai/controller/EnemyDisabler.h"
-#include "ai/controller/EnemyInitialStatePosition.h"
-#include "ai/behaviours/EnemyPatrolBehaviour.h"
-#include "ai/behaviours/EnemyPatrolPathBehaviour.h"
-#include "ai/behaviours/WayPointsPathProvider.h"
+#include "ai/animation/MinionsAnimatorAbility.h"
 #include "ai/movement/EnemyWalkerNavigation.h"
 #include "ai/movement/PathCalculatorAbilityNavigation.h"
-#include "ai/EnemyDoubles.h"
 #include "ai/zones/ZoneConnector.h"
 #include "ai/zones/ZoneDetector.h"
 #include "ai/zones/ZoneTrigger.h"
@@ -255,7 +256,8 @@ class EnemySceneTest : public Engine::Testing::SceneTest {
     e.paths->SetAgent(e.agent);
     e.anim = &e.go->AddComponent<Engine::Animator>();
     e.anim->SetRuntimeAnimatorController(controller);
-    e.animator = &e.go->AddComponent<Game::IA::EnemyAnimatorAbility>();
+    if (minions) e.animator = &e.go->AddComponent<Game::IA::MinionsAnimatorAbility>();
+    else e.animator = &e.go->AddComponent<Game::IA::EnemyAnimatorAbility>();
     e.animator->SetAnimator(e.anim);
     e.animator->Inject(&player, nullptr, &time, &tokens);
     e.disabler = &e.go->AddComponent<Game::IA::EnemyDisabler>();
@@ -298,8 +300,8 @@ class EnemySceneTest : public Engine::Testing::SceneTest {
     }
     e.patrol->Inject(&zones);
     e.follow = &e.go->AddComponent<FakeFollow>();
-    e.rest = &e.go->AddComponent<FakeRest>();
-    e.check = &e.go->AddComponent<FakeGoToCheck>();
+    if (fakeRest) e.rest = &e.go->AddComponent<FakeRest>();
+    if (fakeCheck) e.check = &e.go->AddComponent<FakeGoToCheck>();
     if (extraParts) extraParts(e);
     e.ai = &e.go->AddComponent<Game::IA::BasicAI>();
     e.ai->Inject(&time, nullptr);
@@ -317,8 +319,14 @@ class EnemySceneTest : public Engine::Testing::SceneTest {
   }
 
   bool mortal = false;
+  // Set, enemies get the minions' animator.
+  bool minions = false;
   // When set, enemies patrol along this path instead of the zone graph.
   Game::IA::WayPointsPathProvider* pathPatrol = nullptr;
+  // Cleared, enemies get no counting rest or go-and-check behaviour, so real ones added by
+  // extraParts serve those states.
+  bool fakeRest = true;
+  bool fakeCheck = true;
   // Adds parts to every enemy made, before its controller looks for them.
   std::function<void(Enemy&)> extraParts;
 

@@ -9,8 +9,8 @@
 
 #include <glm/vec3.hpp>
 
-#include "ai/damage/IDeactivatable.h"
 #include "ai/animation/IEnemyAnimator.h"
+#include "ai/damage/IDeactivatable.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
@@ -85,6 +85,7 @@ class EnemyAnimatorAbility : public Engine::Component, public IEnemyAnimator, pu
   void Inject(Player::IPlayer* player, Audio::IAudioProvider* audio, Utils::ITimeAdapter* time,
               Utils::ICancellationTokenProvider* tokens);
   void SetAnimator(Engine::Animator* value);
+  void SetGetUpClip(std::shared_ptr<Engine::AnimationClip> clip) { getUpClip = std::move(clip); }
   void SetDamping(float dampTime, float dampDeltaTime) {
     dampTimeForAnimator = dampTime;
     dampDeltaTimeForAnimator = dampDeltaTime;
@@ -92,11 +93,19 @@ class EnemyAnimatorAbility : public Engine::Component, public IEnemyAnimator, pu
 
  protected:
   void Update() override;
-
- private:
   bool EnemyDead() const;
   bool PlayerAlive() const;
   void StopWalker();
+
+  // Read and set by the variants' sight reactions.
+  bool seePlayerReactionPlaying = false;
+  bool playingClip = false;
+  std::shared_ptr<Engine::AnimationClip> currentClip;
+  Player::IPlayer* player = nullptr;                          // injected
+  Audio::IAudioProvider* audioProvider = nullptr;             // injected
+  Utils::ITimeAdapter* timeAdapter = nullptr;                 // injected
+
+ private:
   void SwitchBodyAndAgent(bool on);
 
   // Authored fields.
@@ -113,16 +122,10 @@ class EnemyAnimatorAbility : public Engine::Component, public IEnemyAnimator, pu
   IEnemyWalker* enemyWalker = nullptr;
   bool running = false;
   Engine::Ref<Engine::Transform> transformToCatchPlayer;
-  bool seePlayerReactionPlaying = false;
-  bool playingClip = false;
-  std::shared_ptr<Engine::AnimationClip> currentClip;
   bool interactingWithPlayer = false;
   IKillable* killable = nullptr;
   bool disabled = false;
 
-  Player::IPlayer* player = nullptr;                          // injected
-  Audio::IAudioProvider* audioProvider = nullptr;             // injected
-  Utils::ITimeAdapter* timeAdapter = nullptr;                 // injected
   Utils::ICancellationTokenProvider* ctProvider = nullptr;    // injected
 };
 
