@@ -2,7 +2,7 @@
 
 #include "core/utils/ICancellationTokenProvider.h"
 #include "flow/services/ads/IAdsService.h"
-#include "flow/services/localization/ILocalizationService.h"
+#include "core/services/ILocalizationService.h"
 #include "input/IGameInputController.h"
 #include "input/IGameInputControllerManager.h"
 #include "input/IGameInputView.h"

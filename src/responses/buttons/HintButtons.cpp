@@ -8,7 +8,7 @@
 #include "core/views/ICanvasRoot.h"
 #include "core/views/View.h"
 #include "core/views/ViewExtensions.h"
-#include "flow/services/localization/ILocalizationService.h"
+#include "core/services/ILocalizationService.h"
 #include "hints/IHintsManager.h"
 #include "hints/IInteractableHint.h"
 #include "input/IGameInputController.h"
@@ -22,7 +22,7 @@
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
 #include "player/IItemsGrabber.h"
-#include "screens/IGameMessageView.h"
+#include "core/services/IGameMessageView.h"
 
 namespace Orvalis::Game::Interaction {
 

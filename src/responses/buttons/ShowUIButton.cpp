@@ -1,7 +1,7 @@
 #include "responses/buttons/ShowUIButton.h"
 
 #include "core/utils/ICancellationTokenProvider.h"
-#include "flow/services/localization/ILocalizationService.h"
+#include "core/services/ILocalizationService.h"
 #include "input/IGameInputControllerManager.h"
 #include "input/IGameInputView.h"
 #include "interaction/ISelectable.h"

@@ -13,7 +13,7 @@
 #include "platform/core/Ref.h"
 #include "platform/ui/Sprite.h"
 #include "responses/buttons/IShowUIButton.h"
-#include "responses/carried/OnGrabDrop.h"
+#include "interaction/items/OnGrabDrop.h"
 #include "responses/select/OnSelect.h"
 
 namespace Engine {
