@@ -345,12 +345,12 @@ class FakeGameInputController final : public Game::Input::IGameInputController {
   std::vector<Views::View*> views;
   Game::Input::IGameInputView* dropItemInputView = nullptr;
   Game::Input::IGameInputView* trapInputView = nullptr;
+  Game::Input::IGameInputView* hintInputView = nullptr;
   Game::Input::IGameMovementInputView* movementInput = nullptr;
   Game::Input::IGameInputView* bendDownInputView = nullptr;
   Game::Input::IGameInputView* pauseGameInputView = nullptr;
   Game::Input::IGameInputView* rewardedVideoAdView = nullptr;
   Game::Input::IGameInputView* actionButtonInputView = nullptr;
-  Game::Input::IGameInputView* hintInputView = nullptr;
   const std::vector<Views::View*>& InputViews() const override { return views; }
 
   Views::IWindow* ControllerView() const override { return nullptr; }
