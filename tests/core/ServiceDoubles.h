@@ -338,7 +338,7 @@ class FakeGameRestarter final : public Game::IGameRestarter {
 };
 
 // A control scheme that lists the views a test gives it and has none of the named controls but
-// the drop button, trap button and movement control a test may give it.
+// the drop, trap, posture and pause buttons and the movement control a test may give it.
 class FakeGameInputController final : public Game::Input::IGameInputController {
  public:
   std::vector<Views::View*> views;
@@ -346,6 +346,7 @@ class FakeGameInputController final : public Game::Input::IGameInputController {
   Game::Input::IGameInputView* trapInputView = nullptr;
   Game::Input::IGameMovementInputView* movementInput = nullptr;
   Game::Input::IGameInputView* bendDownInputView = nullptr;
+  Game::Input::IGameInputView* standUpInputView = nullptr;
   Game::Input::IGameInputView* pauseGameInputView = nullptr;
   const std::vector<Views::View*>& InputViews() const override { return views; }
 
@@ -358,7 +359,7 @@ class FakeGameInputController final : public Game::Input::IGameInputController {
   Game::Input::IGameInputView* RewardedVideoAdView() const override { return nullptr; }
   Game::Input::IGameInputView* ActionButtonInputView() const override { return nullptr; }
   Game::Input::IGameInputView* HintInputView() const override { return nullptr; }
-  Game::Input::IGameInputView* StandUpInputView() const override { return nullptr; }
+  Game::Input::IGameInputView* StandUpInputView() const override { return standUpInputView; }
   Game::Input::IGameInputView* BendDownInputView() const override { return bendDownInputView; }
   Game::Input::IGameInputView* HidingPlaceInputView() const override { return nullptr; }
   Game::Input::IGameInputView* ExitHidingPlaceInputView() const override { return nullptr; }
@@ -403,7 +404,8 @@ class FakeGameInputControllerManager : public Game::Input::IGameInputControllerM
   }
   Engine::Task<> ShowInput(Engine::CancellationToken) override { return {}; }
   Engine::Task<> HideInput(Engine::CancellationToken) override { return {}; }
-  void ForceHide() override {}
+  void ForceHide() override { ++forceHides; }
+  int forceHides = 0;
   Engine::Task<> ChangeControls() override { return {}; }
   Engine::Task<> ChangeControls(std::int32_t) override { return {}; }
 
