@@ -13,9 +13,9 @@
 
 #include "core/ServiceDoubles.h"
 #include "core/data/Settings.h"
+#include "core/services/INoiseManager.h"
 #include "core/utils/MainCancellationTokenProvider.h"
 #include "core/utils/TimeAdapter.h"
-#include "flow/noise/INoiseManager.h"
 #include "platform/StandardSystems.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"

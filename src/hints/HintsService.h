@@ -6,7 +6,7 @@
 // hints screen at all the call fails before anything shows.
 #include <vector>
 
-#include "hints/IHintsService.h"
+#include "core/services/IHintsService.h"
 #include "platform/async/TaskCompletionSource.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"

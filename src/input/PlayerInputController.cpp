@@ -2,11 +2,11 @@
 
 #include <chrono>
 
+#include "core/services/IHintsService.h"
+#include "core/services/IPauseController.h"
 #include "core/utils/ITimeAdapter.h"
 #include "core/views/View.h"
 #include "core/views/ViewExtensions.h"
-#include "flow/pause/IPauseController.h"
-#include "hints/IHintsService.h"
 #include "input/ICatchedInputView.h"
 #include "input/IGameInputController.h"
 #include "input/IGameInputControllerManager.h"

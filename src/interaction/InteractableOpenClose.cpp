@@ -2,10 +2,10 @@
 
 #include <exception>
 
+#include "core/services/IAudioProvider.h"
+#include "core/services/INoiseManager.h"
 #include "core/utils/ICancellationTokenProvider.h"
 #include "core/utils/extensions/DOTweenExtensions.h"
-#include "flow/audio/IAudioProvider.h"
-#include "flow/noise/INoiseManager.h"
 #include "platform/async/WhenAll.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Resolver.h"

@@ -7,7 +7,7 @@
 
 #include <glm/glm.hpp>
 
-#include "flow/noise/NoiseIntensity.h"
+#include "core/services/NoiseIntensity.h"
 #include "interaction/IOpenClose.h"
 #include "interaction/Interactable.h"
 #include "platform/tween/Ease.h"

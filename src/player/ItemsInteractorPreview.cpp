@@ -5,9 +5,9 @@
 #include <fmt/format.h>
 
 #include "core/data/ISettings.h"
+#include "core/services/IGameRestarter.h"
 #include "core/utils/ICancellationTokenProvider.h"
 #include "core/views/ICanvasRoot.h"
-#include "flow/game/IGameRestarter.h"
 #include "interaction/IInteractable.h"
 #include "interaction/ISelectable.h"
 #include "interaction/items/IConsumable.h"

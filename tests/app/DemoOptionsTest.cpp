@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "core/data/ISettings.h"
-#include "flow/services/localization/ILocalizationService.h"
+#include "core/services/ILocalizationService.h"
 #include "platform/StandardSystems.h"
 #include "platform/ads/AdMediation.h"
 #include "platform/core/Application.h"

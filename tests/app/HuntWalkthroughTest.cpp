@@ -11,7 +11,7 @@
 #include "ai/behaviours/IEnemyBehaviour.h"
 #include "ai/controller/State.h"
 #include "core/views/View.h"
-#include "flow/game/EnemiesStarter.h"
+#include "game/EnemiesStarter.h"
 #include "interaction/InteractableOpenClose.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"

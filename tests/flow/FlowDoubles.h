@@ -14,6 +14,8 @@
 
 #include "ai/zones/ILocationsManager.h"
 #include "core/ServiceDoubles.h"
+#include "core/services/IGameMessageView.h"
+#include "core/services/ISceneTransitionView.h"
 #include "core/views/View.h"
 #include "flow/progress/IGameProgressService.h"
 #include "flow/services/analytics/IAnalyticsService.h"
@@ -22,8 +24,6 @@
 #include "interaction/IInteractable.h"
 #include "platform/core/Component.h"
 #include "platform/reflection/Reflection.h"
-#include "screens/IGameMessageView.h"
-#include "screens/ISceneTransitionView.h"
 #include "world/puzzles/IBoard.h"
 
 namespace Orvalis::Testing {

@@ -11,9 +11,11 @@
 
 #include "ai/doors/IEnemyDoorTrigger.h"
 #include "ai/zones/IZonesDataProvider.h"
+#include "core/services/ICutsceneManager.h"
+#include "core/services/INoiseManager.h"
+#include "core/services/ISceneTransitionView.h"
 #include "core/views/View.h"
 #include "flow/progress/IGameProgressService.h"
-#include "flow/noise/INoiseManager.h"
 #include "input/IPlayerInputController.h"
 #include "interaction/IInteractable.h"
 #include "interaction/IOpenClose.h"
@@ -30,11 +32,9 @@
 #include "screens/ILifeProgressView.h"
 #include "screens/IMainMenu.h"
 #include "screens/IPauseUIView.h"
-#include "screens/ISceneTransitionView.h"
 #include "screens/widgets/IIntWidget.h"
 #include "world/cutscenes/ICutscene.h"
 #include "world/cutscenes/ICutsceneFromPlayerSwaperProvider.h"
-#include "world/cutscenes/ICutsceneManager.h"
 #include "world/puzzles/IFirstPuzzleManager.h"
 
 namespace Orvalis::Testing {

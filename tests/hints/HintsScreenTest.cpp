@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "HintsScreenFixture.h"
-#include "hints/HintItemView.h"
-#include "hints/HintPuzleView.h"
+#include "core/views/hints/HintItemView.h"
+#include "core/views/hints/HintPuzleView.h"
 #include "hints/HintsService.h"
 #include "hints/screen/HintItemModule.h"
 #include "hints/screen/HintPuzleModule.h"

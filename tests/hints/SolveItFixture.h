@@ -18,7 +18,7 @@
 #include "interaction/codes/PasswordsProvider.h"
 #include "interaction/items/ItemsFacade.h"
 #include "player/PlayerScene.h"
-#include "screens/IGameMessageView.h"
+#include "core/services/IGameMessageView.h"
 
 namespace Orvalis::Testing {
 

@@ -4,16 +4,16 @@
 #include <gtest/gtest.h>
 
 #include "InteractionSceneTest.h"
-#include "core/checkable_events/ICheckableEvent.h"
 #include "ai/damage/IKillable.h"
+#include "core/checkable_events/ICheckableEvent.h"
+#include "core/services/IGameMessageView.h"
 #include "core/utils/TimeAdapter.h"
 #include "interaction/Interactable.h"
 #include "interaction/conditions/ConditionToInteract.h"
 #include "platform/core/Time.h"
+#include "platform/reflection/Reflection.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/reflection/Reflection.h"
-#include "screens/IGameMessageView.h"
 
 namespace Orvalis::Testing {
 

@@ -6,17 +6,20 @@
 #include "InteractionSceneTest.h"
 #include "interaction/Selectable.h"
 #include "interaction/items/Grabbable.h"
+#include "platform/core/Component.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/reflection/Reflection.h"
-#include "responses/carried/OnGrab.h"
-#include "responses/carried/OnDrop.h"
+#include "responses/IOnDrop.h"
+#include "responses/IOnGrab.h"
 
 namespace Orvalis::Testing {
 
 std::vector<std::string> carried;
 
-class CarryJournal final : public Game::Interaction::OnGrab, public Game::Interaction::IOnDrop {
+class CarryJournal final : public Engine::Component,
+                           public Game::Interaction::IOnGrab,
+                           public Game::Interaction::IOnDrop {
  public:
   static void Reflect(Engine::TypeBuilder<CarryJournal>&) {}
   void DoOnGrab() override { carried.push_back("grab"); }

@@ -7,6 +7,7 @@
 
 #include "WeaponsSceneTest.h"
 #include "ai/damage/IHittableByProjectil.h"
+#include "interaction/items/OnGrabDrop.h"
 #include "interaction/weapons/BulletsContainer.h"
 #include "interaction/weapons/ProjectilGun.h"
 #include "interaction/weapons/Projectiles.h"
@@ -18,7 +19,6 @@
 #include "platform/reflection/Reflection.h"
 #include "responses/IActionButtonOnGrabDrop.h"
 #include "responses/IRewardedVideoButton.h"
-#include "responses/carried/OnGrabDrop.h"
 
 namespace Orvalis::Testing {
 

@@ -10,10 +10,11 @@
 #include "interaction/Selectable.h"
 #include "interaction/conditions/ConditionToInteract.h"
 #include "platform/async/TaskCompletionSource.h"
+#include "platform/core/Component.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/reflection/Reflection.h"
-#include "responses/OnInteract.h"
-#include "responses/select/OnSelect.h"
+#include "responses/IOnInteract.h"
+#include "responses/IOnSelect.h"
 
 namespace Orvalis::Testing {
 
@@ -22,7 +23,7 @@ Engine::TaskCompletionSource<> gate;
 
 // Writes its label when started; with `wait` it holds the step until the test opens `gate`;
 // with `fail` it fails.
-class JournalResponse final : public Game::Interaction::OnInteract {
+class JournalResponse final : public Engine::Component, public Game::Interaction::IOnInteract {
  public:
   static void Reflect(Engine::TypeBuilder<JournalResponse>& t) {
     t.Field("label", &JournalResponse::label).Field("wait", &JournalResponse::wait).Field("fail", &JournalResponse::fail);
@@ -38,7 +39,7 @@ class JournalResponse final : public Game::Interaction::OnInteract {
   bool fail = false;
 };
 
-class JournalSelect final : public Game::Interaction::OnSelect {
+class JournalSelect final : public Engine::Component, public Game::Interaction::IOnSelect {
  public:
   static void Reflect(Engine::TypeBuilder<JournalSelect>&) {}
   Engine::Task<> DoOnSelect(Engine::CancellationToken) override {

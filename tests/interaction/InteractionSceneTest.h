@@ -10,8 +10,8 @@
 
 #include "core/ServiceDoubles.h"
 #include "core/checkable_events/CheckableEventsProvider.h"
+#include "core/services/INoiseManager.h"
 #include "core/utils/MainCancellationTokenProvider.h"
-#include "flow/noise/INoiseManager.h"
 #include "platform/StandardSystems.h"
 #include "platform/di/BindingBuilder.h"
 #include "support/SceneTest.h"

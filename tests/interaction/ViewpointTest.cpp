@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "core/checkable_events/CheckableEventsProvider.h"
+#include "input/overlays/GameInputTelescopeView.h"
 #include "interaction/items/Grabbable.h"
 #include "interaction/kinds/InteractableChangeCamera.h"
-#include "input/overlays/GameInputTelescopeView.h"
 #include "platform/async/CancellationToken.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSettings.h"

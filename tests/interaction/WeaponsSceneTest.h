@@ -13,6 +13,7 @@
 
 #include "InteractionSceneTest.h"
 #include "core/data/Settings.h"
+#include "core/services/IGameMessageView.h"
 #include "core/utils/IOrvalisFactory.h"
 #include "core/utils/TimeAdapter.h"
 #include "platform/core/Transform.h"
@@ -20,7 +21,6 @@
 #include "player/IPlayer.h"
 #include "player/IPlayerMovement.h"
 #include "player/PlayerCameraStub.h"
-#include "screens/IGameMessageView.h"
 #include "support/TempFolder.h"
 
 namespace Orvalis::Testing {

@@ -1,15 +1,15 @@
 // Chase detection: sightings by enemies marked for chase music, within the view, start and prolong
 // a chase that ends 9-10 s of game time after the last one, stands still while paused, and ends at
 // once when stopped or when a watched enemy is hit or electrocuted.
-#include "ai/senses/IEnemySeeTarget.h"
+#include "PlayerScene.h"
 #include "ai/damage/IHittableByItem.h"
 #include "ai/damage/IHittableByProjectil.h"
 #include "ai/damage/ITrappable.h"
-#include "ai/controller/PlayChaseMusicAbility.h"
+#include "ai/senses/IEnemySeeTarget.h"
 #include "platform/core/Time.h"
 #include "player/chase/ChaseAudioBehaviour.h"
+#include "player/chase/PlayChaseMusicAbility.h"
 #include "world/IElectrocutable.h"
-#include "PlayerScene.h"
 
 namespace Orvalis::Testing {
 namespace {

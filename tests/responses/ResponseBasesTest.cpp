@@ -5,16 +5,16 @@
 #include <gtest/gtest.h>
 
 #include "core/checkable_events/ICheckableEvent.h"
-#include "interaction/InteractionSceneTest.h"
+#include "core/services/IGameMessageView.h"
 #include "interaction/Interactable.h"
+#include "interaction/InteractionSceneTest.h"
 #include "interaction/Selectable.h"
 #include "interaction/conditions/ConditionToInteract.h"
 #include "interaction/items/Grabbable.h"
-#include "platform/reflection/Reflection.h"
 #include "platform/physics/Collision.h"
+#include "platform/reflection/Reflection.h"
 #include "responses/IOnCollision.h"
 #include "responses/begin/OnInteractionBegin.h"
-#include "screens/IGameMessageView.h"
 
 namespace Orvalis::Testing {
 

@@ -9,14 +9,14 @@
 #include "core/ServiceDoubles.h"
 #include "core/data/Settings.h"
 #include "core/checkable_events/ICheckableEvent.h"
+#include "core/services/IGameMessageView.h"
 #include "core/utils/TimeAdapter.h"
 #include "core/views/View.h"
-#include "interaction/InteractionSceneTest.h"
 #include "interaction/Interactable.h"
+#include "interaction/InteractionSceneTest.h"
 #include "platform/core/Time.h"
 #include "platform/reflection/Reflection.h"
 #include "player/IPlayer.h"
-#include "screens/IGameMessageView.h"
 
 namespace Orvalis::Testing {
 

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "ScreensSceneTest.h"
-#include "hints/IHintsService.h"
+#include "core/services/IHintsService.h"
 #include "platform/async/TaskCompletionSource.h"
 #include "platform/core/Application.h"
 #include "platform/sequencer/PlayableDirector.h"

@@ -9,10 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "ScreensSceneTest.h"
+#include "core/services/ILocalizationService.h"
 #include "core/views/ICanvasRoot.h"
 #include "core/views/View.h"
 #include "flow/services/subtitles/CutsceneSubtitles.h"
-#include "flow/services/localization/ILocalizationService.h"
 #include "platform/core/Time.h"
 #include "platform/sequencer/PlayableDirector.h"
 #include "platform/sequencer/SequencerSystem.h"

@@ -11,9 +11,12 @@
 
 #include <fmt/format.h>
 
+#include "core/services/ICutsceneManager.h"
+#include "core/services/IGameMessageView.h"
+#include "core/services/ISceneTransitionView.h"
 #include "core/utils/ITimeAdapter.h"
-#include "flow/SequenceDoubles.h"
 #include "core/views/View.h"
+#include "flow/SequenceDoubles.h"
 #include "interaction/items/IAppearItemSource.h"
 #include "interaction/items/IConsumable.h"
 #include "interaction/items/IGrabbable.h"
@@ -24,11 +27,8 @@
 #include "player/IItemsGrabber.h"
 #include "player/IPlayerTrapMaker.h"
 #include "responses/IPlayerTransporter.h"
-#include "screens/IGameMessageView.h"
-#include "screens/ISceneTransitionView.h"
 #include "screens/hud/IHudOverlayViews.h"
 #include "world/cutscenes/ICutscene.h"
-#include "world/cutscenes/ICutsceneManager.h"
 
 namespace Engine {
 template <class T>

@@ -1,10 +1,10 @@
 #include "ai/animation/EnemyAnimatorAbility.h"
 
-#include "ai/movement/IEnemyWalker.h"
 #include "ai/damage/IKillable.h"
+#include "ai/movement/IEnemyWalker.h"
+#include "core/services/IAudioProvider.h"
 #include "core/utils/ICancellationTokenProvider.h"
 #include "core/utils/ITimeAdapter.h"
-#include "flow/audio/IAudioProvider.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Debug.h"

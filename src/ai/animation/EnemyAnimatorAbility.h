@@ -9,8 +9,8 @@
 
 #include <glm/vec3.hpp>
 
-#include "ai/damage/IDeactivatable.h"
 #include "ai/animation/IEnemyAnimator.h"
+#include "ai/damage/IDeactivatable.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 

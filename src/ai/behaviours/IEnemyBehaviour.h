@@ -6,7 +6,7 @@
 #include <glm/vec3.hpp>
 
 #include "ai/controller/State.h"
-#include "ai/zones/Location.h"
+#include "core/services/Location.h"
 #include "platform/async/CancellationToken.h"
 #include "platform/async/Task.h"
 #include "platform/core/Event.h"

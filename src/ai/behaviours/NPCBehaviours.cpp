@@ -1,7 +1,7 @@
 #include "ai/behaviours/NPCBehaviours.h"
 
 #include "ai/animation/IEnemyAnimator.h"
-#include "flow/noise/INoiseManager.h"
+#include "core/services/INoiseManager.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/core/Transform.h"
 #include "platform/di/Resolver.h"

@@ -4,8 +4,9 @@
 
 #include <glm/geometric.hpp>
 
-#include "ai/senses/ITarget.h"
 #include "ai/catch/EnemyEyesReference.h"
+#include "ai/senses/ITarget.h"
+#include "ai/senses/VisibleFromChecker.h"
 #include "core/data/ISettings.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/LayerMask.h"
@@ -15,7 +16,6 @@
 #include "platform/reflection/Reflection.h"
 #include "player/IPlayer.h"
 #include "player/IPlayerMovement.h"
-#include "world/environment/VisibleFromChecker.h"
 
 namespace Orvalis::Game::IA {
 

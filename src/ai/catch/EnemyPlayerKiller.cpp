@@ -1,7 +1,7 @@
 #include "ai/catch/EnemyPlayerKiller.h"
 
-#include "ai/damage/IKillable.h"
 #include "ai/catch/EnemyPlayerHitter.h"
+#include "ai/damage/IKillable.h"
 #include "platform/reflection/Reflection.h"
 
 namespace Orvalis::Game::IA {

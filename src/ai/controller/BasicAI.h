@@ -13,7 +13,7 @@
 
 #include "ai/IAI.h"
 #include "ai/controller/State.h"
-#include "ai/zones/Location.h"
+#include "core/services/Location.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"

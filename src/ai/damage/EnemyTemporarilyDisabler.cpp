@@ -5,15 +5,15 @@
 #include "ai/animation/EnemyAnimatorAbility.h"
 #include "ai/controller/EnemyDisabler.h"
 #include "ai/damage/KillableEnemy.h"
+#include "core/services/ICutsceneManager.h"
+#include "core/services/IGameRestarter.h"
 #include "core/utils/ITimeAdapter.h"
-#include "flow/game/IGameRestarter.h"
 #include "platform/animation/Animator.h"
 #include "platform/async/TaskCompletionSource.h"
 #include "platform/core/Time.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
 #include "player/IPlayer.h"
-#include "world/cutscenes/ICutsceneManager.h"
 
 namespace Orvalis::Game::IA {
 

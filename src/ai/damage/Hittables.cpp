@@ -6,7 +6,7 @@
 #include "ai/catch/IEnemyPlayerCatcher.h"
 #include "ai/damage/EnemyHitter.h"
 #include "ai/damage/KillableEnemy.h"
-#include "flow/audio/IAudioProvider.h"
+#include "core/services/IAudioProvider.h"
 #include "interaction/items/IGrabbable.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"

@@ -1,14 +1,14 @@
 #include "ai/damage/KillableEnemy.h"
 
+#include "core/services/ICutsceneManager.h"
+#include "core/services/IGameRestarter.h"
 #include "core/utils/ITimeAdapter.h"
-#include "flow/game/IGameRestarter.h"
 #include "platform/async/TaskCompletionSource.h"
 #include "platform/core/Time.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
 #include "player/IPlayer.h"
 #include "world/cutscenes/ICutscene.h"
-#include "world/cutscenes/ICutsceneManager.h"
 
 namespace Orvalis::Game::IA {
 

@@ -6,7 +6,7 @@
 #include "ai/damage/EnemyHitter.h"
 #include "ai/damage/IKillable.h"
 #include "ai/damage/RagDollAbility.h"
-#include "flow/audio/IAudioProvider.h"
+#include "core/services/IAudioProvider.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Debug.h"

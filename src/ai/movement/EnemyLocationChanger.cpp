@@ -4,8 +4,8 @@
 
 #include "ai/IAI.h"
 #include "ai/controller/IEnclosableEnemy.h"
-#include "ai/movement/IEnemyWalker.h"
 #include "ai/damage/IKillable.h"
+#include "ai/movement/IEnemyWalker.h"
 #include "ai/zones/ILocationTrigger.h"
 #include "ai/zones/IZoneDetector.h"
 #include "platform/core/GameObject.h"

@@ -4,7 +4,7 @@
 #include <glm/vec3.hpp>
 
 #include "ai/controller/IAbility.h"
-#include "ai/zones/Location.h"
+#include "core/services/Location.h"
 #include "platform/async/Task.h"
 #include "platform/core/Event.h"
 

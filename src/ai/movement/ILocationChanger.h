@@ -1,7 +1,7 @@
 #pragma once
 // Keeps the location an enemy roams in and moves it on: to the player's location by preference,
 // to a forced one after a noise, or to another drawn at random.
-#include "ai/zones/Location.h"
+#include "core/services/Location.h"
 #include "platform/async/CancellationToken.h"
 #include "platform/async/Task.h"
 #include "platform/core/Event.h"

@@ -4,8 +4,8 @@
 
 #include "ai/controller/IEnemyProperties.h"
 #include "core/scriptables/IEnemyStats.h"
-#include "flow/game/IGameRestarter.h"
-#include "flow/noise/INoiseManager.h"
+#include "core/services/IGameRestarter.h"
+#include "core/services/INoiseManager.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Transform.h"
 #include "platform/di/Resolver.h"

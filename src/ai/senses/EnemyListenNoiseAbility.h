@@ -8,7 +8,7 @@
 #include <glm/vec3.hpp>
 
 #include "ai/senses/IEnemyListenNoiseAbility.h"
-#include "flow/noise/NoiseIntensity.h"
+#include "core/services/NoiseIntensity.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"

@@ -4,14 +4,14 @@
 
 #include "ai/controller/IEnemyProperties.h"
 #include "ai/senses/ITarget.h"
+#include "ai/senses/VisibleFromChecker.h"
 #include "core/scriptables/IEnemyStats.h"
-#include "flow/game/IGameRestarter.h"
+#include "core/services/IGameRestarter.h"
 #include "platform/core/Debug.h"
 #include "platform/di/Resolver.h"
 #include "platform/physics/Collider.h"
 #include "platform/reflection/Reflection.h"
 #include "player/IPlayer.h"
-#include "world/environment/VisibleFromChecker.h"
 
 namespace Orvalis::Game::IA {
 

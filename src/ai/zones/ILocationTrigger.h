@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ai/zones/IZoneTrigger.h"
-#include "ai/zones/Location.h"
+#include "core/services/Location.h"
 
 namespace Engine {
 class Sprite;

@@ -3,7 +3,7 @@
 // of whose colliders' bounds contains it, and SilentLocation when none does.
 #include <glm/vec3.hpp>
 
-#include "ai/zones/Location.h"
+#include "core/services/Location.h"
 
 namespace Orvalis::Game::IA {
 

@@ -5,7 +5,7 @@
 // place.
 #include <glm/vec3.hpp>
 
-#include "ai/zones/Location.h"
+#include "core/services/Location.h"
 
 namespace Orvalis::Game::IA {
 

@@ -3,6 +3,7 @@
 // counts; a pair of zones joined twice is twice as likely to be chosen.
 #include <vector>
 
+#include "ai/zones/IZoneConnector.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
@@ -22,13 +23,13 @@ struct ZoneConnection {
   static void Reflect(Engine::TypeBuilder<ZoneConnection>& t);
 };
 
-class ZoneConnector final : public Engine::Component {
+class ZoneConnector final : public Engine::Component, public IZoneConnector {
  public:
   static void Reflect(Engine::TypeBuilder<ZoneConnector>& t);
 
   const std::vector<ZoneConnection>& Connections() const { return connections; }
-  bool ConnectorEnabled() const { return connectorEnabled; }
-  void SetConnectorEnabled(bool value) { connectorEnabled = value; }
+  bool ConnectorEnabled() const override { return connectorEnabled; }
+  void SetConnectorEnabled(bool value) override { connectorEnabled = value; }
   // For zones built in code.
   void SetConnections(std::vector<ZoneConnection> value) { connections = std::move(value); }
 

@@ -1,8 +1,8 @@
 #include "ai/zones/ZoneTrigger.h"
 
 #include "ai/zones/ZoneWaypointData.h"
+#include "core/services/ILocalizationService.h"
 #include "flow/audio/IAudioZone.h"
-#include "flow/services/localization/ILocalizationService.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"

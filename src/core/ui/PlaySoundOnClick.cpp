@@ -1,7 +1,7 @@
 #include "core/ui/PlaySoundOnClick.h"
 
+#include "core/services/IAudioProvider.h"
 #include "core/ui/ClickListening.h"
-#include "flow/audio/IAudioProvider.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
 

@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "core/data/ISettings.h"
+#include "core/services/IPauseController.h"
 #include "core/utils/extensions/DOTweenExtensions.h"
 #include "core/views/ITransparentable.h"
-#include "flow/pause/IPauseController.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Resolver.h"

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "core/services/IEnemiesStarter.h"
+#include "core/services/IGameRestarter.h"
 #include "core/utils/ITimeAdapter.h"
-#include "flow/game/EnemiesStarter.h"
-#include "flow/game/IGameRestarter.h"
 #include "flow/audio/IMusicController.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Random.h"
@@ -28,7 +28,7 @@ void AmbientMusicBase::Awake() {
     onStartChase = chaseAudioBehaviour->OnStartChase.Add([this] { OnStartChase(); });
     onEndChase = chaseAudioBehaviour->OnEndChase.Add([this] { OnEndChase(); });
   }
-  enemiesStarter = Engine::FindObjectOfType<EnemiesStarter>();
+  enemiesStarter = Engine::FindObjectOfType<IEnemiesStarter>();
   if (enemiesStarter)
     onPlayerIsDead = enemiesStarter->OnPlayerIsDead.Add([this] { OnPlayerIsDead(); });
   else

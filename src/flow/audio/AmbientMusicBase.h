@@ -23,7 +23,7 @@ namespace Orvalis::Utils {
 class ITimeAdapter;
 }
 namespace Orvalis::Game {
-class EnemiesStarter;
+class IEnemiesStarter;
 class IGameRestarter;
 }  // namespace Orvalis::Game
 namespace Orvalis::Game::Player {
@@ -83,7 +83,7 @@ class AmbientMusicBase : public Engine::Component {
   Player::IPlayerChaseDetector* chaseAudioBehaviour = nullptr;
   IMusicController* musicController = nullptr;
 
-  EnemiesStarter* enemiesStarter = nullptr;  // found by type when created
+  IEnemiesStarter* enemiesStarter = nullptr;  // found by type when created
 
   // Authored: each a playlist named after the song that identifies it.
   std::vector<std::string> ambientMusicNames;

@@ -1,7 +1,7 @@
 #pragma once
 // The answer of a play of the unbound audio provider: the scene audio source that plays. It has no
 // sound-group variation; asking for one throws std::logic_error.
-#include "flow/audio/IAudioResult.h"
+#include "core/services/IAudioResult.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Ref.h"
 

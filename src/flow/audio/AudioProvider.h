@@ -4,7 +4,7 @@
 // and answers nothing when there is no such child or it has no source. No installer binds it.
 // The stops that a caller may issue in passing do nothing; every other operation (3D plays,
 // mixers, pause, mute, volume, post effects, StopAll) throws std::logic_error, as not supported.
-#include "flow/audio/IAudioProvider.h"
+#include "core/services/IAudioProvider.h"
 #include "platform/core/Component.h"
 
 namespace Engine {

@@ -1,10 +1,10 @@
 #include "flow/audio/AudioZonesController.h"
 
 #include "ai/zones/IZoneDetector.h"
+#include "core/services/IAudioProvider.h"
+#include "core/services/IGameRestarter.h"
 #include "core/utils/ITimeAdapter.h"
-#include "flow/game/IGameRestarter.h"
 #include "flow/audio/AudioZone.h"
-#include "flow/audio/IAudioProvider.h"
 #include "flow/audio/MasterAudioItemResult.h"
 #include "platform/audio/AudioReverbZone.h"
 #include "platform/audio/AudioSystem.h"

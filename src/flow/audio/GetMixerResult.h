@@ -1,6 +1,6 @@
 #pragma once
 // One of the audio provider's mixers, handed to callers that set its exposed parameters.
-#include "flow/audio/IGetMixer.h"
+#include "core/services/IGetMixer.h"
 
 namespace Orvalis::Game::Audio {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "flow/audio/IAudioResult.h"
+#include "core/services/IAudioResult.h"
 
 namespace Orvalis::Game::Audio {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/audio/IAudioProvider.h"
+#include "core/services/IAudioProvider.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 

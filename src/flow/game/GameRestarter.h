@@ -1,7 +1,7 @@
 #pragma once
 // The game's boundaries as events on a service object: each operation raises its own event and
 // does nothing else. It keeps no state besides its listeners.
-#include "flow/game/IGameRestarter.h"
+#include "core/services/IGameRestarter.h"
 #include "platform/core/Component.h"
 
 namespace Engine {

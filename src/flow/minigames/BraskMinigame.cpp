@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/checkable_events/ICheckableEventsProvider.h"
+#include "core/services/ISceneTransitionView.h"
 #include "core/views/View.h"
 #include "core/views/ViewExtensions.h"
 #include "input/IGameInputController.h"
@@ -17,7 +18,6 @@
 #include "player/IItemsGrabber.h"
 #include "player/IPlayer.h"
 #include "player/IWeaponsRecharger.h"
-#include "screens/ISceneTransitionView.h"
 #include "world/puzzles/IBoard.h"
 
 namespace Brask::Game {

@@ -1,15 +1,15 @@
 #include "flow/minigames/ShowTextOnMinigameSaveObjectInHand.h"
 
+#include "core/services/IGameMessageView.h"
+#include "core/services/ILocalizationService.h"
 #include "core/utils/ICancellationTokenProvider.h"
 #include "core/views/ICanvasRoot.h"
 #include "core/views/View.h"
 #include "core/views/ViewExtensions.h"
 #include "flow/minigames/IMiniGame.h"
-#include "flow/services/localization/ILocalizationService.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
-#include "screens/IGameMessageView.h"
 
 namespace Orvalis::Game {
 

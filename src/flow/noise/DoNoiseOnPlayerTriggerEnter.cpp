@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "flow/noise/INoiseManager.h"
+#include "core/services/INoiseManager.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Transform.h"
 #include "platform/di/Resolver.h"

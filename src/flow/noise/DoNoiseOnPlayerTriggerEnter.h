@@ -2,7 +2,7 @@
 // Makes a noise of `noiseIntensity` at `objectThatDoesNoise` on every entry of the player (an
 // IPlayer on the entering collider's object or above it) into its trigger, while that object is
 // active in the hierarchy. Without the object set it says so and makes no noise.
-#include "flow/noise/NoiseIntensity.h"
+#include "core/services/NoiseIntensity.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"

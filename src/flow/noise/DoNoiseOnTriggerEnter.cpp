@@ -1,6 +1,6 @@
 #include "flow/noise/DoNoiseOnTriggerEnter.h"
 
-#include "flow/noise/INoiseManager.h"
+#include "core/services/INoiseManager.h"
 #include "platform/core/Transform.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"

@@ -2,8 +2,8 @@
 // Makes a noise of `noiseIntensity` at `objectThatDoesNoise` (its own object when unset) whenever
 // any collider enters its trigger, while that object is active in the hierarchy. With `doOnce` the
 // first entry uses the once up, even when the object is inactive and no noise is made.
+#include "core/services/NoiseIntensity.h"
 #include "flow/noise/IDoneSettable.h"
-#include "flow/noise/NoiseIntensity.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"

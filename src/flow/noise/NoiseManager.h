@@ -4,7 +4,7 @@
 // secondsToEraseNoiseLevel per intensity step. Every frame while decaying the level falls 0.5 per
 // second of game time, so nothing decays while the game is paused. Broadcasting does not lower the
 // level: while it stays at or above the threshold every weighted noise is broadcast.
-#include "flow/noise/INoiseManager.h"
+#include "core/services/INoiseManager.h"
 #include "platform/core/Component.h"
 
 namespace Engine {

@@ -1,7 +1,7 @@
 #pragma once
 // The application's pause controller: keeps the flag and the time scale only. It never shows a
 // menu, so PauseGame answers true at once, and it never raises OnContinueGame.
-#include "flow/pause/IPauseController.h"
+#include "core/services/IPauseController.h"
 
 namespace Orvalis::Game {
 

@@ -1,9 +1,9 @@
 #include "flow/pause/PauseViewController.h"
 
+#include "core/services/IAudioProvider.h"
 #include "core/views/ICanvasRoot.h"
 #include "core/views/View.h"
 #include "core/views/ViewExtensions.h"
-#include "flow/audio/IAudioProvider.h"
 #include "flow/audio/IMusicController.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Time.h"

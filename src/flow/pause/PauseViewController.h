@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "flow/pause/IPauseController.h"
+#include "core/services/IPauseController.h"
 #include "platform/async/TaskCompletionSource.h"
 #include "platform/core/Event.h"
 #include "platform/di/Injectable.h"

@@ -6,16 +6,16 @@
 
 #include "core/checkable_events/ICheckableEventsProvider.h"
 #include "core/data/ISettings.h"
+#include "core/services/IAudioProvider.h"
+#include "core/services/ILocalizationService.h"
+#include "core/services/ISceneTransitionView.h"
 #include "core/utils/ITimeAdapter.h"
-#include "flow/audio/IAudioProvider.h"
 #include "flow/services/analytics/IAnalyticsService.h"
-#include "flow/services/localization/ILocalizationService.h"
 #include "interaction/IInteractable.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
-#include "screens/ISceneTransitionView.h"
 
 namespace Orvalis::Game {
 namespace {

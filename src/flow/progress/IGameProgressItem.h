@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ai/zones/Location.h"
+#include "core/services/Location.h"
 
 namespace Orvalis::Game {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Which mission is being played and when a new day (life) begins. The main game sequence calls
 // InitializeGame once per game after the first spawn and OnStartNewDay at every life.
-#include "ai/zones/Location.h"
+#include "core/services/Location.h"
 #include "platform/async/CancellationToken.h"
 #include "platform/async/Task.h"
 #include "platform/core/Event.h"

@@ -6,7 +6,7 @@
 #include "core/views/ICanvasRoot.h"
 #include "core/views/View.h"
 #include "core/views/ViewExtensions.h"
-#include "flow/game/IGameRestarter.h"
+#include "core/services/IGameRestarter.h"
 #include "hints/IHintsUIView.h"
 #include "hints/radar/AdvancedRadarZonesManager.h"
 #include "hints/radar/DrawNavmeshPath.h"

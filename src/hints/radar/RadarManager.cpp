@@ -6,7 +6,7 @@
 #include "core/views/ICanvasRoot.h"
 #include "core/views/View.h"
 #include "core/views/ViewExtensions.h"
-#include "flow/game/IGameRestarter.h"
+#include "core/services/IGameRestarter.h"
 #include "hints/IHintsUIView.h"
 #include "hints/solve/ICheatElement.h"
 #include "platform/core/Transform.h"
@@ -16,7 +16,7 @@
 #include "player/IPlayer.h"
 #include "player/IPlayerMovement.h"
 #include "screens/hud/IRadarView.h"
-#include "world/cutscenes/ICutsceneManager.h"
+#include "core/services/ICutsceneManager.h"
 
 namespace Orvalis::Data::Progression::Cheat {
 

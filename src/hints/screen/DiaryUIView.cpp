@@ -1,8 +1,8 @@
 #include "hints/screen/DiaryUIView.h"
 
+#include "core/services/IGameRestarter.h"
+#include "core/services/ILocalizationService.h"
 #include "core/utils/ICancellationTokenProvider.h"
-#include "flow/game/IGameRestarter.h"
-#include "flow/services/localization/ILocalizationService.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"

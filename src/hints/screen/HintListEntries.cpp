@@ -1,7 +1,7 @@
 // The list entries stay header-only (the hint progress record tells their kinds apart by class);
 // their types register here.
-#include "hints/HintItemView.h"
-#include "hints/HintPuzleView.h"
+#include "core/views/hints/HintItemView.h"
+#include "core/views/hints/HintPuzleView.h"
 #include "platform/reflection/Reflection.h"
 
 namespace Orvalis::Views {

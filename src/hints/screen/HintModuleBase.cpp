@@ -2,7 +2,7 @@
 
 #include "core/data/ISettings.h"
 #include "core/scriptables/IAssetData.h"
-#include "flow/services/localization/ILocalizationService.h"
+#include "core/services/ILocalizationService.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"

@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "core/utils/IOrvalisFactory.h"
-#include "hints/HintItemView.h"
-#include "hints/HintPuzleView.h"
+#include "core/views/hints/HintItemView.h"
+#include "core/views/hints/HintPuzleView.h"
 #include "hints/IHintsData.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ObjectTemplate.h"

@@ -16,7 +16,7 @@
 #include "player/IPlayerCamera.h"
 #include "player/IPlayerCameraMovement.h"
 #include "player/IPlayerMovement.h"
-#include "screens/ISceneTransitionView.h"
+#include "core/services/ISceneTransitionView.h"
 
 namespace Orvalis::Data::Progression::Cheat {
 

@@ -1,6 +1,6 @@
 #include "hints/tutorial/InteractablesTutorial.h"
 
-#include "flow/services/localization/ILocalizationService.h"
+#include "core/services/ILocalizationService.h"
 #include "input/IGameInputController.h"
 #include "input/IGameInputControllerManager.h"
 #include "input/IGameInputView.h"

@@ -6,9 +6,9 @@
 #include "core/views/ICanvasRoot.h"
 #include "core/views/View.h"
 #include "core/views/ViewExtensions.h"
-#include "flow/audio/IAudioProvider.h"
-#include "flow/game/IGameRestarter.h"
-#include "flow/services/localization/ILocalizationService.h"
+#include "core/services/IAudioProvider.h"
+#include "core/services/IGameRestarter.h"
+#include "core/services/ILocalizationService.h"
 #include "hints/tutorial/ControlsTutorial.h"
 #include "input/IGameInputControllerManager.h"
 #include "interaction/Interactable.h"
@@ -20,7 +20,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/reflection/Reflection.h"
 #include "player/IPlayer.h"
-#include "screens/IGameMessageView.h"
+#include "core/services/IGameMessageView.h"
 
 namespace Orvalis::Game::Tutorial {
 

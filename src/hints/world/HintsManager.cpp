@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "core/services/IGameRestarter.h"
+#include "core/services/ILocalizationService.h"
 #include "core/views/ICanvasRoot.h"
 #include "core/views/View.h"
 #include "core/views/ViewExtensions.h"
-#include "flow/game/IGameRestarter.h"
 #include "flow/services/analytics/IAnalyticsService.h"
-#include "flow/services/localization/ILocalizationService.h"
 #include "hints/IDiaryUIView.h"
 #include "hints/IInteractableHint.h"
 #include "platform/core/Debug.h"

@@ -1,9 +1,9 @@
 #include "hints/world/ShowRecipeMessage.h"
 
+#include "core/services/ILocalizationService.h"
 #include "core/views/ICanvasRoot.h"
 #include "core/views/View.h"
 #include "core/views/ViewExtensions.h"
-#include "flow/services/localization/ILocalizationService.h"
 #include "hints/IHintsManager.h"
 #include "hints/world/HintsManager.h"
 #include "hints/world/TextPlaceholder.h"

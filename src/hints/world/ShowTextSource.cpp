@@ -1,17 +1,17 @@
 #include "hints/world/ShowTextSource.h"
 
+#include "core/services/IGameMessageView.h"
+#include "core/services/ILocalizationService.h"
 #include "core/utils/ITimeAdapter.h"
 #include "core/views/ICanvasRoot.h"
 #include "core/views/View.h"
 #include "core/views/ViewExtensions.h"
-#include "flow/services/localization/ILocalizationService.h"
 #include "hints/world/ShowRecipeMessage.h"
 #include "hints/world/TextPlaceholder.h"
 #include "interaction/codes/IPasswordsProvider.h"
 #include "platform/core/Debug.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
-#include "screens/IGameMessageView.h"
 
 namespace Orvalis::Game::Hints {
 

@@ -9,8 +9,8 @@
 #include "hints/IShowTextSource.h"
 #include "platform/async/Task.h"
 #include "platform/core/Component.h"
-#include "platform/reflection/TypeBuilder.h"
 #include "platform/core/Ref.h"
+#include "platform/reflection/TypeBuilder.h"
 
 namespace Orvalis::Game {
 class ILocalizationService;

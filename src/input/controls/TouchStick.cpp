@@ -1,6 +1,7 @@
 #include "input/controls/TouchStick.h"
 
-#include "flow/game/IGameRestarter.h"
+#include "core/services/ICutsceneManager.h"
+#include "core/services/IGameRestarter.h"
 #include "flow/services/ads/IAdsService.h"
 #include "input/controls/StickArithmetic.h"
 #include "platform/core/GameObject.h"
@@ -8,7 +9,6 @@
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
 #include "platform/ui/Canvas.h"
-#include "world/cutscenes/ICutsceneManager.h"
 
 namespace Orvalis::Game::Input {
 

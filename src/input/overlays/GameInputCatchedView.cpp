@@ -1,6 +1,6 @@
 #include "input/overlays/GameInputCatchedView.h"
 
-#include "flow/game/IGameRestarter.h"
+#include "core/services/IGameRestarter.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
 #include "platform/ui/Button.h"

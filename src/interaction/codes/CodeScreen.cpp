@@ -36,40 +36,6 @@ void CodeScreen::Reflect(Engine::TypeBuilder<CodeScreen>& t) {
 
 BRASK_REGISTER_COMPONENT(CodeScreen);
 
-Engine::Task<> AddCaracterToCodeScreenOnInteract::DoOnInteract(Engine::CancellationToken) {
-  if (CodeScreen* screen = codeScreen.Get()) screen->AddCaracter(caracter);
-  return Engine::Task<>::CompletedTask();
-}
-
-void AddCaracterToCodeScreenOnInteract::Reflect(Engine::TypeBuilder<AddCaracterToCodeScreenOnInteract>& t) {
-  t.Field("caracter", &AddCaracterToCodeScreenOnInteract::caracter)
-      .Field("codeScreen", &AddCaracterToCodeScreenOnInteract::codeScreen);
-}
-
-BRASK_REGISTER_COMPONENT(AddCaracterToCodeScreenOnInteract);
-
-Engine::Task<> ClearCodeScreenOnInteract::DoOnInteract(Engine::CancellationToken) {
-  if (CodeScreen* screen = codeScreen.Get()) screen->PressClear();
-  return Engine::Task<>::CompletedTask();
-}
-
-void ClearCodeScreenOnInteract::Reflect(Engine::TypeBuilder<ClearCodeScreenOnInteract>& t) {
-  t.Field("codeScreen", &ClearCodeScreenOnInteract::codeScreen);
-}
-
-BRASK_REGISTER_COMPONENT(ClearCodeScreenOnInteract);
-
-Engine::Task<> EnterCodeScreenOnInteract::DoOnInteract(Engine::CancellationToken) {
-  if (CodeScreen* screen = codeScreen.Get()) screen->PressEnterCode();
-  return Engine::Task<>::CompletedTask();
-}
-
-void EnterCodeScreenOnInteract::Reflect(Engine::TypeBuilder<EnterCodeScreenOnInteract>& t) {
-  t.Field("codeScreen", &EnterCodeScreenOnInteract::codeScreen);
-}
-
-BRASK_REGISTER_COMPONENT(EnterCodeScreenOnInteract);
-
 void AchieveCheckableEventOnEnterScreenCode::Start() {
   if (CodeScreen* screen = codeScreen.Get())
     onEnteredCode = screen->OnEnteredCode.Add([this](const std::string& code) { OnEnteredCode(code); });

@@ -1,5 +1,5 @@
 #pragma once
-// The in-world keypad: its display, its keys (each an interaction response on its own object) and
+// The in-world keypad: its display (its keys are interaction responses in responses/codes/) and
 // the standard listener that achieves an event once when the right code is entered. The screen
 // holds at most `codeLength` characters: a key pressed on a full screen is ignored, and a key of
 // several characters is cut to fit.
@@ -9,8 +9,8 @@
 
 #include "interaction/codes/ICodeScreen.h"
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "platform/core/Ref.h"
-#include "responses/OnInteract.h"
 
 namespace Engine {
 template <class T>
@@ -42,34 +42,6 @@ class CodeScreen final : public Engine::Component, public ICodeScreen {
   std::vector<Engine::Ref<Engine::Text>> codeLabels;  // authored
   std::int32_t codeLength = 0;                        // authored
   std::string enteredCode;
-};
-
-class AddCaracterToCodeScreenOnInteract final : public OnInteract {
- public:
-  static void Reflect(Engine::TypeBuilder<AddCaracterToCodeScreenOnInteract>& t);
-  Engine::Task<> DoOnInteract(Engine::CancellationToken token) override;
-
- private:
-  std::string caracter;               // authored
-  Engine::Ref<CodeScreen> codeScreen;  // authored
-};
-
-class ClearCodeScreenOnInteract final : public OnInteract {
- public:
-  static void Reflect(Engine::TypeBuilder<ClearCodeScreenOnInteract>& t);
-  Engine::Task<> DoOnInteract(Engine::CancellationToken token) override;
-
- private:
-  Engine::Ref<CodeScreen> codeScreen;  // authored
-};
-
-class EnterCodeScreenOnInteract final : public OnInteract {
- public:
-  static void Reflect(Engine::TypeBuilder<EnterCodeScreenOnInteract>& t);
-  Engine::Task<> DoOnInteract(Engine::CancellationToken token) override;
-
- private:
-  Engine::Ref<CodeScreen> codeScreen;  // authored
 };
 
 // Achieves `eventToAchieveOnValidateCode` the first time the screen's entered code equals the code

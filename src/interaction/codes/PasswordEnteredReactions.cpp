@@ -5,7 +5,7 @@
 #include "core/utils/ICancellationTokenProvider.h"
 #include "core/utils/ICopyMaker.h"
 #include "core/utils/ITimeAdapter.h"
-#include "flow/audio/IAudioProvider.h"
+#include "core/services/IAudioProvider.h"
 #include "flow/score/GameScore.h"
 #include "interaction/Interactable.h"
 #include "interaction/codes/CodePasswordGenerator.h"

@@ -2,10 +2,6 @@
 
 #include <glm/glm.hpp>
 
-#include "core/views/ICanvasRoot.h"
-#include "core/views/View.h"
-#include "core/views/ViewExtensions.h"
-#include "flow/services/localization/ILocalizationService.h"
 #include "interaction/codes/CodePasswordGenerator.h"
 #include "interaction/codes/IPasswordsProvider.h"
 #include "platform/core/Color.h"
@@ -17,8 +13,6 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TransformTweens.h"
-#include "screens/IGameMessageView.h"
-#include "screens/hud/IMultipleLinesGameMessageView.h"
 
 namespace Orvalis::Game::Interaction {
 
@@ -27,11 +21,6 @@ namespace {
 // Whether `code` holds `digit` at `nDigit`.
 bool Matches(const std::string& code, char digit, std::int32_t nDigit) {
   return nDigit >= 0 && static_cast<size_t>(nDigit) < code.size() && code[static_cast<size_t>(nDigit)] == digit;
-}
-
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
-  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
 }
 
 }  // namespace
@@ -127,51 +116,6 @@ void ShowPasswordOnGenerate::Reflect(Engine::TypeBuilder<ShowPasswordOnGenerate>
 }
 
 BRASK_REGISTER_COMPONENT(ShowPasswordOnGenerate);
-
-Engine::Task<> ShowPasswordOnInteract::DoOnInteract(Engine::CancellationToken token) {
-  std::string code = passwordsProvider->GetPassword(passwordID).value_or("");
-  auto* view = Views::ViewExtensions::GetFirstViewOfType<Views::IGameMessageView>(canvasRoot->GameViews());
-  if (!view) co_return;
-  Engine::Task<> shown = view->ShowMessage(std::move(code), token, Engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
-  co_await shown;
-}
-
-void ShowPasswordOnInteract::Inject(Engine::Resolver& r) {
-  canvasRoot = &r.Resolve<Views::ICanvasRoot>();
-  passwordsProvider = &r.Resolve<IPasswordsProvider>();
-}
-
-void ShowPasswordOnInteract::Reflect(Engine::TypeBuilder<ShowPasswordOnInteract>& t) {
-  t.Field("passwordID", &ShowPasswordOnInteract::passwordID);
-}
-
-BRASK_REGISTER_COMPONENT(ShowPasswordOnInteract);
-
-Engine::Task<> ShowTextPasswordOnInteract::DoOnInteract(Engine::CancellationToken token) {
-  const std::string code = passwordsProvider->GetPassword(passwordID).value_or("");
-  std::vector<std::string> lines;
-  for (size_t i = 0; i < texts.size(); ++i) {
-    std::string line = localizationService->GetLocalizedText(texts[i]);
-    ReplaceAll(line, "{0}", i < code.size() ? std::string(1, code[i]) : std::string());
-    lines.push_back(std::move(line));
-  }
-  auto* view = Views::ViewExtensions::GetFirstViewOfType<Views::IMultipleLinesGameMessageView>(canvasRoot->GameViews());
-  if (!view) co_return;
-  Engine::Task<> shown = view->ShowMessage(std::string(), std::move(lines), 10.0f, token);
-  co_await shown;
-}
-
-void ShowTextPasswordOnInteract::Inject(Engine::Resolver& r) {
-  canvasRoot = &r.Resolve<Views::ICanvasRoot>();
-  localizationService = &r.Resolve<ILocalizationService>();
-  passwordsProvider = &r.Resolve<IPasswordsProvider>();
-}
-
-void ShowTextPasswordOnInteract::Reflect(Engine::TypeBuilder<ShowTextPasswordOnInteract>& t) {
-  t.Field("texts", &ShowTextPasswordOnInteract::texts).Field("passwordID", &ShowTextPasswordOnInteract::passwordID);
-}
-
-BRASK_REGISTER_COMPONENT(ShowTextPasswordOnInteract);
 
 }  // namespace Orvalis::Game::Interaction
 

@@ -4,10 +4,11 @@
 #include "ai/damage/IKillable.h"
 #include "core/checkable_events/ICheckableEvent.h"
 #include "core/checkable_events/ICheckableEventsProvider.h"
+#include "core/services/IGameMessageView.h"
+#include "core/services/ILocalizationService.h"
 #include "core/views/ICanvasRoot.h"
 #include "core/views/View.h"
 #include "core/views/ViewExtensions.h"
-#include "flow/services/localization/ILocalizationService.h"
 #include "interaction/Interactable.h"
 #include "interaction/InteractableOpenClose.h"
 #include "interaction/items/IGrabbable.h"
@@ -20,7 +21,6 @@
 #include "platform/reflection/Reflection.h"
 #include "player/IItemsGrabber.h"
 #include "player/IPlayer.h"
-#include "screens/IGameMessageView.h"
 
 namespace Orvalis::Game::Interaction {
 

@@ -9,7 +9,7 @@
 
 #include <glm/glm.hpp>
 
-#include "flow/noise/NoiseIntensity.h"
+#include "core/services/NoiseIntensity.h"
 #include "interaction/conditions/ConditionToInteractBasic.h"
 #include "platform/core/Ref.h"
 #include "platform/tween/Ease.h"

@@ -4,7 +4,7 @@
 #include <fmt/format.h>
 
 #include "core/checkable_events/ICheckableEventsProvider.h"
-#include "flow/audio/IAudioProvider.h"
+#include "core/services/IAudioProvider.h"
 #include "interaction/IInteractable.h"
 #include "interaction/items/Collisionable.h"
 #include "interaction/items/Consumable.h"

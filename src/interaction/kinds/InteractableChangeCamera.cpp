@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "core/data/ISettings.h"
-#include "flow/game/IGameRestarter.h"
+#include "core/services/IGameRestarter.h"
 #include "core/views/View.h"
 #include "core/views/ViewExtensions.h"
 #include "input/IGameInputControllerManager.h"

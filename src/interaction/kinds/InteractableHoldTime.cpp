@@ -1,8 +1,8 @@
 #include "interaction/kinds/InteractableHoldTime.h"
 
+#include "core/services/IAudioProvider.h"
 #include "core/utils/extensions/DOTweenExtensions.h"
 #include "core/views/ICanvasRoot.h"
-#include "flow/audio/IAudioProvider.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Resolver.h"

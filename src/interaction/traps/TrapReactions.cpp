@@ -1,7 +1,7 @@
 #include "interaction/traps/TrapReactions.h"
 
 #include "ai/damage/ITrappable.h"
-#include "flow/audio/IAudioProvider.h"
+#include "core/services/IAudioProvider.h"
 #include "interaction/traps/ITrap.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"

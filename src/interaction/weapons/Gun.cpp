@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "core/checkable_events/ICheckableEventsProvider.h"
+#include "core/services/IAudioProvider.h"
+#include "core/services/IGameMessageView.h"
+#include "core/services/ILocalizationService.h"
 #include "core/views/ICanvasRoot.h"
 #include "core/views/View.h"
 #include "core/views/ViewExtensions.h"
-#include "flow/audio/IAudioProvider.h"
-#include "flow/services/localization/ILocalizationService.h"
 #include "interaction/items/IGrabbable.h"
+#include "interaction/items/OnGrabDrop.h"
 #include "platform/core/Color.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -22,8 +24,6 @@
 #include "responses/IActionButtonOnGrabDrop.h"
 #include "responses/IOnGrab.h"
 #include "responses/IRewardedVideoButton.h"
-#include "responses/carried/OnGrabDrop.h"
-#include "screens/IGameMessageView.h"
 
 namespace Orvalis::Game::Interaction::Weapons {
 namespace {

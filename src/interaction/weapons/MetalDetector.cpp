@@ -6,7 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "core/utils/ITimeAdapter.h"
-#include "flow/audio/IAudioProvider.h"
+#include "core/services/IAudioProvider.h"
 #include "interaction/IInteractable.h"
 #include "interaction/ISelectable.h"
 #include "interaction/items/IGrabbable.h"

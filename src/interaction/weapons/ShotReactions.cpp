@@ -1,7 +1,7 @@
 #include "interaction/weapons/ShotReactions.h"
 
 #include "core/data/ISettings.h"
-#include "flow/audio/IAudioProvider.h"
+#include "core/services/IAudioProvider.h"
 #include "interaction/weapons/IShootable.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handheld.h"

@@ -1,7 +1,7 @@
 #include "interaction/weapons/WeaponTarget.h"
 
-#include "flow/audio/IAudioProvider.h"
-#include "flow/noise/INoiseManager.h"
+#include "core/services/IAudioProvider.h"
+#include "core/services/INoiseManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/noise/NoiseIntensity.h"
+#include "core/services/NoiseIntensity.h"
 #include "interaction/weapons/IWeaponTarget.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"

@@ -2,19 +2,19 @@
 
 #include <cmath>
 
-#include "ai/senses/IEnemySeeTarget.h"
 #include "ai/damage/IHittableByItem.h"
 #include "ai/damage/IHittableByProjectil.h"
 #include "ai/damage/ITrappable.h"
-#include "ai/controller/PlayChaseMusicAbility.h"
+#include "ai/senses/IEnemySeeTarget.h"
+#include "core/services/IAudioProvider.h"
 #include "core/utils/ITimeAdapter.h"
-#include "flow/audio/IAudioProvider.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
 #include "player/IPlayer.h"
 #include "player/IPlayerCamera.h"
+#include "player/chase/PlayChaseMusicAbility.h"
 #include "world/IElectrocutable.h"
 
 namespace Orvalis::Game::Player {

@@ -1,8 +1,8 @@
 #include "player/hands/ItemsGrabber.h"
 
+#include "core/services/IAudioProvider.h"
+#include "core/services/IGameRestarter.h"
 #include "core/utils/extensions/LayerUtils.h"
-#include "flow/audio/IAudioProvider.h"
-#include "flow/game/IGameRestarter.h"
 #include "interaction/items/IConsumable.h"
 #include "interaction/items/IGrabbable.h"
 #include "interaction/weapons/IRechargable.h"

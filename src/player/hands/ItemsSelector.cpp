@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "core/services/ILocalizationService.h"
 #include "core/views/ICanvasRoot.h"
-#include "flow/services/localization/ILocalizationService.h"
 #include "interaction/IInteractable.h"
 #include "interaction/ISelectable.h"
 #include "platform/core/Debug.h"
@@ -11,8 +11,8 @@
 #include "platform/di/Resolver.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
-#include "platform/render/Camera.h"
 #include "platform/reflection/Reflection.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Orvalis::Game::Player {

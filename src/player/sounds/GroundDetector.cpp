@@ -1,6 +1,6 @@
 #include "player/sounds/GroundDetector.h"
 
-#include "flow/audio/IAudioProvider.h"
+#include "core/services/IAudioProvider.h"
 #include "platform/animation/AnimationEvents.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"

@@ -1,8 +1,8 @@
 #include "player/sounds/PlayerSoundEvents.h"
 
 #include "core/data/ISettings.h"
-#include "flow/audio/IAudioProvider.h"
-#include "flow/noise/INoiseManager.h"
+#include "core/services/IAudioProvider.h"
+#include "core/services/INoiseManager.h"
 #include "platform/animation/AnimationEvents.h"
 #include "platform/core/Transform.h"
 #include "platform/di/Resolver.h"

@@ -5,7 +5,7 @@
 // Ghost mode. A step before any floor is known plays nothing but follows the noise rule.
 #include <string>
 
-#include "flow/noise/NoiseIntensity.h"
+#include "core/services/NoiseIntensity.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"

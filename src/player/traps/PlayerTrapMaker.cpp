@@ -8,7 +8,7 @@
 #include "core/views/ViewExtensions.h"
 #include "flow/services/ads/IAdsService.h"
 #include "flow/services/analytics/IAnalyticsService.h"
-#include "flow/services/localization/ILocalizationService.h"
+#include "core/services/ILocalizationService.h"
 #include "input/IGameInputController.h"
 #include "input/IGameInputControllerManager.h"
 #include "input/IGameInputView.h"
@@ -23,7 +23,7 @@
 #include "platform/reflection/Reflection.h"
 #include "player/IPlayer.h"
 #include "player/traps/TrapSpawner.h"
-#include "screens/IGameMessageView.h"
+#include "core/services/IGameMessageView.h"
 #include "world/IPlayerSwapper.h"
 
 namespace Orvalis::Game::Player {

@@ -1,6 +1,6 @@
 #include "player/voices/PlayVoiceOnJumpscare.h"
 
-#include "flow/audio/IAudioProvider.h"
+#include "core/services/IAudioProvider.h"
 #include "platform/core/Transform.h"
 #include "platform/di/Resolver.h"
 #include "platform/physics/CharacterController.h"

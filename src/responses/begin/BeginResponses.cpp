@@ -1,11 +1,12 @@
+#include "core/services/IGameMessageView.h"
+#include "core/services/ILocalizationService.h"
 #include "core/utils/ICancellationTokenProvider.h"
-#include "interaction/conditions/ConditionToInteract.h"
 #include "core/views/ICanvasRoot.h"
 #include "core/views/View.h"
 #include "core/views/ViewExtensions.h"
-#include "flow/services/localization/ILocalizationService.h"
 #include "interaction/IConditionToInteract.h"
 #include "interaction/IInteractable.h"
+#include "interaction/conditions/ConditionToInteract.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
@@ -13,7 +14,6 @@
 #include "responses/begin/OnInteractionBegin.h"
 #include "responses/begin/ShowMessageOnConditionMet.h"
 #include "responses/begin/ShowTextOnInteractionBegin.h"
-#include "screens/IGameMessageView.h"
 
 namespace Orvalis::Game::Interaction {
 

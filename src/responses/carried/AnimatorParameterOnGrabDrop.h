@@ -3,7 +3,7 @@
 // onGrabData's on a grab and onDropData's on a drop.
 
 #include "platform/core/Ref.h"
-#include "responses/carried/OnGrabDrop.h"
+#include "interaction/items/OnGrabDrop.h"
 #include "responses/carried/ParameterAnimation.h"
 
 namespace Engine {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "flow/noise/NoiseIntensity.h"
+#include "core/services/NoiseIntensity.h"
 #include "responses/carried/OnDrop.h"
 
 namespace Engine {

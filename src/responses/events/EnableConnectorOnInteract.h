@@ -10,7 +10,7 @@ template <class T>
 class TypeBuilder;
 }
 namespace Orvalis::Game::IA {
-class ZoneConnector;
+class IZoneConnector;
 }
 
 namespace Orvalis::Game::Interaction {
@@ -21,7 +21,7 @@ class EnableConnectorOnInteract final : public OnInteract {
   Engine::Task<> DoOnInteract(Engine::CancellationToken token) override;
 
  private:
-  Engine::Ref<IA::ZoneConnector> connector;  // authored
+  Engine::Ref<IA::IZoneConnector> connector;  // authored
   bool disactiveIfActived = true;  // authored
 };
 

@@ -1,5 +1,5 @@
 #include "ai/zones/ILocationTrigger.h"
-#include "ai/zones/ZoneConnector.h"
+#include "ai/zones/IZoneConnector.h"
 #include "core/checkable_events/ICheckableEvent.h"
 #include "core/checkable_events/ICheckableEventsProvider.h"
 #include "core/utils/ITimeAdapter.h"
@@ -174,7 +174,7 @@ void UnselectOnInteract::Reflect(Engine::TypeBuilder<UnselectOnInteract>& t) {
 BRASK_REGISTER_COMPONENT(UnselectOnInteract);
 
 Engine::Task<> EnableConnectorOnInteract::DoOnInteract(Engine::CancellationToken) {
-  if (IA::ZoneConnector* target = connector.Get())
+  if (IA::IZoneConnector* target = connector.Get())
     if (!target->ConnectorEnabled()) target->SetConnectorEnabled(true);
   return Engine::Task<>::CompletedTask();
 }

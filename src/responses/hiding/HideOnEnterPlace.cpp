@@ -5,7 +5,7 @@
 #include "core/data/ISettings.h"
 #include "core/utils/ICancellationTokenProvider.h"
 #include "core/utils/extensions/DOTweenExtensions.h"
-#include "flow/audio/IAudioProvider.h"
+#include "core/services/IAudioProvider.h"
 #include "input/IGameInputController.h"
 #include "input/IGameInputControllerManager.h"
 #include "input/IGameInputView.h"

@@ -6,7 +6,7 @@
 #include "platform/reflection/Reflection.h"
 #include "player/IPlayer.h"
 #include "responses/hiding/HideOnEnterPlace.h"
-#include "world/cutscenes/ICutsceneManager.h"
+#include "core/services/ICutsceneManager.h"
 
 namespace Orvalis::Game::Interaction {
 

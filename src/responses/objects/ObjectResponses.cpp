@@ -1,7 +1,7 @@
 #include <fmt/format.h>
 
 #include "core/utils/extensions/DOTweenExtensions.h"
-#include "flow/audio/IAudioProvider.h"
+#include "core/services/IAudioProvider.h"
 #include "interaction/ISelectable.h"
 #include "interaction/items/Replaceables.h"
 #include "platform/animation/Animator.h"

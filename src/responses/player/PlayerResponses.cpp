@@ -2,8 +2,8 @@
 #include "ai/zones/IZoneDetector.h"
 #include "core/utils/ITimeAdapter.h"
 #include "core/views/View.h"
-#include "flow/game/IGameRestarter.h"
-#include "flow/pause/IPauseController.h"
+#include "core/services/IGameRestarter.h"
+#include "core/services/IPauseController.h"
 #include "input/IGameInputController.h"
 #include "input/IGameInputControllerManager.h"
 #include "input/IGameInputView.h"
@@ -25,7 +25,7 @@
 #include "responses/player/MovePlayerToPositionOnInteract.h"
 #include "responses/player/StunPlayerOnInteract.h"
 #include "responses/player/SwapPlayerOnInteract.h"
-#include "screens/ISceneTransitionView.h"
+#include "core/services/ISceneTransitionView.h"
 #include "world/IPlayerSwapper.h"
 
 namespace Orvalis::Game::Interaction {

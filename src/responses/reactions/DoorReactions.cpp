@@ -1,6 +1,7 @@
 #include "ai/IAI.h"
 #include "core/checkable_events/ICheckableEvent.h"
 #include "core/checkable_events/ICheckableEventsProvider.h"
+#include "core/services/ICutsceneManager.h"
 #include "core/utils/ICancellationTokenProvider.h"
 #include "core/utils/ITimeAdapter.h"
 #include "interaction/IOpenClose.h"
@@ -28,7 +29,6 @@
 #include "responses/reactions/InteractOnPlayerTriggerEnter.h"
 #include "responses/reactions/OpenOnEndCutscene.h"
 #include "world/cutscenes/ICutscene.h"
-#include "world/cutscenes/ICutsceneManager.h"
 
 namespace Orvalis::Game::Interaction {
 

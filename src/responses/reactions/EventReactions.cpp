@@ -2,10 +2,10 @@
 
 #include "core/checkable_events/ICheckableEvent.h"
 #include "core/checkable_events/ICheckableEventsProvider.h"
+#include "core/services/ILocalizationService.h"
 #include "core/utils/ICancellationTokenProvider.h"
 #include "core/utils/ITimeAdapter.h"
 #include "core/views/ICanvasRoot.h"
-#include "flow/services/localization/ILocalizationService.h"
 #include "interaction/IInteractable.h"
 #include "interaction/ISelectable.h"
 #include "interaction/items/Replaceables.h"

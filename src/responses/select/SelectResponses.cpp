@@ -1,7 +1,7 @@
 #include "core/checkable_events/ICheckableEvent.h"
 #include "core/checkable_events/ICheckableEventsProvider.h"
 #include "core/views/ICanvasRoot.h"
-#include "flow/services/localization/ILocalizationService.h"
+#include "core/services/ILocalizationService.h"
 #include "hints/world/IShowRecipeMessage.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
@@ -11,7 +11,7 @@
 #include "responses/select/ShowRecipeOnSelect.h"
 #include "responses/select/ShowTextOnSelect.h"
 #include "responses/text/TextHelpers.h"
-#include "screens/IGameMessageView.h"
+#include "core/services/IGameMessageView.h"
 
 namespace Orvalis::Game::Interaction {
 

@@ -14,9 +14,9 @@
 #include "responses/sequences/PlayMiniGameOnInteract.h"
 #include "responses/sequences/PlayPlayable.h"
 #include "responses/sequences/PlayPlayableOnInteract.h"
-#include "screens/ISceneTransitionView.h"
+#include "core/services/ISceneTransitionView.h"
 #include "world/cutscenes/ICutscene.h"
-#include "world/cutscenes/ICutsceneManager.h"
+#include "core/services/ICutsceneManager.h"
 
 namespace Orvalis::Game::Interaction {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Adds a noise of noiseIntensity at its own position when its object is used.
 
-#include "flow/noise/NoiseIntensity.h"
+#include "core/services/NoiseIntensity.h"
 #include "platform/core/Component.h"
 #include "responses/IOnInteract.h"
 

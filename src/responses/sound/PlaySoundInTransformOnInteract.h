@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "flow/noise/NoiseIntensity.h"
+#include "core/services/NoiseIntensity.h"
 #include "platform/core/Ref.h"
 #include "responses/OnInteract.h"
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "flow/noise/NoiseIntensity.h"
+#include "core/services/NoiseIntensity.h"
 #include "responses/OnInteract.h"
 
 namespace Engine {

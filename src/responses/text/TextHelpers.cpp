@@ -1,9 +1,9 @@
 #include "responses/text/TextHelpers.h"
 
+#include "core/services/IGameMessageView.h"
 #include "core/views/ICanvasRoot.h"
 #include "core/views/View.h"
 #include "core/views/ViewExtensions.h"
-#include "screens/IGameMessageView.h"
 
 namespace Orvalis::Game::Interaction {
 

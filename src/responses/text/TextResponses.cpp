@@ -4,7 +4,7 @@
 #include "core/data/IHintDataSaveLoad.h"
 #include "core/data/IHintsMediator.h"
 #include "core/views/ICanvasRoot.h"
-#include "flow/services/localization/ILocalizationService.h"
+#include "core/services/ILocalizationService.h"
 #include "interaction/items/ItemDataAsset.h"
 #include "platform/async/FrameScheduler.h"
 #include "platform/di/Resolver.h"
@@ -21,7 +21,7 @@
 #include "responses/text/ShowTextOnInteractByItemCondition.h"
 #include "responses/text/ShowTextOnInteractWithFontSize.h"
 #include "responses/text/TextHelpers.h"
-#include "screens/IGameMessageView.h"
+#include "core/services/IGameMessageView.h"
 
 namespace Orvalis::Game::Interaction {
 

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "flow/game/IGameRestarter.h"
+#include "core/services/IGameRestarter.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Time.h"
 #include "platform/di/Resolver.h"

@@ -8,11 +8,11 @@
 // handlers go with it, so a long game leaves nothing behind on the application token.
 #include <string>
 
+#include "core/services/IGameMessageView.h"
 #include "core/views/View.h"
 #include "platform/async/TaskCompletionSource.h"
 #include "platform/core/Color.h"
 #include "platform/core/Ref.h"
-#include "screens/IGameMessageView.h"
 
 namespace Engine {
 class Text;

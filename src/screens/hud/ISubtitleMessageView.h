@@ -1,6 +1,6 @@
 #pragma once
 // One lane of the subtitle view: a one-line message view.
-#include "screens/IGameMessageView.h"
+#include "core/services/IGameMessageView.h"
 
 namespace Orvalis::Views {
 

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "flow/services/localization/ILocalizationService.h"
+#include "core/services/ILocalizationService.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
 #include "platform/ui/Image.h"

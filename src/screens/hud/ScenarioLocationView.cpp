@@ -4,9 +4,9 @@
 
 #include "ai/zones/ILocationTrigger.h"
 #include "ai/zones/IZoneDetector.h"
+#include "core/services/IGameRestarter.h"
 #include "core/utils/ICancellationTokenProvider.h"
 #include "core/utils/extensions/DOTweenExtensions.h"
-#include "flow/game/IGameRestarter.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/data/ISettings.h"
-#include "flow/services/localization/ILocalizationService.h"
+#include "core/services/ILocalizationService.h"
 #include "platform/core/Debug.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"

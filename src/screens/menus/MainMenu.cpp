@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "core/services/IHintsService.h"
 #include "core/utils/ITimeAdapter.h"
-#include "hints/IHintsService.h"
 #include "platform/core/Application.h"
 #include "platform/core/Debug.h"
 #include "platform/di/Resolver.h"

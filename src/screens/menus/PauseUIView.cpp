@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include "core/data/ISettings.h"
+#include "core/services/IAudioProvider.h"
+#include "core/services/ILocalizationService.h"
 #include "core/utils/ICancellationTokenProvider.h"
 #include "core/views/ViewExtensions.h"
-#include "flow/audio/IAudioProvider.h"
-#include "flow/services/localization/ILocalizationService.h"
 #include "input/IGameInputController.h"
 #include "input/IGameInputControllerManager.h"
 #include "input/IGameMovementInputView.h"

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "core/data/ISettings.h"
+#include "core/services/IAudioProvider.h"
 #include "core/utils/ICancellationTokenProvider.h"
-#include "flow/audio/IAudioProvider.h"
 #include "input/IGameInputController.h"
 #include "input/IGameInputControllerManager.h"
 #include "input/IGameMovementInputView.h"

@@ -5,9 +5,9 @@
 #include <fmt/format.h>
 
 #include "core/data/ISettings.h"
+#include "core/services/IAudioProvider.h"
 #include "core/utils/ITimeAdapter.h"
 #include "core/utils/extensions/DOTweenExtensions.h"
-#include "flow/audio/IAudioProvider.h"
 #include "platform/core/Debug.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"

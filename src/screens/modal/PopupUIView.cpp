@@ -5,8 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "core/services/ILocalizationService.h"
 #include "core/utils/ITimeAdapter.h"
-#include "flow/services/localization/ILocalizationService.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Resolver.h"

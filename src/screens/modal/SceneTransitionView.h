@@ -2,9 +2,9 @@
 // The full-screen cover of scene loads and of the change from one life to the next, with a title
 // line, a subtitle line (one-line message views) and the lives-lost lamps. The texts are shown as
 // given: the caller localizes them.
+#include "core/services/ISceneTransitionView.h"
 #include "core/views/View.h"
 #include "platform/core/Ref.h"
-#include "screens/ISceneTransitionView.h"
 
 namespace Orvalis::Views {
 

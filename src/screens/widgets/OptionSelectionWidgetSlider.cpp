@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "flow/pause/IPauseController.h"
+#include "core/services/IPauseController.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Transform.h"
 #include "platform/di/Resolver.h"

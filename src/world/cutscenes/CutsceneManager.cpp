@@ -6,11 +6,12 @@
 #include <fmt/format.h>
 
 #include "core/data/ISettings.h"
+#include "core/services/IEnemiesStarter.h"
+#include "core/services/IGameMessageView.h"
+#include "core/services/IPauseController.h"
 #include "core/views/ICanvasRoot.h"
 #include "core/views/View.h"
 #include "core/views/ViewExtensions.h"
-#include "flow/game/EnemiesStarter.h"
-#include "flow/pause/IPauseController.h"
 #include "input/ICutsceneInputView.h"
 #include "input/IGameInputControllerManager.h"
 #include "platform/core/Debug.h"
@@ -25,7 +26,6 @@
 #include "player/IPlayer.h"
 #include "player/IPlayerCamera.h"
 #include "player/IPlayerMovement.h"
-#include "screens/IGameMessageView.h"
 #include "world/cutscenes/Cutscene.h"
 
 namespace Orvalis::Game::Cutscenes {
@@ -145,7 +145,7 @@ void CutsceneManager::HideGame(const ICutscene& cutscene, Engine::CancellationTo
   if (cutscene.IsGamePlayCutScene()) {
     if (player)
       if (Engine::Transform* body = player->PlayerTransform()) body->gameObject().SetActive(false);
-    if (auto* starter = Engine::Runtime::Current().FindObjectOfType<EnemiesStarter>()) starter->HideEnemiesOnCutscene();
+    if (auto* starter = Engine::Runtime::Current().FindObjectOfType<IEnemiesStarter>()) starter->HideEnemiesOnCutscene();
   }
   if (player)
     if (Player::IItemsSelector* selector = player->ItemsSelector()) selector->Stop();
@@ -164,7 +164,7 @@ Engine::Task<> CutsceneManager::ShowGame(const ICutscene& cutscene, Engine::Canc
   if (player)
     if (Player::IPlayerMovement* movement = player->PlayerMovement()) movement->SetCanMove(true);
   if (cutscene.IsGamePlayCutScene()) {
-    if (auto* starter = Engine::Runtime::Current().FindObjectOfType<EnemiesStarter>())
+    if (auto* starter = Engine::Runtime::Current().FindObjectOfType<IEnemiesStarter>())
       starter->ShowEnemiesAfterCutscene(cutscene.RestartEnemiesAfterCutscene());
     if (player)
       if (Engine::Transform* body = player->PlayerTransform()) body->gameObject().SetActive(true);

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "core/services/ICutsceneManager.h"
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "world/cutscenes/ICutsceneManager.h"
 
 namespace Engine {
 class Material;

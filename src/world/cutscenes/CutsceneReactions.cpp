@@ -9,6 +9,9 @@
 #include "core/checkable_events/ICheckableEvent.h"
 #include "core/checkable_events/ICheckableEventsProvider.h"
 #include "core/data/ISettings.h"
+#include "core/services/ICutsceneManager.h"
+#include "core/services/IGameMessageView.h"
+#include "core/services/ILocalizationService.h"
 #include "core/utils/ICancellationTokenProvider.h"
 #include "core/utils/ITimeAdapter.h"
 #include "core/views/ICanvasRoot.h"
@@ -17,7 +20,6 @@
 #include "flow/audio/IAudioZone.h"
 #include "flow/audio/IAudioZonesController.h"
 #include "flow/services/analytics/IAnalyticsService.h"
-#include "flow/services/localization/ILocalizationService.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Debug.h"
@@ -29,9 +31,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/reflection/Reflection.h"
 #include "player/IPlayer.h"
-#include "screens/IGameMessageView.h"
 #include "world/cutscenes/ICutscene.h"
-#include "world/cutscenes/ICutsceneManager.h"
 
 namespace Orvalis::Game::Cutscenes {
 

@@ -1,5 +1,6 @@
 #include "world/cutscenes/CutsceneTriggers.h"
 
+#include "core/services/ICutsceneManager.h"
 #include "core/utils/ICancellationTokenProvider.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Resolver.h"
@@ -7,7 +8,6 @@
 #include "platform/physics/Collider.h"
 #include "platform/reflection/Reflection.h"
 #include "player/IPlayer.h"
-#include "world/cutscenes/ICutsceneManager.h"
 
 namespace Orvalis::Game::Cutscenes {
 

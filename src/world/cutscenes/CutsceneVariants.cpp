@@ -6,6 +6,7 @@
 
 #include "ai/damage/IKillable.h"
 #include "core/checkable_events/ICheckableEvent.h"
+#include "core/services/ICutsceneManager.h"
 #include "flow/services/subtitles/ICutsceneSubtitles.h"
 #include "platform/async/FrameScheduler.h"
 #include "platform/core/Debug.h"
@@ -16,7 +17,6 @@
 #include "platform/reflection/Reflection.h"
 #include "world/IPlayerSwapper.h"
 #include "world/cutscenes/Cutscene.h"
-#include "world/cutscenes/ICutsceneManager.h"
 
 namespace Orvalis::Game::Cutscenes {
 

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "core/checkable_events/ICheckableEventsProvider.h"
+#include "core/services/IAudioProvider.h"
 #include "core/utils/extensions/DOTweenExtensions.h"
-#include "flow/audio/IAudioProvider.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Resolver.h"

@@ -5,9 +5,9 @@
 #include <fmt/format.h>
 
 #include "core/checkable_events/ICheckableEventsProvider.h"
+#include "core/services/IAudioProvider.h"
 #include "core/utils/ITimeAdapter.h"
 #include "core/utils/extensions/DOTweenExtensions.h"
-#include "flow/audio/IAudioProvider.h"
 #include "interaction/items/IAppearItemSource.h"
 #include "interaction/items/ICollectable.h"
 #include "interaction/items/ICollisionable.h"

@@ -5,7 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "core/checkable_events/ICheckableEventsProvider.h"
-#include "flow/audio/IAudioProvider.h"
+#include "core/services/IAudioProvider.h"
 #include "interaction/Interactable.h"
 #include "platform/async/FrameScheduler.h"
 #include "platform/audio/AudioSystem.h"

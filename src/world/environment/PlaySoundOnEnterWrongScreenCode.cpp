@@ -1,7 +1,7 @@
 #include "world/environment/PlaySoundOnEnterWrongScreenCode.h"
 
-#include "flow/audio/IAudioProvider.h"
-#include "flow/noise/INoiseManager.h"
+#include "core/services/IAudioProvider.h"
+#include "core/services/INoiseManager.h"
 #include "interaction/codes/CodeScreen.h"
 #include "interaction/codes/IPasswordsProvider.h"
 #include "platform/core/Transform.h"

@@ -4,7 +4,7 @@
 // `passwordID` at that moment, does nothing; with no code drawn every non-empty code is wrong.
 #include <string>
 
-#include "flow/noise/NoiseIntensity.h"
+#include "core/services/NoiseIntensity.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"

@@ -5,7 +5,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "flow/game/IGameRestarter.h"
+#include "core/services/IGameRestarter.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ObjectTemplate.h"
 #include "platform/core/Runtime.h"

@@ -5,9 +5,9 @@
 #include <fmt/format.h>
 
 #include "ai/damage/IEnemyCurable.h"
+#include "core/services/IAudioProvider.h"
 #include "core/utils/ITimeAdapter.h"
 #include "core/utils/extensions/ListExtensions.h"
-#include "flow/audio/IAudioProvider.h"
 #include "platform/animation/Animation.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/Animator.h"

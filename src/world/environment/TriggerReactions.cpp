@@ -2,10 +2,11 @@
 
 #include "ai/IAI.h"
 #include "core/checkable_events/ICheckableEventsProvider.h"
+#include "core/services/IGameMessageView.h"
+#include "core/services/ILocalizationService.h"
 #include "core/utils/ICancellationTokenProvider.h"
 #include "core/views/ICanvasRoot.h"
 #include "core/views/View.h"
-#include "flow/services/localization/ILocalizationService.h"
 #include "interaction/Interactable.h"
 #include "interaction/items/Grabbable.h"
 #include "platform/core/Color.h"
@@ -15,7 +16,6 @@
 #include "platform/physics/Collider.h"
 #include "platform/reflection/Reflection.h"
 #include "player/IPlayer.h"
-#include "screens/IGameMessageView.h"
 
 namespace Orvalis::Game::Environment {
 

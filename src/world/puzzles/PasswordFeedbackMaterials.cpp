@@ -1,6 +1,7 @@
 #include "world/puzzles/PasswordFeedbackMaterials.h"
 
 #include "core/checkable_events/ICheckableEventsProvider.h"
+#include "core/services/IGameMessageView.h"
 #include "core/utils/ITimeAdapter.h"
 #include "core/views/ICanvasRoot.h"
 #include "core/views/View.h"
@@ -9,7 +10,6 @@
 #include "platform/reflection/Reflection.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
-#include "screens/IGameMessageView.h"
 
 namespace Orvalis::Game::Puzzles {
 

@@ -16,8 +16,8 @@
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
-#include "world/IElectrocutable.h"
 #include "player/TargetBehaviour.h"
+#include "world/IElectrocutable.h"
 
 namespace Orvalis::Testing {
 namespace {

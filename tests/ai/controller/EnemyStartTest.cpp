@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "ai/movement/EnemyLocationChanger.h"
-#include "ai/controller/EnemyProperties.h"
 #include "ai/EnemySceneTest.h"
+#include "ai/controller/EnemyProperties.h"
+#include "ai/movement/EnemyLocationChanger.h"
 #include "ai/zones/AIZoneLimits.h"
 #include "core/scriptables/EnemyStatsData.h"
 #include "core/scriptables/IEnemyAsset.h"

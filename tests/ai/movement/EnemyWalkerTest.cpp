@@ -5,8 +5,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "ai/controller/EnemyProperties.h"
 #include "ai/EnemySceneTest.h"
+#include "ai/controller/EnemyProperties.h"
 #include "core/scriptables/EnemyStatsData.h"
 #include "core/scriptables/IEnemyAsset.h"
 #include "platform/navigation/NavMesh.h"

@@ -3,17 +3,18 @@
 // three strict bands, alarms and the hearing distance from the stats.
 #include <gtest/gtest.h>
 
+#include "../../player/PlayerCameraStub.h"
 #include "ai/EnemyDoubles.h"
-#include "ai/controller/EnemyProperties.h"
 #include "ai/controller/EnemyDisabler.h"
+#include "ai/controller/EnemyProperties.h"
 #include "ai/senses/EnemyListenNoiseAbility.h"
 #include "ai/senses/HeadLookBehaviour.h"
 #include "ai/senses/SeeTargetAbility.h"
 #include "core/data/Settings.h"
 #include "core/scriptables/EnemyStatsData.h"
 #include "core/scriptables/IEnemyAsset.h"
+#include "core/services/INoiseManager.h"
 #include "flow/game/GameRestarter.h"
-#include "flow/noise/INoiseManager.h"
 #include "platform/animation/LookAnimator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
@@ -22,7 +23,6 @@
 #include "player/IPlayerCamera.h"
 #include "player/TargetBehaviour.h"
 #include "support/SceneTest.h"
-#include "../../player/PlayerCameraStub.h"
 
 namespace Orvalis::Testing {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ai/zones/ZoneConnector.h"
+#include "ai/zones/IZoneConnector.h"
 #include "interaction/Selectable.h"
 #include "interaction/items/ICollisionable.h"
 #include "responses/ResponseSceneTest.h"
@@ -131,7 +131,7 @@ TEST_F(ResponseSceneTest, a_connector_is_enabled_by_a_use_and_stays_enabled) {
   LoadSceneJson(R"({"objects": [{"name": "Passage", "id": "p", "components": [{"type": "ZoneConnector"}]},
       {"name": "Hatch", "components": [{"type": "Interactable"}, {"type": "EnableConnectorOnInteract", "connector": {"ref": "p"}}]}]})");
   Step();
-  auto& connector = On<Game::IA::ZoneConnector>("Passage");
+  auto& connector = On<Game::IA::IZoneConnector>("Passage");
   Use("Hatch");
   EXPECT_TRUE(connector.ConnectorEnabled());
   Use("Hatch");

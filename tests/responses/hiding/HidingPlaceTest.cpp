@@ -14,7 +14,7 @@
 #include "responses/hiding/HideOnEnterPlace.h"
 #include "responses/hiding/HidingPlaceCompanions.h"
 #include "interaction/InteractableOpenClose.h"
-#include "world/cutscenes/ICutsceneManager.h"
+#include "core/services/ICutsceneManager.h"
 #include "ai/senses/ITarget.h"
 
 namespace Orvalis::Testing {

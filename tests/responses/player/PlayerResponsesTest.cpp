@@ -7,8 +7,8 @@
 #include "ai/zones/IHintTrigger.h"
 #include "ai/zones/IZoneDetector.h"
 #include "flow/FlowDoubles.h"
-#include "flow/game/IGameRestarter.h"
-#include "flow/pause/IPauseController.h"
+#include "core/services/IGameRestarter.h"
+#include "core/services/IPauseController.h"
 #include "input/IGameInputControllerManager.h"
 #include "platform/async/TaskCompletionSource.h"
 #include "platform/physics/BoxCollider.h"
@@ -16,7 +16,7 @@
 #include "player/IPlayerMovement.h"
 #include "responses/IPlayerTransporter.h"
 #include "responses/ResponseSceneTest.h"
-#include "screens/ISceneTransitionView.h"
+#include "core/services/ISceneTransitionView.h"
 #include "world/IPlayerSwapper.h"
 
 namespace Orvalis::Testing {

@@ -6,15 +6,15 @@
 #include <gtest/gtest.h>
 
 #include "ai/IAI.h"
+#include "core/services/ICutsceneManager.h"
 #include "flow/SequenceDoubles.h"
 #include "interaction/IOpenClose.h"
 #include "interaction/Interactable.h"
+#include "interaction/InteractableOpenClose.h"
 #include "platform/navigation/NavMeshObstacle.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"
-#include "interaction/InteractableOpenClose.h"
 #include "responses/ResponseSceneTest.h"
-#include "world/cutscenes/ICutsceneManager.h"
 
 namespace Orvalis::Testing {
 namespace {

@@ -12,8 +12,8 @@
 #include "platform/render/Camera.h"
 #include "platform/sequencer/PlayableDirector.h"
 #include "responses/ResponseSceneTest.h"
-#include "screens/ISceneTransitionView.h"
-#include "world/cutscenes/ICutsceneManager.h"
+#include "core/services/ISceneTransitionView.h"
+#include "core/services/ICutsceneManager.h"
 
 namespace Orvalis::Testing {
 namespace {

@@ -4,11 +4,11 @@
 
 #include "core/data/ISaveLoadService.h"
 #include "core/data/ISettings.h"
+#include "core/services/IAudioProvider.h"
+#include "core/services/ILocalizationService.h"
 #include "core/utils/ITimeAdapter.h"
 #include "core/views/View.h"
 #include "core/views/ViewExtensions.h"
-#include "flow/audio/IAudioProvider.h"
-#include "flow/services/localization/ILocalizationService.h"
 #include "input/IGameInputController.h"
 #include "input/IGameInputControllerManager.h"
 #include "input/IGameMovementInputView.h"

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/checkable_events/ICheckableEventsProvider.h"
-#include "flow/audio/IAudioProvider.h"
+#include "core/services/IAudioProvider.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Debug.h"
 #include "platform/di/Resolver.h"

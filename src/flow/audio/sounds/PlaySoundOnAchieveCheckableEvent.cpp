@@ -1,7 +1,7 @@
 #include "flow/audio/sounds/PlaySoundOnAchieveCheckableEvent.h"
 
 #include "core/checkable_events/ICheckableEventsProvider.h"
-#include "flow/audio/IAudioProvider.h"
+#include "core/services/IAudioProvider.h"
 #include "platform/core/Transform.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"

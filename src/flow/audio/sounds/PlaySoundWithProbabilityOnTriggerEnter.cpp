@@ -1,6 +1,6 @@
 #include "flow/audio/sounds/PlaySoundWithProbabilityOnTriggerEnter.h"
 
-#include "flow/audio/IAudioProvider.h"
+#include "core/services/IAudioProvider.h"
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"
 #include "platform/di/Resolver.h"

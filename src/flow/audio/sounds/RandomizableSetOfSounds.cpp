@@ -1,6 +1,6 @@
 #include "flow/audio/sounds/RandomizableSetOfSounds.h"
 
-#include "flow/audio/IAudioProvider.h"
+#include "core/services/IAudioProvider.h"
 #include "platform/core/Random.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"

@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "core/data/ISettings.h"
+#include "core/services/IGameRestarter.h"
+#include "core/services/IPauseController.h"
 #include "core/utils/ICancellationTokenProvider.h"
-#include "flow/game/IGameRestarter.h"
-#include "flow/pause/IPauseController.h"
 #include "flow/services/analytics/IAnalyticsService.h"
 #include "platform/ads/AdMediation.h"
 #include "platform/core/Debug.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/services/localization/ILocalizationService.h"
+#include "core/services/ILocalizationService.h"
 #include "platform/core/Component.h"
 
 namespace Engine {

@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include "core/data/ISettings.h"
+#include "core/services/ILocalizationService.h"
 #include "core/views/ICanvasRoot.h"
 #include "core/views/View.h"
 #include "core/views/ViewExtensions.h"
-#include "flow/services/localization/ILocalizationService.h"
 #include "platform/core/Debug.h"
 #include "platform/di/Resolver.h"
 #include "platform/level/Resources.h"

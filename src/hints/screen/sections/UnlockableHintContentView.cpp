@@ -2,11 +2,11 @@
 
 #include "core/checkable_events/ICheckableEventsProvider.h"
 #include "core/data/hints/IHintData.h"
+#include "core/services/IAudioProvider.h"
 #include "core/utils/ICancellationTokenProvider.h"
 #include "core/views/ICanvasRoot.h"
 #include "core/views/View.h"
 #include "core/views/ViewExtensions.h"
-#include "flow/audio/IAudioProvider.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Resolver.h"

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "core/checkable_events/ICheckableEventsProvider.h"
-#include "flow/services/localization/ILocalizationService.h"
+#include "core/services/ILocalizationService.h"
 #include "hints/IHintsManager.h"
 #include "hints/world/HintsManager.h"
 #include "interaction/IInteractable.h"

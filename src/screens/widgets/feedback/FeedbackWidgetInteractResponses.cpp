@@ -1,6 +1,6 @@
 #include "screens/widgets/feedback/FeedbackWidgetInteractResponses.h"
 
-#include "flow/pause/IPauseController.h"
+#include "core/services/IPauseController.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Resolver.h"
 #include "platform/localization/LocalizedText.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "flow/services/localization/ILocalizationService.h"
+#include "core/services/ILocalizationService.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"

@@ -1,6 +1,7 @@
 #include "world/puzzles/board/BoardSquareReactions.h"
 
 #include "core/checkable_events/ICheckableEventsProvider.h"
+#include "core/services/ICutsceneManager.h"
 #include "core/utils/ICancellationTokenProvider.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -8,7 +9,6 @@
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
 #include "responses/IPlayerTransporter.h"
-#include "world/cutscenes/ICutsceneManager.h"
 #include "world/puzzles/IBoardSquare.h"
 
 namespace Orvalis::Game::Puzzles {

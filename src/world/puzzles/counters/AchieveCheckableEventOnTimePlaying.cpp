@@ -1,7 +1,7 @@
 #include "world/puzzles/counters/AchieveCheckableEventOnTimePlaying.h"
 
 #include "core/checkable_events/ICheckableEventsProvider.h"
-#include "flow/game/IGameRestarter.h"
+#include "core/services/IGameRestarter.h"
 #include "platform/core/Time.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"

@@ -1,15 +1,15 @@
 #include "world/puzzles/counters/ShowCountOnAchieveSeveralCheckableEvents.h"
 
 #include "core/checkable_events/ICheckableEventsProvider.h"
+#include "core/services/IGameMessageView.h"
+#include "core/services/ILocalizationService.h"
 #include "core/utils/ICancellationTokenProvider.h"
 #include "core/views/ICanvasRoot.h"
 #include "core/views/View.h"
 #include "core/views/ViewExtensions.h"
-#include "flow/services/localization/ILocalizationService.h"
 #include "platform/core/Color.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
-#include "screens/IGameMessageView.h"
 
 namespace Orvalis::Game::Environment {
 

@@ -1,7 +1,7 @@
 #include "world/puzzles/reactions/ItemReactions.h"
 
+#include "core/services/ILocalizationService.h"
 #include "core/utils/ICancellationTokenProvider.h"
-#include "flow/services/localization/ILocalizationService.h"
 #include "interaction/ISelectable.h"
 #include "interaction/items/IAppearItemSource.h"
 #include "interaction/items/IConsumable.h"

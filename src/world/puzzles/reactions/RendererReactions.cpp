@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "core/checkable_events/ICheckableEventsProvider.h"
+#include "core/services/IGameRestarter.h"
 #include "core/utils/ITimeAdapter.h"
-#include "flow/game/IGameRestarter.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Resolver.h"

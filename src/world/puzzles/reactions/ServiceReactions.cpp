@@ -2,14 +2,15 @@
 
 #include "core/checkable_events/ICheckableEventsProvider.h"
 #include "core/data/ISettings.h"
+#include "core/services/IAudioProvider.h"
+#include "core/services/IGameMessageView.h"
+#include "core/services/ILocalizationService.h"
 #include "core/utils/ICancellationTokenProvider.h"
 #include "core/views/ICanvasRoot.h"
 #include "core/views/View.h"
 #include "core/views/ViewExtensions.h"
-#include "flow/audio/IAudioProvider.h"
 #include "flow/services/easter_eggs/EasterEggData.h"
 #include "flow/services/easter_eggs/EasterEggsManager.h"
-#include "flow/services/localization/ILocalizationService.h"
 #include "flow/services/review/IInAppReviewManager.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Color.h"
@@ -18,7 +19,6 @@
 #include "platform/core/Transform.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
-#include "screens/IGameMessageView.h"
 
 namespace Orvalis::Game::Environment {
 

@@ -1,12 +1,12 @@
 #include "world/puzzles/situations/PlayCutsceneOnPuzzleShown.h"
 
+#include "core/services/ICutsceneManager.h"
+#include "core/services/ISceneTransitionView.h"
 #include "core/utils/ICancellationTokenProvider.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
-#include "screens/ISceneTransitionView.h"
 #include "world/cutscenes/ICutscene.h"
-#include "world/cutscenes/ICutsceneManager.h"
 #include "world/puzzles/situations/IPuzzle.h"
 
 namespace Orvalis::Game::Puzzles {
