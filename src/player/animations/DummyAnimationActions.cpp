@@ -1,7 +1,7 @@
 #include "player/animations/DummyAnimationActions.h"
 
 #include "core/utils/ITimeAdapter.h"
-#include "flow/audio/IAudioProvider.h"
+#include "core/services/IAudioProvider.h"
 #include "platform/animation/AnimationEvents.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"

@@ -2,7 +2,6 @@
 
 #include "ai/IAI.h"
 #include "ai/animation/IEnemyDoAnimationTrigger.h"
-#include "ai/behaviours/IEnemyBehaviour.h"
 #include "ai/behaviours/IEnemyStateBehaviours.h"
 #include "ai/doors/IInteractableByEnemy.h"
 #include "core/utils/ITimeAdapter.h"

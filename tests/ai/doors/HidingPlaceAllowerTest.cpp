@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ai/EnemySceneTest.h"
-#include "ai/animation/IEnemyDoAnimationTrigger.h"
+#include "ai/animation/EnemyDoAnimationOnTriggerEnter.h"
 #include "ai/doors/IInteractableByEnemy.h"
 #include "interaction/IInteractable.h"
 #include "responses/hiding/HideOnEnterPlace.h"
@@ -29,11 +29,6 @@ class WardrobeDoor final : public Engine::Component,
   void StopInteraction() override {}
   Engine::Task<> InteractByEnemy(glm::vec3, Engine::CancellationToken) override { return {}; }
   glm::vec3 GetClosestPositionToInteract(Game::IA::IEnemyWalker&) override { return glm::vec3(0.0f); }
-};
-
-class PullOutSpot final : public Engine::Component, public Game::IA::IEnemyDoAnimationTrigger {
- public:
-  Engine::Transform* TransformWhereDoAnimation() const override { return &transform(); }
 };
 
 // An aggressive search that is always looking for the player.
@@ -62,7 +57,7 @@ struct AllowerTest : EnemySceneTest {
     place = &wardrobe.AddComponent<Game::Interaction::HideOnEnterPlace>();
     door = &Create("Door", &wardrobe.transform()).AddComponent<WardrobeDoor>();
     spot = &Create("Spot", &wardrobe.transform());
-    spot->AddComponent<PullOutSpot>();
+    spot->AddComponent<Game::IA::EnemyDoAnimationOnTriggerEnter>();
     allower = &wardrobe.AddComponent<Game::Interaction::HidingPlaceEnemyInteractionAllower>();
     allower->Inject(&player, &time);
     allower->SetEnemy(guard.go);
