@@ -2,7 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "core/data/ISettings.h"
+#include "core/utils/ICancellationTokenProvider.h"
+#include "core/services/IGameRestarter.h"
+#include "hints/tutorial/Tutorial.h"
 #include "platform/audio/PlaylistController.h"
+#include "platform/di/Resolver.h"
 #include "platform/core/Application.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Runtime.h"
@@ -52,5 +57,28 @@ void MusicLog::Update() {
 void Reflect(Engine::TypeBuilder<MusicLog>&) {}
 
 BRASK_REGISTER_COMPONENT(MusicLog);
+
+void PlayTutorialOnStartLevel::Inject(Engine::Resolver& resolver) {
+  settings = &resolver.Resolve<Orvalis::Data::ISettings>();
+  gameRestarter = &resolver.Resolve<Orvalis::Game::IGameRestarter>();
+  tokens = &resolver.Resolve<Orvalis::Utils::ICancellationTokenProvider>();
+}
+
+void PlayTutorialOnStartLevel::Start() {
+  onStartLevel = gameRestarter->OnStartLevel.Add([this] {
+    if (settings->Tutorial() && tutorial) Play().Forget();
+  });
+}
+
+Engine::Task<> PlayTutorialOnStartLevel::Play() {
+  Debug::Log("Tutorial: begins");
+  Engine::Task<bool> run = tutorial->PlayGameSequence(tokens->GetToken());
+  const bool completed = co_await run;
+  Debug::Log(completed ? "Tutorial: completed" : "Tutorial: cancelled");
+}
+
+void Reflect(Engine::TypeBuilder<PlayTutorialOnStartLevel>& t) { t.Field("tutorial", &PlayTutorialOnStartLevel::tutorial); }
+
+BRASK_REGISTER_COMPONENT(PlayTutorialOnStartLevel);
 
 }  // namespace brask::demo
