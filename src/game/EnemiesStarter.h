@@ -35,7 +35,7 @@ class EnemiesStarter final : public Engine::Component, public IEnemiesStarter {
   static void Reflect(Engine::TypeBuilder<EnemiesStarter>& t);
 
   std::vector<Engine::GameObject*> EnemiesPlayChaseMusic() const { return Enemies(); }
-  std::vector<Engine::GameObject*> Enemies() const;
+  std::vector<Engine::GameObject*> Enemies() const override;
 
   // Every enemy of the list, active or not.
   void DisableAttack();

@@ -1,7 +1,14 @@
 #pragma once
 // What the level's enemies starter offers the services and the cutscenes that find it in the loaded
-// scenes: the player's death, and the enemies hidden around a gameplay cutscene.
+// scenes: the player's death, and the enemies hidden around a gameplay cutscene; and the level's
+// list of enemy objects, which reactions watching every enemy read once at their start-up.
+#include <vector>
+
 #include "platform/core/Event.h"
+
+namespace Engine {
+class GameObject;
+}
 
 namespace Orvalis::Game {
 
@@ -15,6 +22,8 @@ class IEnemiesStarter {
   virtual void HideEnemiesOnCutscene() = 0;
   // Returns at once; the restarts run one after another.
   virtual void ShowEnemiesAfterCutscene(bool restartEnemies) = 0;
+  // Every listed enemy; an entry whose object is gone reads as null.
+  virtual std::vector<Engine::GameObject*> Enemies() const = 0;
 };
 
 }  // namespace Orvalis::Game
