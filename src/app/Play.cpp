@@ -1,10 +1,8 @@
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <new>
-#include <thread>
 
 #include <fmt/format.h>
 
@@ -15,6 +13,7 @@
 #include "platform/core/RuntimePlatform.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/RuntimeContext.h"
 #include "platform/core/Time.h"
 #include "platform/StandardSystems.h"
 #include "platform/audio/output/AudioDevice.h"
@@ -28,48 +27,14 @@
 #include "platform/localization/LocalizationTables.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/UserDataFolder.h"
-#include "platform/render/SpriteTextures.h"
-#include "platform/render/Texture2D.h"
 #include "platform/render/gl/FrameCapture.h"
-#include "platform/render/gl/FrameRenderer.h"
 #include "platform/review/StoreReview.h"
-#include "platform/ui/Display.h"
-#include "platform/window/FramePacer.h"
+#include "platform/window/FrameLoop.h"
 #include "platform/window/Window.h"
-#include "platform/window/WindowInput.h"
+#include "platform/window/WindowScreen.h"
 
 namespace brask::app {
 namespace {
-
-// The window (or the offscreen target of a screenshot) and what draws into it.
-struct Screen {
-  std::unique_ptr<Engine::Window> window;
-  std::unique_ptr<Engine::FrameRenderer> renderer;
-  std::unique_ptr<Engine::SpriteTextures> sprites;
-  Engine::WindowInput input;
-
-  // False, with `error` filled, when no window or renderer can be made.
-  bool Open(const PlayOptions& options, const std::string& title, const std::filesystem::path& level,
-            std::string& error) {
-    Engine::WindowOptions w;
-    w.title = title;
-    w.width = options.width;
-    w.height = options.height;
-    w.fullscreen = options.fullscreen;
-    w.offscreen = !options.window;
-    window = Engine::Window::Open(w, error);
-    if (!window) return false;
-    renderer = Engine::FrameRenderer::Create(error);
-    if (!renderer) return false;
-    sprites = std::make_unique<Engine::SpriteTextures>(level / "sprites", level);
-    renderer->Ui().SetSpriteSource([this](const Engine::Sprite& sprite) { return sprites->Get(sprite); });
-    return true;
-  }
-  void Draw() {
-    window->BindFramebuffer();
-    renderer->Draw(window->Width(), window->Height());
-  }
-};
 
 [[noreturn]] void OutOfMemory() {
   // Nothing may be allocated here. Preferences are committed at every write, so nothing saved is lost.
@@ -109,7 +74,6 @@ int Play(const PlayOptions& options, std::FILE* out, std::FILE* err) {
       return 2;
     }
   }
-  if (options.seed) Engine::Random::InitState(*options.seed);
   const fs::path dataDir = options.dataDir.empty() ? Engine::UserDataFolder::Default(kApplicationName) : fs::path(options.dataDir);
   if (dataDir.empty()) {
     std::fprintf(err, "brask play: no data folder: set XDG_DATA_HOME or HOME, or pass --data-dir\n");
@@ -144,6 +108,8 @@ int Play(const PlayOptions& options, std::FILE* out, std::FILE* err) {
   Engine::StoreReview::Scope reviewScope(review);
   double seconds = 0.0;
   Engine::Runtime runtime;
+  // Every run draws from a seeded generator: the one asked for, else the default.
+  Engine::Random::InitState(options.seed.value_or(Engine::RandomGenerator::DefaultSeed));
   Engine::InjectionSystem injection(runtime);
   Engine::StandardSystems systems(runtime);
   // What would be heard: captured for --audio-out, and played on the audio device in a window
@@ -165,25 +131,28 @@ int Play(const PlayOptions& options, std::FILE* out, std::FILE* err) {
       std::fprintf(err, "brask play: level '%s' lists no scenes\n", options.level.c_str());
       return 1;
     }
-    std::optional<Screen> screen;
+    std::unique_ptr<Engine::WindowScreen> screen;
     if (options.window || !options.screenshot.empty()) {
       std::string error;
-      screen.emplace();
-      const std::string title = level.Manifest().Name().empty() ? "brask" : level.Manifest().Name();
-      if (!screen->Open(options, title, options.level, error)) {
+      Engine::WindowOptions w;
+      w.title = level.Manifest().Name().empty() ? "brask" : level.Manifest().Name();
+      w.width = options.width;
+      w.height = options.height;
+      w.fullscreen = options.fullscreen;
+      w.offscreen = !options.window;
+      screen = Engine::WindowScreen::Open(w, options.level, error);
+      if (!screen) {
         std::fprintf(err, "brask play: %s%s\n", error.c_str(),
                      options.window ? " (is a display available? --screenshot renders without one)" : "");
         return 1;
       }
-      Engine::Debug::Log(fmt::format("Window {}x{}{}: {}", screen->window->Width(), screen->window->Height(),
-                                     screen->window->Offscreen() ? " offscreen" : "", screen->window->GlDescription()));
+      Engine::Window& window = screen->GetWindow();
+      Engine::Debug::Log(fmt::format("Window {}x{}{}: {}", window.Width(), window.Height(),
+                                     window.Offscreen() ? " offscreen" : "", window.GlDescription()));
       // On a touch platform the mouse plays the finger.
       const Engine::RuntimePlatform platform = Engine::Application::Platform();
-      screen->input.SetMouseAsTouch(platform == Engine::RuntimePlatform::Android ||
-                                    platform == Engine::RuntimePlatform::IPhonePlayer);
-    } else {
-      // Headless, the game lays out on the default display, whatever a window before it left.
-      Engine::Display::SetSize(Engine::Display::DefaultWidth, Engine::Display::DefaultHeight);
+      screen->Input().SetMouseAsTouch(platform == Engine::RuntimePlatform::Android ||
+                                      platform == Engine::RuntimePlatform::IPhonePlayer);
     }
     if (options.window) {
       std::string error;
@@ -200,50 +169,22 @@ int Play(const PlayOptions& options, std::FILE* out, std::FILE* err) {
       ++frame;
       return !(script && script->Finished() && !options.frames);
     };
-    if (!screen) {
-      while (stepGame()) {
-      }
-    } else if (!options.window || !options.screenshot.empty()) {
+    Engine::FrameLoop::Callbacks loop;
+    loop.step = stepGame;
+    Engine::FrameLoop::Pace pace = Engine::FrameLoop::Pace::Headless;
+    if (screen) {
+      loop.poll = [&] { return screen->PollEvents(systems.input); };
+      loop.draw = [&] { screen->Draw(systems.input); };
+      loop.present = [&] { screen->Present(); };
       // A screenshot run draws every step, so frame N is the same picture on every machine.
-      bool running = true;
-      while (running) {
-        screen->window->PollEvents([&](const Engine::WindowEvent& e) {
-          if (e.kind == Engine::WindowEvent::Kind::Quit) running = false;
-          else screen->input.Feed(e, systems.input);
-        });
-        running = running && stepGame();
-        screen->input.ApplyCursor(systems.input, *screen->window);
-        screen->Draw();
-        if (!running) break;  // the last frame is read before a swap can lose it
-        screen->window->Swap();
-      }
-    } else {
-      // Drawn at the display's rate; the game steps by the fixed delta, catching up with at most
-      // four steps after a slow frame.
-      Engine::FramePacer pacer(runtime.Options().frameDelta, 4);
-      auto last = std::chrono::steady_clock::now();
-      bool running = stepGame();
-      while (running) {
-        screen->window->PollEvents([&](const Engine::WindowEvent& e) {
-          if (e.kind == Engine::WindowEvent::Kind::Quit) running = false;
-          else screen->input.Feed(e, systems.input);
-        });
-        const auto now = std::chrono::steady_clock::now();
-        const int steps = pacer.Advance(std::chrono::duration<double>(now - last).count());
-        last = now;
-        for (int i = 0; i < steps && running; ++i) running = stepGame();
-        // Without vsync nothing paces the drawing: wait for the next step rather than spin.
-        if (steps == 0 && !screen->window->Vsynced())
-          std::this_thread::sleep_for(std::chrono::duration<double>((1.0 - pacer.Backlog()) * runtime.Options().frameDelta));
-        screen->input.ApplyCursor(systems.input, *screen->window);
-        screen->Draw();
-        screen->window->Swap();
-      }
+      pace = !options.window || !options.screenshot.empty() ? Engine::FrameLoop::Pace::EveryStep
+                                                             : Engine::FrameLoop::Pace::Display;
     }
+    Engine::FrameLoop::Run(pace, loop, runtime.Options().frameDelta, screen && screen->GetWindow().Vsynced());
     if (screen && !options.screenshot.empty()) {
-      screen->window->BindFramebuffer();
-      const Engine::FrameCapture shot =
-          Engine::FrameCapture::Read(screen->window->Width(), screen->window->Height());
+      Engine::Window& window = screen->GetWindow();
+      window.BindFramebuffer();
+      const Engine::FrameCapture shot = Engine::FrameCapture::Read(window.Width(), window.Height());
       std::string error;
       if (!shot.WritePng(options.screenshot, error)) {
         std::fprintf(err, "brask play: %s\n", error.c_str());

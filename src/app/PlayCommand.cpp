@@ -26,7 +26,7 @@ constexpr const char* kUsage =
     "\n"
     "  --level DIR      level folder holding level.json\n"
     "  --frames N       number of frames to run (positive integer)\n"
-    "  --seed S         seed of the random numbers (non-negative integer)\n"
+    "  --seed S         seed of the random numbers (non-negative integer, default 24301)\n"
     "  --script FILE    recorded input to feed the game\n"
     "  --data-dir DIR   folder for saved preferences and analytics (default: $XDG_DATA_HOME/brask)\n"
     "  --ads MODE       simulated advertising: fill, no-fill, error, closed-early or offline\n"

@@ -207,7 +207,6 @@ Engine::Task<bool> PellionGame::PlayGameSequence(Engine::CancellationToken token
     ++gameLoops;
     cutsceneManager->StopCutscenes();
     co_await sceneLoader->UnloadScene(gameSceneName);
-    pauseView = nullptr;
   }
   co_return true;
 }
@@ -228,7 +227,7 @@ Engine::Task<> PellionGame::StartGame(Engine::CancellationToken token) {
   settings->SetCurrentGameLifes(settings->DifficultyMode() == Data::DifficultyMode::Hard ? 1 : settings->GameLifes());
   gameRestarter->StartGame();
   zonesDataProvider->OnStartGame();
-  if (audioZonesController) audioZonesController->OnStartGame(player->ZoneDetector());
+  if (auto* zones = audioZonesController.Get()) zones->OnStartGame(player->ZoneDetector());
   enemiesStarter = runtime.FindObjectOfType<EnemiesStarter>(true);
   if (!enemiesStarter) {
     Engine::Debug::LogError("PellionGame: the game scene has no enemies starter");
@@ -242,9 +241,9 @@ Engine::Task<> PellionGame::StartGame(Engine::CancellationToken token) {
     sceneTransitionView->ShowTitle(localizationService->GetLocalizedText("start_ui_text_objective1"), "", token)
         .Forget();
 
-  pauseView = &Required(Views::ViewExtensions::GetFirstViewOfType<Views::IPauseUIView>(canvasRoot->GameViews()),
-                        "pause view");
-  if (auto* widget = pauseView->ControlsHintsWidget()) {
+  auto& pauseView = Required(Views::ViewExtensions::GetFirstViewOfType<Views::IPauseUIView>(canvasRoot->GameViews()),
+                             "pause view");
+  if (auto* widget = pauseView.ControlsHintsWidget()) {
     widget->SetInt(settings->ControlHints() ? 1 : 0);
     widget->UpdateValue();
   }

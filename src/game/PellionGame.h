@@ -153,11 +153,11 @@ class PellionGame final : public OrvalisGame {
   Utils::ICancellationTokenProvider* ctProvider = nullptr;
 
   Input::IPlayerInputController* playerInputController = nullptr;
-  Audio::IAudioZonesController* audioZonesController = nullptr;
+  // Found in the scenes at the start of each game; null once their scene is gone.
+  Engine::Ref<Audio::IAudioZonesController> audioZonesController;
   std::vector<Interaction::IPasswordGenerator*> passwordGenerators;
-  Environment::IFirstPuzzleManager* firstPuzzleManager = nullptr;
-  EnemiesStarter* enemiesStarter = nullptr;
-  Views::IPauseUIView* pauseView = nullptr;
+  Engine::Ref<Environment::IFirstPuzzleManager> firstPuzzleManager;
+  Engine::Ref<EnemiesStarter> enemiesStarter;
 
   bool gamePlaying = true;
   bool levelPlaying = true;

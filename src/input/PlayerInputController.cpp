@@ -121,22 +121,12 @@ Engine::Task<> PlayerInputController::InteractInputOnActionBegin() {
   if (Player::IItemsInteractor* current = player->ItemsInteractor()) current->DoInteract(token).Forget();
 }
 
-Engine::Task<> PlayerInputController::CrouchActionBegin() {
-  if (standingOrBending) co_return;
-  standingOrBending = true;
-  struct Clear {
-    bool& flag;
-    ~Clear() { flag = false; }
-  } clear{standingOrBending};
-  const Engine::CancellationToken token = ct;
-  IGameInputController* scheme = gameInputControllerManager->GameInputController();
-  if (IGameInputView* bendDown = scheme ? scheme->BendDownInputView() : nullptr) co_await bendDown->Hide(token);
-  if (IGameInputView* standUp = scheme ? scheme->StandUpInputView() : nullptr) co_await standUp->Show(token);
-  co_await player->BendDown(token);
-}
+Engine::Task<> PlayerInputController::CrouchActionBegin() { return ChangePosture(true); }
 
-Engine::Task<> PlayerInputController::StandUpActionBegin() {
-  if (standingOrBending || !player->CanStandup()) co_return;
+Engine::Task<> PlayerInputController::StandUpActionBegin() { return ChangePosture(false); }
+
+Engine::Task<> PlayerInputController::ChangePosture(bool crouch) {
+  if (standingOrBending || (!crouch && !player->CanStandup())) co_return;
   standingOrBending = true;
   struct Clear {
     bool& flag;
@@ -144,9 +134,15 @@ Engine::Task<> PlayerInputController::StandUpActionBegin() {
   } clear{standingOrBending};
   const Engine::CancellationToken token = ct;
   IGameInputController* scheme = gameInputControllerManager->GameInputController();
-  if (IGameInputView* standUp = scheme ? scheme->StandUpInputView() : nullptr) co_await standUp->Hide(token);
-  if (IGameInputView* bendDown = scheme ? scheme->BendDownInputView() : nullptr) co_await bendDown->Show(token);
-  co_await player->StandUp(token);
+  IGameInputView* bendDown = scheme ? scheme->BendDownInputView() : nullptr;
+  IGameInputView* standUp = scheme ? scheme->StandUpInputView() : nullptr;
+  // The button of the posture taken goes, the one that leads back comes.
+  if (IGameInputView* leaving = crouch ? bendDown : standUp) co_await leaving->Hide(token);
+  if (IGameInputView* back = crouch ? standUp : bendDown) co_await back->Show(token);
+  if (crouch)
+    co_await player->BendDown(token);
+  else
+    co_await player->StandUp(token);
 }
 
 Engine::Task<> PlayerInputController::PauseActionBegin() {

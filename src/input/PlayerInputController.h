@@ -50,6 +50,8 @@ class PlayerInputController final : public Engine::Component, public IPlayerInpu
   Engine::Task<> InteractInputOnActionBegin();
   Engine::Task<> CrouchActionBegin();
   Engine::Task<> StandUpActionBegin();
+  // Crouches or stands up: one posture change at a time; standing up only where there is room.
+  Engine::Task<> ChangePosture(bool crouch);
   Engine::Task<> PauseActionBegin();
   Engine::Task<> StunPlayer();
 

@@ -53,7 +53,7 @@ struct DemoHuntTest : brask::testing::DemoSceneTest {
   // From the main menu's Play into the first life; the player is hidden from the guard from its
   // first spawn on, as if it had started in a hiding place.
   void PlayFromTheMainMenu(DifficultyMode mode) {
-    Engine::Random::InitState(7);  // the guard's patrol draws, whatever ran before
+    Engine::Random::InitState(7);  // the guard's patrol draws
     LoadLevel(DemoFolder());
     ASSERT_TRUE(StepUntil([&] { return log.Contains("Music: playlist 'Menu' plays"); }, 600)) << log.Text();
     settings = GameSettings();

@@ -177,7 +177,6 @@ namespace {
 // The guard of the game scene starts patrolling when the enemies start, as at the start of a
 // life, and walks between the waypoints of the west and the east zone while it sees nobody.
 TEST_F(DemoLevelTest, the_guard_patrols_the_two_zones_of_the_game_scene) {
-  Engine::Random::InitState(0x5EED);  // the seed of a fresh run, whatever ran before
   LoadLevel(std::string(BRASK_SOURCE_DIR) + "/levels/demo");
   ASSERT_TRUE(StepUntil([&] { return log.Contains("Music: playlist 'Menu' plays"); }, 600)) << log.Text();
   runtime.LoadScene("Game", Engine::LoadSceneMode::Additive);
@@ -233,7 +232,7 @@ struct DemoGuardTest : DemoLevelTest {
 
   // The game scene beside the main scene, the player spawned at the first situation.
   void Enter() {
-    Engine::Random::InitState(7);  // the guard's patrol draws, whatever ran before
+    Engine::Random::InitState(7);  // the guard's patrol draws
     LoadLevel(std::string(BRASK_SOURCE_DIR) + "/levels/demo");
     ASSERT_TRUE(StepUntil([&] { return log.Contains("Music: playlist 'Menu' plays"); }, 600)) << log.Text();
     Orvalis::Data::ISettings* settings = GameSettings();

@@ -10,7 +10,6 @@
 #include "platform/StandardSystems.h"
 #include "platform/ads/AdMediation.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Random.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/SceneContext.h"
 #include "platform/localization/LocalizationTables.h"
@@ -34,9 +33,7 @@ struct DemoSceneTest : Engine::Testing::SceneTest {
   Engine::StoreReview::Scope reviewScope{review};
   Engine::StandardSystems systems{runtime};
 
-  // Each test draws the random numbers of a fresh `brask play`, whatever ran before it.
   DemoSceneTest() {
-    Engine::Random::InitState(0x5EED);
     localization.SetSystemLocale("C");
     localization.LoadFolder(DemoFolder());
   }
@@ -65,8 +62,6 @@ struct DemoSceneTest : Engine::Testing::SceneTest {
     std::string error;
     auto script = brask::app::ScriptPlayer::Load(path, runtime.Options().frameDelta, error);
     if (!script) return ::testing::AssertionFailure() << error;
-    // The generator as a fresh `brask play` finds it, whatever the tests before drew.
-    Engine::Random::InitState(0x5EED);
     LoadLevel(DemoFolder());
     while (!runtime.QuitRequested() && script->BeforeFrame() && !script->Finished()) {
       Step();

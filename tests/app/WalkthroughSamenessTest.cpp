@@ -12,7 +12,6 @@
 #include "DemoSceneTest.h"
 #include "PlayOutput.h"
 #include "app/PlayCommand.h"
-#include "platform/core/Random.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -33,9 +32,8 @@ std::string Comment(const std::string& walkthrough, const std::string& key) {
   return {};
 }
 
-// What a `brask play` run writes to its standard output, from the random numbers of a fresh process.
+// What a `brask play` run writes to its standard output.
 std::string PlayOnce(const std::string& walkthrough) {
-  Engine::Random::InitState(0x5EED);
   Engine::Testing::TempFolder data;
   const std::string level = brask::testing::DemoSceneTest::DemoFolder();
   std::vector<std::string> args{"play", "--level", level, "--script", level + "/walkthroughs/" + walkthrough,

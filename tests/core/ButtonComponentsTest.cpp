@@ -23,8 +23,6 @@ using Engine::CancellationToken;
 
 class ButtonComponentsTest : public Testing::CoreUiSceneTest {
  public:
-  ~ButtonComponentsTest() override { Engine::Application::SetPlatform(Engine::RuntimePlatform::LinuxPlayer); }
-
   // A button object "Canvas/<name>" carrying the given components (a JSON array's items).
   void AddButton(const std::string& name, const std::string& components) {
     Build(R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [{"name": ")" + name +

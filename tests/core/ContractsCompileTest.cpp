@@ -1,15 +1,14 @@
-// Keeps the header-only contracts of the later subsystems compiling: every header is included and
-// each family is implemented once by a tiny mock.
-#include <memory>
-#include <string>
-#include <vector>
-
-#include <gtest/gtest.h>
+// Keeps the header-only contracts of the later subsystems compiling: every header is included, and
+// the framework's own implementation of one must still implement the whole of it. The later
+// folders' real types are checked the same way in tests/app/ContractImplementationsTest.cpp; what
+// they do is tested in their own areas' tests.
+#include <type_traits>
 
 #include "ai/zones/IZonesDataProvider.h"
 #include "core/data/hints/IHintData.h"
 #include "core/data/hints/IHintItemData.h"
 #include "core/data/hints/IHintPuzleData.h"
+#include "core/scriptables/EnemyDataAsset.h"
 #include "core/scriptables/EnemyStatsByGameMode.h"
 #include "core/scriptables/IEnemyAsset.h"
 #include "core/scriptables/IEnemyStats.h"
@@ -94,152 +93,12 @@
 
 namespace {
 
-using Engine::CancellationToken;
-using Engine::Task;
+// A concrete implementation of the whole contract.
+template <class Contract, class Real>
+constexpr bool Implements = std::is_base_of_v<Contract, Real> && !std::is_abstract_v<Real>;
 
-struct ItemInfoViewMock : Orvalis::Views::IItemInfoView {
-  std::string name;
-  int shows = 0;
-  void SetHighLight(bool) override {}
-  Task<> Show(CancellationToken) override {
-    ++shows;
-    OnShow.Raise();
-    return {};
-  }
-  Task<> Show(float, CancellationToken token) override { return Show(token); }
-  Task<> Show(IWindow*, CancellationToken token) override { return Show(token); }
-  Task<> Hide(CancellationToken) override { return {}; }
-  Task<> Hide(float, CancellationToken) override { return {}; }
-  const std::string& ItemName() const override { return name; }
-  void SetItemName(std::string value) override { name = std::move(value); }
-};
+namespace Game = Orvalis::Game;
 
-TEST(Contracts, an_item_info_view_is_one_window_with_one_show_event) {
-  ItemInfoViewMock view;
-  int raised = 0;
-  Orvalis::Views::IWindow& window = view;
-  Engine::Subscription s = window.OnShow.Add([&] { ++raised; });
-  view.SetItemName("key_name");
-  EXPECT_TRUE(window.Show(0.0f, {}).IsCompleted());
-  EXPECT_EQ(raised, 1);
-  EXPECT_EQ(view.ItemName(), "key_name");
-}
-
-struct EnemyAssetMock : Orvalis::Game::IA::IEnemyAsset {
-  std::string name = "Guard";
-  std::vector<Orvalis::Game::IA::EnemyStatsByGameMode> stats{{Orvalis::Data::DifficultyMode::Hard, nullptr}};
-  const std::string& EnemyName() const override { return name; }
-  const std::vector<Orvalis::Game::IA::EnemyStatsByGameMode>& Stats() const override { return stats; }
-};
-
-TEST(Contracts, an_enemy_asset_lists_its_stats_by_mode) {
-  EnemyAssetMock asset;
-  ASSERT_EQ(asset.Stats().size(), 1u);
-  EXPECT_EQ(asset.Stats()[0].difficultyMode, Orvalis::Data::DifficultyMode::Hard);
-}
-
-struct HintItemDataMock : Orvalis::Data::Hints::IHintItemData {
-  std::vector<std::string> events{"DoorOpen"};
-  const std::vector<std::string>& EventsAchievedToUnlockCheat() const override { return events; }
-  const std::vector<std::string>& EventsNotAchievedToUnlockCheat() const override { return events; }
-  const std::vector<std::string>& EventsToUnlockRadar() const override { return events; }
-  Orvalis::Scriptables::Hints::IPlayableCharacterDataAsset* Character() const override { return nullptr; }
-  Orvalis::Scriptables::Items::IItemData* ItemData() const override { return nullptr; }
-};
-
-TEST(Contracts, a_hint_item_record_is_a_hint_record) {
-  HintItemDataMock record;
-  const Orvalis::Data::Hints::IHintData& data = record;
-  EXPECT_EQ(data.EventsToUnlockRadar(), std::vector<std::string>{"DoorOpen"});
-  EXPECT_EQ(data.Character(), nullptr);
-}
-
-struct GameRestarterMock : Orvalis::Game::IGameRestarter {
-  void EndGame() override { OnEndGame.Raise(); }
-  void StartGame() override { OnStartGame.Raise(); }
-  void StartLevel() override { OnStartLevel.Raise(); }
-  void EndLevel() override { OnEndLevel.Raise(); }
-};
-
-TEST(Contracts, a_game_restarter_raises_its_own_event) {
-  GameRestarterMock restarter;
-  std::vector<std::string> raised;
-  Engine::Subscription start = restarter.OnStartGame.Add([&] { raised.push_back("start"); });
-  Engine::Subscription end = restarter.OnEndGame.Add([&] { raised.push_back("end"); });
-  restarter.StartGame();
-  restarter.EndGame();
-  EXPECT_EQ(raised, (std::vector<std::string>{"start", "end"}));
-}
-
-struct AudioResultMock : Orvalis::Game::Audio::IAudioResult {
-  bool IsPlayed() const override { return true; }
-  bool IsScheduled() const override { return true; }
-  Engine::AudioSource* Source() const override { return nullptr; }
-  Engine::SoundVariation* actingVariation() const override { return nullptr; }
-};
-
-TEST(Contracts, an_audio_result_that_exists_was_played_and_scheduled) {
-  std::shared_ptr<Orvalis::Game::Audio::IAudioResult> result = std::make_shared<AudioResultMock>();
-  EXPECT_TRUE(result->IsPlayed());
-  EXPECT_TRUE(result->IsScheduled());
-}
-
-struct ClimberMock : Orvalis::Game::Player::IClimber {
-  bool climbing = false;
-  bool Climbing() const override { return climbing; }
-  void Climb() override { climbing = true; }
-  void EndClimb() override { climbing = false; }
-};
-
-TEST(Contracts, a_climber_climbs_until_the_climb_ends) {
-  ClimberMock climber;
-  climber.Climb();
-  EXPECT_TRUE(climber.Climbing());
-  climber.EndClimb();
-  EXPECT_FALSE(climber.Climbing());
-}
-
-struct PlayerInputControllerMock : Orvalis::Game::Input::IPlayerInputController {
-  int spawns = 0;
-  Task<> InitPlayerInput(CancellationToken) override { return {}; }
-  Task<> SpawnPlayer(Engine::Transform*, bool, bool, CancellationToken) override {
-    ++spawns;
-    return {};
-  }
-  Task<> StopPlayerInput(CancellationToken) override { return {}; }
-};
-
-TEST(Contracts, a_player_input_controller_spawns_through_an_awaitable) {
-  PlayerInputControllerMock controller;
-  EXPECT_TRUE(controller.SpawnPlayer(nullptr, true, true, {}).IsCompleted());
-  EXPECT_EQ(controller.spawns, 1);
-}
-
-struct SpawnLocationMock : Orvalis::Scriptables::Spawn::ISpawnLocationData {
-  std::string icon = "kitchen_icon";
-  std::string name = "Kitchen";
-  const std::string& Icon() const override { return icon; }
-  const std::string& LocationName() const override { return name; }
-};
-
-TEST(Contracts, a_spawn_location_names_its_icon_sprite) {
-  SpawnLocationMock location;
-  EXPECT_EQ(location.Icon(), "kitchen_icon");
-  EXPECT_EQ(location.LocationName(), "Kitchen");
-}
-
-struct HintsServiceMock : Orvalis::Game::Hints::IHintsService {
-  int opened = 0;
-  Task<> OpenHintsView(CancellationToken) override {
-    ++opened;
-    return {};
-  }
-};
-
-TEST(Contracts, the_hints_service_opens_the_screen_through_an_awaitable) {
-  HintsServiceMock service;
-  EXPECT_TRUE(service.OpenHintsView({}).IsCompleted());
-  EXPECT_EQ(service.opened, 1);
-}
+static_assert(Implements<Game::IA::IEnemyAsset, Game::IA::EnemyDataAsset>);
 
 }  // namespace

@@ -129,14 +129,14 @@ struct EasterEggTest : FlowSceneTest {
     }
     return done();
   }
-  // Frames for about the given real time, for downloads that must not paint.
-  void StepForMilliseconds(int milliseconds) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    while (std::chrono::steady_clock::now() < until) {
-      Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+  // Frames until the server has answered `count` more requests than `before`, then a fixed number
+  // more, for downloads that must not paint: their answers have come by then.
+  bool StepUntilServed(int before, int count) {
+    const bool served = StepUntilReal([&] { return Server().Served() >= before + count; });
+    Step(kFramesAfterServed);
+    return served;
   }
+  static constexpr int kFramesAfterServed = 10;
   bool Painted(const std::string& material, const std::string& texture) {
     return Material(material)->MainTexture() != Texture(texture);
   }
@@ -202,7 +202,7 @@ TEST_F(EasterEggTest, an_unknown_name_shows_the_error_text_and_leaves_the_event_
   EXPECT_FALSE(achieved);
   EXPECT_EQ(settings->PlayerName(), "Nobody");
   EXPECT_EQ(Label(), "- ERROR -");
-  StepForMilliseconds(50);
+  Step(kFramesAfterServed);
   EXPECT_FALSE(Painted("materials/Wall.json", "textures/Wall.json"));
 }
 
@@ -285,7 +285,7 @@ TEST_F(EasterEggTest, a_failed_download_is_logged_and_paints_nothing) {
   Type("gone");
   EXPECT_EQ(Label(), "gone");
   ASSERT_TRUE(StepUntilReal([&] { return log.Text().find("HTTP error 404") != std::string::npos; })) << log.Text();
-  StepForMilliseconds(20);
+  Step(kFramesAfterServed);
   EXPECT_FALSE(Painted("materials/Wall.json", "textures/Wall.json"));
   EXPECT_FALSE(Painted("materials/Sign.json", "textures/Sign.json"));
   EXPECT_FALSE(At<Data::UpdateTexturesOnActivateEasterEgg>("Logo").ReadableTexture());
@@ -294,15 +294,21 @@ TEST_F(EasterEggTest, a_failed_download_is_logged_and_paints_nothing) {
 TEST_F(EasterEggTest, a_destroyed_painter_puts_the_original_texture_back_and_drops_its_download) {
   BuildLevel();
   Type("Orange");
-  ASSERT_TRUE(StepUntilReal([&] { return Painted("materials/Wall.json", "textures/Wall.json"); }));
+  ASSERT_TRUE(StepUntilReal([&] {
+    return Painted("materials/Wall.json", "textures/Wall.json") && Painted("materials/Sign.json", "textures/Sign.json") &&
+           Painted("materials/Plate.json", "textures/Plate.json");
+  }));
+  // The two other painters download too: once both are answered, the dropped one has had its chance.
+  const int beforeQuad = Server().Served();
   Type("QuadChannel");
   Engine::Destroy(Find("Logo"));
   Step();
   EXPECT_FALSE(Painted("materials/Wall.json", "textures/Wall.json"));
-  StepForMilliseconds(100);
+  ASSERT_TRUE(StepUntilServed(beforeQuad, 2));
   EXPECT_FALSE(Painted("materials/Wall.json", "textures/Wall.json"));
+  const int beforeOrange = Server().Served();
   Type("Orange");
-  StepForMilliseconds(50);
+  ASSERT_TRUE(StepUntilServed(beforeOrange, 2));
   EXPECT_FALSE(Painted("materials/Wall.json", "textures/Wall.json"));
 }
 

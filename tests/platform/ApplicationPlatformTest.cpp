@@ -12,10 +12,6 @@ namespace {
 
 struct ApplicationPlatformTest : SceneTest {
   TempLevel files;
-  ~ApplicationPlatformTest() override {
-    Application::SetPlatform(RuntimePlatform::LinuxPlayer);
-    Application::SetVersion("1.0");
-  }
 };
 
 TEST_F(ApplicationPlatformTest, a_level_names_the_platform_and_a_level_without_it_runs_as_linux) {

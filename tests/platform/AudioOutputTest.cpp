@@ -184,6 +184,32 @@ TEST_F(AudioOutputTest, a_clip_naming_a_file_lasts_the_files_length_over_its_pit
   EXPECT_EQ(Peak(output.Captured(), 0, static_cast<size_t>(0.27 * kRate)), 0.0f);
 }
 
+// The stopped sound's memory goes to the new one at once: the new play is still heard from its onset.
+TEST_F(AudioOutputTest, a_group_played_stopped_and_played_again_in_one_frame_is_heard_from_its_onset_twice) {
+  PcmSound click;  // 10 ms at full scale, then silence to one second
+  click.rate = kRate;
+  click.samples.assign(static_cast<size_t>(kRate) * 2, 0.0f);
+  std::fill(click.samples.begin(), click.samples.begin() + kRate / 100 * 2, 1.0f);
+  Write(level / "click.wav", EncodeWav16(click));
+  audio.AddSoundGroup(SoundGroupSettings{"Click", "", 1.0f, false, {{AudioClip::Create("click", 1.0f, "click.wav")}}});
+  audio.PlaySound("Click");
+  StepSeconds(0.5);
+  audio.StopAllOfSoundGroup("Click");
+  audio.PlaySound("Click");
+  StepSeconds(0.5);
+
+  std::vector<size_t> onsets;
+  bool loud = false;
+  for (size_t f = 0; f < output.Captured().Frames(); ++f) {
+    const bool now = output.Captured().samples[f * 2] > 0.5f;
+    if (now && !loud) onsets.push_back(f);
+    loud = now;
+  }
+  ASSERT_EQ(onsets.size(), 2u);
+  EXPECT_EQ(onsets[0], 0u);
+  EXPECT_EQ(onsets[1], 30u * kRate / 60);  // the 31st frame's first sample
+}
+
 TEST_F(AudioOutputTest, a_device_playing_the_output_leaves_the_capture_as_it_would_be_without_one) {
   Group("Tone");
   auto captureOf = [&](bool device) {

@@ -11,7 +11,6 @@ namespace {
 
 struct CameraTest : SceneTest {
   CameraTest() { Display::SetSize(800, 600); }
-  ~CameraTest() override { Display::SetSize(Display::DefaultWidth, Display::DefaultHeight); }
   Camera& camera = Add<Camera>();
 };
 

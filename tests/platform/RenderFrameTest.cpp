@@ -26,16 +26,11 @@ constexpr Color kGreen{0, 1, 0, 1};
 struct RenderFrameTest : OffscreenRenderTest {
   void SetUp() override {
     OffscreenRenderTest::SetUp();
-    RenderSettings::Reset();
     camera = &Create("Camera").AddComponent<Camera>();
     camera->SetClearFlags(CameraClearFlags::SolidColor);
     camera->SetBackgroundColor(kBlue);
     // Light along +z: the box's face towards the camera is fully lit.
     sun = &Create("Sun").AddComponent<Light>();
-  }
-  void TearDown() override {
-    RenderSettings::Reset();
-    OffscreenRenderTest::TearDown();
   }
 
   // A unit box whose near face is 4.5 m before the camera.

@@ -369,5 +369,20 @@ TEST_F(TweenTest, a_tween_whose_target_is_destroyed_is_killed_without_touching_i
   EXPECT_EQ(tweens.ActiveCount(), 0u);
 }
 
+// A destroyed object's memory may already hold another: only the live target is a tween's target.
+TEST_F(TweenTest, a_destroyed_target_is_no_longer_the_target_of_its_tweens) {
+  GameObject& lamp = Create("Lamp");
+  Dimmer& dimmer = lamp.AddComponent<Dimmer>();
+  auto dim = dimmer.Dim();
+  ASSERT_TRUE(dim->HasTarget(dimmer));
+  const Object* address = &dimmer;
+  DestroyImmediate(dimmer);
+  EXPECT_FALSE(dim->HasTarget(*address));
+  EXPECT_FALSE(IsTweening(*address));
+  EXPECT_EQ(KillTweensOf(*address), 0);
+  Advance(0.1f);
+  EXPECT_FALSE(dim->IsActive());  // killed by the system, without touching its target
+}
+
 }  // namespace
 }  // namespace Engine::Testing

@@ -153,6 +153,26 @@ TEST(WebImageRequestTest, a_step_never_waits_for_the_transfer) {
   EXPECT_EQ(request->GetResult(), Result::ConnectionError);
 }
 
+// The response has arrived once its status is known: its decode is then queued on the worker.
+TEST(WebImageRequestTest, a_request_dropped_while_its_image_decodes_stays_in_progress_and_the_next_is_decoded) {
+  for (int i = 0; i < 3; ++i) {
+    auto dropped = WebImageRequest::Get(Server().Url("/logo.png"));
+    dropped->Send();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (dropped->ResponseCode() == 0 && !dropped->IsDone() && std::chrono::steady_clock::now() < deadline) {
+      dropped->Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(dropped->ResponseCode(), 200);
+    ASSERT_FALSE(dropped->IsDone());
+    dropped->Dispose();
+    EXPECT_FALSE(dropped->Step());
+    EXPECT_EQ(dropped->GetResult(), Result::InProgress);
+  }
+  auto next = Fetch(Server().Url("/logo.png"));
+  EXPECT_EQ(next->GetResult(), Result::Success) << next->Error();
+}
+
 std::uint32_t Crc32(const std::string& bytes) {
   std::uint32_t crc = 0xFFFFFFFFu;
   for (const unsigned char c : bytes) {

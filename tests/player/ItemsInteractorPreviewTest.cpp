@@ -20,7 +20,6 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Display.h"
 #include "platform/ui/Image.h"
 #include "player/HUD.h"
 #include "player/InteractableHUD.h"
@@ -112,7 +111,6 @@ struct ItemsInteractorPreviewTest : Engine::Testing::SceneTest {
   std::vector<Engine::Subscription> subscriptions;
 
   void SetUp() override {
-    Engine::Display::SetSize(1920, 1080);
     settings.SetInteractionPreview(true);
     player.canMove = player.canLook = true;
     player.camera = &camera;

@@ -100,10 +100,6 @@ struct MenusScene : Testing::ScreensSceneTest {
     Build(Menus());
     Step();
   }
-  void TearDown() override {
-    Testing::ScreensSceneTest::TearDown();
-    Engine::Application::SetVersion("1.0");
-  }
 };
 
 class MenusTest : public MenusScene {

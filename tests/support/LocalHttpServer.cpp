@@ -109,6 +109,7 @@ void LocalHttpServer::Answer(int connection) {
   SendAll(connection, head, stopping);
   SendAll(connection, route.body, stopping);
   shutdown(connection, SHUT_WR);
+  ++served;
 }
 
 }  // namespace Engine::Testing

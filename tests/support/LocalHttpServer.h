@@ -50,6 +50,9 @@ class LocalHttpServer {
   std::string Url(const std::string& path) const;
   // Requests read so far (whatever their path).
   int Requests() const { return requests.load(); }
+  // Requests whose whole answer has been sent: what a test waits on before it looks for an effect
+  // that must not come.
+  int Served() const { return served.load(); }
 
  private:
   void Serve();
@@ -60,6 +63,7 @@ class LocalHttpServer {
   int port = 0;
   std::atomic<bool> stopping{false};
   std::atomic<int> requests{0};
+  std::atomic<int> served{0};
   std::thread thread;
 };
 

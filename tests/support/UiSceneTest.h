@@ -24,12 +24,6 @@ class UiSceneTest : public SceneTest {
     glm::vec2 position{0.0f};
   };
 
-  UiSceneTest() { Display::SetSize(1920, 1080); }
-  void TearDown() override {
-    SceneTest::TearDown();
-    Display::SetSize(1920, 1080);
-  }
-
   EventSystem& AddEventSystem() { return Create("EventSystem").AddComponent<EventSystem>(); }
 
   Canvas& AddCanvas(std::string name = "Canvas", int sortingOrder = 0) {

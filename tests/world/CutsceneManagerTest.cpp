@@ -192,7 +192,6 @@ TEST_F(CutsceneManagerTest, the_cutscenes_sky_stays_while_it_is_kept_and_the_fog
   manager.StopCutscene("Night");
   EXPECT_EQ(RenderSettings::Skybox(), nullptr);
   EXPECT_FLOAT_EQ(RenderSettings::AmbientLight().b, 0.3f);
-  RenderSettings::Reset();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "ai/animation/IEnemyAnimator.h"
 #include "ai/senses/ITarget.h"
 #include "core/utils/ITimeAdapter.h"
+#include "core/utils/Milliseconds.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/di/Resolver.h"
@@ -61,7 +62,7 @@ Engine::Task<> EnemyFollowPlayerBehaviour::StartFollowingPlayer(Engine::Cancella
   // A loop of an earlier begin that is still waiting sees another generation and ends.
   const unsigned generation = ++loopGeneration;
   updatingPlayerPosition = true;
-  const int interval = static_cast<int>(std::lround(secondsBetweenFollowingChecking * 1000.0f));
+  const int interval = Utils::Milliseconds(secondsBetweenFollowingChecking);
   while (FollowingPlayer() && generation == loopGeneration) {
     auto* agent = GetComponent<Engine::NavMeshAgent>();
     const bool onLink = agent && agent->IsOnOffMeshLink();

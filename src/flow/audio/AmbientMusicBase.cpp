@@ -5,6 +5,7 @@
 #include "core/services/IEnemiesStarter.h"
 #include "core/services/IGameRestarter.h"
 #include "core/utils/ITimeAdapter.h"
+#include "core/utils/Milliseconds.h"
 #include "flow/audio/IMusicController.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Random.h"
@@ -59,7 +60,7 @@ void AmbientMusicBase::StartLoop() { AmbientLoop(++loopGeneration).Forget(); }
 Engine::Task<> AmbientMusicBase::WaitOrStop(int seconds, std::shared_ptr<StopSignal> signal) {
   try {
     const Engine::CancellationToken token = signal->waits.Token();
-    co_await timeAdapter->Delay(seconds * 1000, token);
+    co_await timeAdapter->Delay(Utils::Milliseconds(seconds), token);
   } catch (const Engine::OperationCanceled&) {
     // The stop signal ended the wait.
   }

@@ -1,11 +1,14 @@
 #pragma once
-// One audio zone found at the start of a game, as the audio zones controller lists them.
+// One audio zone found at the start of a game, as the audio zones controller lists them; null once
+// the zone is destroyed (its scene unloaded).
+#include "platform/core/Ref.h"
+
 namespace Orvalis::Game::Audio {
 
 class IAudioZone;
 
 struct AudioZoneStatus {
-  IAudioZone* zone = nullptr;
+  Engine::Ref<IAudioZone> zone;
   bool isActive = false;
 };
 

@@ -50,11 +50,13 @@ void AudioZonesController::EnterZone(IAudioZone* zone) {
   if (!zone) return;
   const IAudioZone* playingZone = nullptr;
   if (currentAmbientSound) {
-    for (const AudioZoneStatus& status : zonesStatus)
-      if (status.zone && status.zone->AmbientSound() == currentAmbientSound->SoundName()) {
-        playingZone = status.zone;
+    for (const AudioZoneStatus& status : zonesStatus) {
+      const IAudioZone* listed = status.zone.Get();
+      if (listed && listed->AmbientSound() == currentAmbientSound->SoundName()) {
+        playingZone = listed;
         break;
       }
+    }
     if (!playingZone) currentAmbientSound.reset();
   }
   if (!playingZone || zone->AmbientSound() != playingZone->AmbientSound())
@@ -66,13 +68,14 @@ void AudioZonesController::EnterZone(IAudioZone* zone) {
 
 void AudioZonesController::SwitchReverb(IAudioZone& zone) {
   Engine::AudioReverbZone* reverb = zone.ReverbZone();
+  Engine::AudioReverbZone* current = currentReverbZone.Get();
   if (!zone.ReverbActivated()) {
-    if (currentReverbZone) currentReverbZone->SetEnabled(false);  // stays recorded as current
+    if (current) current->SetEnabled(false);  // stays recorded as current
     return;
   }
   if (!reverb) return;
   reverb->SetEnabled(true);
-  if (currentReverbZone && currentReverbZone != reverb) currentReverbZone->SetEnabled(false);
+  if (current && current != reverb) current->SetEnabled(false);
   currentReverbZone = reverb;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/async/Task.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
+#include "platform/core/Ref.h"
 
 namespace Engine {
 template <class T>
@@ -47,7 +48,7 @@ class AudioZonesController final : public Engine::Component, public IAudioZonesC
   const std::vector<AudioZoneStatus>& ZonesStatus() const { return zonesStatus; }
   // The play that started the ambient sound; null before any.
   const std::shared_ptr<MasterAudioItemResult>& CurrentAmbientSound() const { return currentAmbientSound; }
-  Engine::AudioReverbZone* CurrentReverbZone() const { return currentReverbZone; }
+  Engine::AudioReverbZone* CurrentReverbZone() const { return currentReverbZone.Get(); }
   bool DoingTransition() const { return doingTransition; }
 
  private:
@@ -62,7 +63,7 @@ class AudioZonesController final : public Engine::Component, public IAudioZonesC
   std::vector<AudioZoneStatus> zonesStatus;
   IAudioProvider* audioProvider = nullptr;  // injected
   std::shared_ptr<MasterAudioItemResult> currentAmbientSound;
-  Engine::AudioReverbZone* currentReverbZone = nullptr;
+  Engine::Ref<Engine::AudioReverbZone> currentReverbZone;
   std::unique_ptr<Engine::CancellationTokenSource> transitionCancellationToken;
   Utils::ITimeAdapter* timeAdapter = nullptr;   // injected
   IGameRestarter* gameRestarter = nullptr;      // injected

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/services/INoiseManager.h"
+#include "flow/noise/NoiseAtObject.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Transform.h"
 #include "platform/di/Resolver.h"
@@ -22,9 +23,7 @@ void DoNoiseOnPlayerTriggerEnter::OnTriggerEnter(Engine::Collider& other) {
     Engine::Debug::LogWarning(fmt::format("{}: 'objectThatDoesNoise' is not set; no noise is made", Name()));
     return;
   }
-  Engine::GameObject* source = objectThatDoesNoise.Get();
-  if (!source || !source->ActiveInHierarchy()) return;
-  noiseManager->AddNoise(source->transform().Position(), noiseIntensity);
+  MakeNoiseAtObject(*noiseManager, objectThatDoesNoise.Get(), noiseIntensity);
 }
 
 void DoNoiseOnPlayerTriggerEnter::Reflect(Engine::TypeBuilder<DoNoiseOnPlayerTriggerEnter>& t) {

@@ -1,6 +1,7 @@
 #include "flow/noise/DoNoiseOnTriggerEnter.h"
 
 #include "core/services/INoiseManager.h"
+#include "flow/noise/NoiseAtObject.h"
 #include "platform/core/Transform.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
@@ -13,9 +14,8 @@ void DoNoiseOnTriggerEnter::OnTriggerEnter(Engine::Collider&) {
   if (done) return;
   if (doOnce) done = true;
   // An authored object that has been destroyed makes no noise; only an unset one falls back.
-  Engine::GameObject* source = objectThatDoesNoise.WasSet() ? objectThatDoesNoise.Get() : &gameObject();
-  if (!source || !source->ActiveInHierarchy()) return;
-  noiseManager->AddNoise(source->transform().Position(), noiseIntensity);
+  MakeNoiseAtObject(*noiseManager, objectThatDoesNoise.WasSet() ? objectThatDoesNoise.Get() : &gameObject(),
+                    noiseIntensity);
 }
 
 void DoNoiseOnTriggerEnter::Reflect(Engine::TypeBuilder<DoNoiseOnTriggerEnter>& t) {

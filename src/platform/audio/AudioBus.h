@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/audio/VolumeRamp.h"
+
 namespace Engine {
 
 template <class T>
@@ -28,7 +30,7 @@ class AudioBus {
   const std::string& Name() const { return settings.name; }
   // As level data set it: what a faded bus is restored to.
   float ConfiguredVolume() const { return settings.volume; }
-  float Volume() const { return volume; }
+  float Volume() const { return ramp.Volume(); }
   void SetVolume(float value);
   void FadeToVolume(float target, float seconds);
   bool IsPaused() const { return paused; }
@@ -44,9 +46,7 @@ class AudioBus {
 
  private:
   AudioBusSettings settings;
-  float volume = 1.0f;
-  float fadeFrom = 1.0f, fadeTo = 1.0f, fadeDuration = 0.0f, fadeElapsed = 0.0f;
-  bool fading = false;
+  VolumeRamp ramp;
   bool paused = false;
   bool muted = false;
 };

@@ -219,6 +219,7 @@ std::shared_ptr<SoundVariation> AudioSystem::Play(std::string_view groupName, So
   if (!(delay >= 0.0f)) delay = 0.0f;
   auto sound = std::make_shared<SoundVariation>();
   sound->system = this;
+  sound->serial = NextPlaySerial();
   sound->group = group;
   sound->clip = take.clip;
   sound->variationIndex = index;
@@ -229,7 +230,7 @@ std::shared_ptr<SoundVariation> AudioSystem::Play(std::string_view groupName, So
   sound->delayLeft = static_cast<double>(take.delay) + delay;
   sound->length = group->Loop() ? std::numeric_limits<double>::infinity()
                                 : static_cast<double>(take.clip->Length()) / sound->pitch;
-  sound->volume = take.volume * volume;
+  sound->ramp = VolumeRamp(take.volume * volume);
   playing.push_back(sound);
   return sound;
 }

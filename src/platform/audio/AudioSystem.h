@@ -7,6 +7,7 @@
 // Configuration comes from the level manifest's "audio" section (see levels/README.md) or from
 // code (AddBus, AddSoundGroup, AddPlaylist). Plays with an empty name answer null silently; an
 // unknown group is reported and answers null.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -127,6 +128,9 @@ class AudioSystem final : public FrameSystem {
   // Sounds that are playing (waiting out a delay included), in play order.
   const std::vector<std::shared_ptr<SoundVariation>>& PlayingSounds() const { return playing; }
   size_t PlayingCount(std::string_view group = {}) const;
+  // A number that no sound or song played before in this system had: what the sound output keys
+  // its voices by, since a stopped sound's memory is reused at once by the next one.
+  uint64_t NextPlaySerial() { return nextPlaySerial++; }
 
  private:
   friend class PlaylistController;
@@ -153,6 +157,7 @@ class AudioSystem final : public FrameSystem {
   float masterVolume = 1.0f;
   float playlistMasterVolume = 1.0f;
   bool pausedEverything = false;
+  uint64_t nextPlaySerial = 1;
 };
 
 }  // namespace Engine

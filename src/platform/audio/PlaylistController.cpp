@@ -112,6 +112,7 @@ PlaylistController::Voice PlaylistController::MakeVoice(int index, float fadeIn)
   const PlaylistSong& song = playlist.songs[static_cast<size_t>(index)];
   Voice v;
   v.index = index;
+  if (AudioSystem* audio = AudioSystem::Find()) v.serial = audio->NextPlaySerial();
   v.name = song.SongName();
   v.length = song.clip ? song.clip->Length() : 0.0;
   v.clip = song.clip;

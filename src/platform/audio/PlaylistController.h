@@ -5,6 +5,7 @@
 // package's list of controllers). With `startPlaylistName` set it starts that playlist when it
 // starts. Unknown playlist names are reported and change nothing. What is heard goes on the log:
 // the playlist and song whenever either changes, and when the music stops.
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -53,6 +54,9 @@ class PlaylistController final : public Component {
   const AudioClip* CurrentSongClip() const { return playing ? current.clip.get() : nullptr; }
   const AudioClip* OutgoingSongClip() const { return outgoing ? outgoing->clip.get() : nullptr; }
   double OutgoingSongTime() const { return outgoing ? outgoing->elapsed : 0.0; }
+  // Each start of a song (a restart too) is a new serial of the audio system's; 0 when none plays.
+  uint64_t CurrentSongSerial() const { return playing ? current.serial : 0; }
+  uint64_t OutgoingSongSerial() const { return outgoing ? outgoing->serial : 0; }
 
   void Advance(float unscaledDelta);
 
@@ -66,6 +70,7 @@ class PlaylistController final : public Component {
  private:
   struct Voice {
     int index = 0;
+    uint64_t serial = 0;
     std::string name;  // its own copy: a changed playlist leaves a fading song its identity
     std::shared_ptr<AudioClip> clip;
     double length = 0.0;

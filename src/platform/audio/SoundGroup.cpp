@@ -64,26 +64,12 @@ SoundGroup::SoundGroup(SoundGroupSettings s, std::string_view label) : settings(
     for (auto& v : settings.variations) v.weight = 1.0f;
     totalWeight = static_cast<float>(settings.variations.size());
   }
-  volume = fadeFrom = fadeTo = settings.volume;
+  ramp = VolumeRamp(settings.volume);
 }
 
-void SoundGroup::SetVolume(float value) {
-  fading = false;
-  volume = std::max(0.0f, value);
-}
+void SoundGroup::SetVolume(float value) { ramp.Set(value); }
 
-void SoundGroup::FadeToVolume(float target, float seconds) {
-  target = std::max(0.0f, target);
-  if (!(seconds > 0.0f)) {
-    SetVolume(target);
-    return;
-  }
-  fadeFrom = volume;
-  fadeTo = target;
-  fadeDuration = seconds;
-  fadeElapsed = 0.0f;
-  fading = true;
-}
+void SoundGroup::FadeToVolume(float target, float seconds) { ramp.FadeTo(target, seconds); }
 
 int SoundGroup::PickVariation() const {
   const auto& vs = settings.variations;
@@ -101,12 +87,6 @@ int SoundGroup::PickVariation() const {
   return lastWeighted;  // r == total
 }
 
-void SoundGroup::Advance(float delta) {
-  if (!fading) return;
-  fadeElapsed += delta;
-  const float t = std::min(1.0f, fadeElapsed / fadeDuration);
-  volume = fadeFrom + (fadeTo - fadeFrom) * t;
-  if (t >= 1.0f) fading = false;
-}
+void SoundGroup::Advance(float delta) { ramp.Advance(delta); }
 
 }  // namespace Engine

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/VolumeRamp.h"
 
 namespace Engine {
 
@@ -50,7 +51,7 @@ class SoundGroup {
   const std::vector<SoundVariationSettings>& Variations() const { return settings.variations; }
   // The configured master volume and the current one (fades move the current one).
   float ConfiguredVolume() const { return settings.volume; }
-  float Volume() const { return volume; }
+  float Volume() const { return ramp.Volume(); }
   void SetVolume(float value);
   void FadeToVolume(float target, float seconds);
 
@@ -63,9 +64,7 @@ class SoundGroup {
  private:
   SoundGroupSettings settings;
   float totalWeight = 0.0f;
-  float volume = 1.0f;
-  float fadeFrom = 1.0f, fadeTo = 1.0f, fadeDuration = 0.0f, fadeElapsed = 0.0f;
-  bool fading = false;
+  VolumeRamp ramp;
 };
 
 }  // namespace Engine

@@ -17,28 +17,16 @@ glm::vec3 SoundVariation::Position() const {
 
 float SoundVariation::EffectiveVolume() const {
   if (!playing || IsWaiting()) return 0.0f;
-  float v = volume * group->Volume() * system->MasterVolume();
+  float v = ramp.Volume() * group->Volume() * system->MasterVolume();
   if (AudioBus* bus = system->GetBus(group->BusName())) v *= bus->EffectiveVolume();
   return v;
 }
 
-void SoundVariation::SetVolume(float value) {
-  fading = false;
-  volume = std::max(0.0f, value);
-}
+void SoundVariation::SetVolume(float value) { ramp.Set(value); }
 
 void SoundVariation::FadeToVolume(float target, float seconds) {
-  target = std::max(0.0f, target);
   stopAfterFade = false;
-  if (!(seconds > 0.0f)) {
-    SetVolume(target);
-    return;
-  }
-  fadeFrom = volume;
-  fadeTo = target;
-  fadeDuration = seconds;
-  fadeElapsed = 0.0f;
-  fading = true;
+  ramp.FadeTo(target, seconds);
 }
 
 void SoundVariation::FadeOutNow(float seconds) {
@@ -69,15 +57,7 @@ void SoundVariation::Advance(float delta) {
     if (delayLeft > 0.0) return;
   }
   elapsed += step;
-  if (fading) {
-    fadeElapsed += delta;
-    const float t = std::min(1.0f, fadeElapsed / fadeDuration);
-    volume = fadeFrom + (fadeTo - fadeFrom) * t;
-    if (t >= 1.0f) {
-      fading = false;
-      if (stopAfterFade) playing = false;
-    }
-  }
+  if (ramp.Advance(delta) && stopAfterFade) playing = false;
   constexpr double kEpsilon = 1e-5;  // frame deltas sum with float error
   if (elapsed + kEpsilon >= length) playing = false;
 }

@@ -3,11 +3,13 @@
 // lasts its clip's length divided by its pitch (a looping group's sound lasts until stopped), on
 // game time. A 3D sound has a position; one that follows a transform moves with it and stops
 // when the transform is destroyed. The handle stays readable after the sound has ended.
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include <glm/glm.hpp>
 
+#include "platform/audio/VolumeRamp.h"
 #include "platform/core/Ref.h"
 
 namespace Engine {
@@ -22,6 +24,8 @@ class SoundVariation {
  public:
   enum class Placement { TwoD, AtPosition, AtTransform, FollowingTransform };
 
+  // Its own among every sound and song of its audio system: a new play is a new serial.
+  uint64_t Serial() const { return serial; }
   bool IsPlaying() const { return playing; }
   // Still waiting out its delay.
   bool IsWaiting() const { return playing && delayLeft > 0.0; }
@@ -41,13 +45,13 @@ class SoundVariation {
 
   // Its own volume (take volume times the requested fraction, then faded), and what reaches the
   // listener after group, bus, master and mute.
-  float Volume() const { return volume; }
+  float Volume() const { return ramp.Volume(); }
   float EffectiveVolume() const;
   void SetVolume(float value);
   void FadeToVolume(float target, float seconds);
   // Fades to 0 over the time, then stops.
   void FadeOutNow(float seconds);
-  bool IsFading() const { return fading; }
+  bool IsFading() const { return ramp.Fading(); }
   void Stop();
 
   // Variations play without a scene audio source in this model.
@@ -58,6 +62,7 @@ class SoundVariation {
   void Advance(float delta);
 
   AudioSystem* system = nullptr;
+  uint64_t serial = 0;
   SoundGroup* group = nullptr;
   std::shared_ptr<AudioClip> clip;
   int variationIndex = -1;
@@ -68,9 +73,7 @@ class SoundVariation {
   double delayLeft = 0.0;
   double length = 0.0;
   double elapsed = 0.0;
-  float volume = 1.0f;
-  float fadeFrom = 0.0f, fadeTo = 0.0f, fadeDuration = 0.0f, fadeElapsed = 0.0f;
-  bool fading = false;
+  VolumeRamp ramp;
   bool stopAfterFade = false;
   bool playing = true;
 };

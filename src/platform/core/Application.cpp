@@ -4,6 +4,7 @@
 
 #include "platform/core/Debug.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/RuntimeContext.h"
 #include "platform/level/LevelContext.h"
 #include "platform/level/LevelManifest.h"
 #include "platform/web/WebBrowser.h"
@@ -12,14 +13,6 @@ namespace Engine {
 namespace {
 constexpr const char* DefaultVersion = "1.0";
 
-std::string& VersionText() {
-  static std::string version = DefaultVersion;
-  return version;
-}
-RuntimePlatform& CurrentPlatform() {
-  static RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
-  return platform;
-}
 EngineSettings& S() { return Runtime::Current().Settings(); }
 
 // The level's "version" names the build the player runs; a level without one runs as 1.0.
@@ -42,10 +35,10 @@ int Application::TargetFrameRate() { return S().targetFrameRate; }
 void Application::SetTargetFrameRate(int fps) { S().targetFrameRate = fps; }
 void Application::Quit() { Runtime::Current().RequestQuit(); }
 bool Application::IsQuitRequested() { return Runtime::Current().QuitRequested(); }
-std::string Application::Version() { return VersionText(); }
-void Application::SetVersion(std::string version) { VersionText() = std::move(version); }
-RuntimePlatform Application::Platform() { return CurrentPlatform(); }
-void Application::SetPlatform(RuntimePlatform platform) { CurrentPlatform() = platform; }
+std::string Application::Version() { return RuntimeContext::Current().version; }
+void Application::SetVersion(std::string version) { RuntimeContext::Current().version = std::move(version); }
+RuntimePlatform Application::Platform() { return RuntimeContext::Current().platform; }
+void Application::SetPlatform(RuntimePlatform platform) { RuntimeContext::Current().platform = platform; }
 bool Application::OpenURL(std::string_view address) { return WebBrowser::OpenURL(address); }
 
 int QualitySettings::VSyncCount() { return S().vSyncCount; }

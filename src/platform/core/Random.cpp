@@ -2,41 +2,11 @@
 
 #include <cmath>
 
+#include "platform/core/RuntimeContext.h"
+
 namespace Engine {
 namespace {
-// xoshiro256** seeded through splitmix64: small, fast and fully specified.
-struct Generator {
-  uint64_t s[4];
-  void Seed(uint64_t seed) {
-    for (auto& word : s) {
-      seed += 0x9E3779B97F4A7C15ull;
-      uint64_t z = seed;
-      z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-      z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-      word = z ^ (z >> 31);
-    }
-  }
-  static uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
-  uint64_t Next() {
-    const uint64_t result = Rotl(s[1] * 5, 7) * 9;
-    const uint64_t t = s[1] << 17;
-    s[2] ^= s[0];
-    s[3] ^= s[1];
-    s[1] ^= s[2];
-    s[0] ^= s[3];
-    s[2] ^= t;
-    s[3] = Rotl(s[3], 45);
-    return result;
-  }
-};
-Generator& Gen() {
-  static Generator g = [] {
-    Generator x{};
-    x.Seed(0x5EEDull);
-    return x;
-  }();
-  return g;
-}
+RandomGenerator& Gen() { return RuntimeContext::Current().random; }
 }  // namespace
 
 void Random::InitState(uint64_t seed) { Gen().Seed(seed); }

@@ -10,6 +10,7 @@
 #include "platform/core/CallbackGuard.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/RuntimeContext.h"
 #include "platform/core/Transform.h"
 
 namespace Engine {
@@ -40,6 +41,7 @@ Runtime::Runtime(RuntimeOptions opts) : options(opts) {
   current = this;
   time.fixedDeltaTime = options.fixedDelta;
   Time::Install(&time);
+  RuntimeContext::Begin();
   scheduler = std::make_unique<FrameScheduler>(time);
   FrameScheduler::Install(scheduler.get());
   dontDestroyScene = std::make_unique<Scene>("DontDestroyOnLoad", -1, nextSceneHandle++);
@@ -51,6 +53,7 @@ Runtime::~Runtime() {
   Shutdown();
   FrameScheduler::Install(nullptr);
   Time::Install(nullptr);
+  RuntimeContext::End();
   current = nullptr;
 }
 

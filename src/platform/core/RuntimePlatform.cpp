@@ -64,19 +64,14 @@ std::optional<RuntimePlatform> RuntimePlatformFromName(std::string_view name) {
   return std::nullopt;
 }
 
-BRASK_REGISTER_ENUM(RuntimePlatform, {{"OSXEditor", RuntimePlatform::OSXEditor},
-                                      {"OSXPlayer", RuntimePlatform::OSXPlayer},
-                                      {"WindowsPlayer", RuntimePlatform::WindowsPlayer},
-                                      {"WindowsEditor", RuntimePlatform::WindowsEditor},
-                                      {"IPhonePlayer", RuntimePlatform::IPhonePlayer},
-                                      {"Android", RuntimePlatform::Android},
-                                      {"LinuxPlayer", RuntimePlatform::LinuxPlayer},
-                                      {"LinuxEditor", RuntimePlatform::LinuxEditor},
-                                      {"WebGLPlayer", RuntimePlatform::WebGLPlayer},
-                                      {"PS4", RuntimePlatform::PS4},
-                                      {"XboxOne", RuntimePlatform::XboxOne},
-                                      {"tvOS", RuntimePlatform::tvOS},
-                                      {"Switch", RuntimePlatform::Switch},
-                                      {"PS5", RuntimePlatform::PS5}});
+// Level data names the platforms as the table above does.
+[[maybe_unused]] const bool platformEnumRegistered = [] {
+  EnumInfo info;
+  info.name = "RuntimePlatform";
+  info.type = typeid(RuntimePlatform);
+  for (const auto& [name, value] : kPlatforms) info.values.emplace_back(std::string(name), static_cast<int64_t>(value));
+  TypeRegistry::Instance().AddEnum(std::move(info));
+  return true;
+}();
 
 }  // namespace Engine

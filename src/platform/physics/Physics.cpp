@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "platform/core/Debug.h"
+#include "platform/core/RuntimeContext.h"
 #include "platform/physics/PhysicsInternal.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/reflection/Reflection.h"
@@ -18,7 +19,11 @@ using namespace PhysicsInternal;
 namespace {
 PhysicsWorld* World() {
   PhysicsWorld* world = PhysicsWorld::Current();
-  static bool reported = false;
+  // Once per run: the flag lives in the runtime's context.
+  struct Reported {
+    bool value = false;
+  };
+  bool& reported = RuntimeContext::Current().Get<Reported>().value;
   if (!world && !reported) {
     reported = true;
     Debug::LogError("Physics: no PhysicsWorld is running; queries hit nothing");

@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/RuntimeContext.h"
 
 namespace Engine {
 namespace {
@@ -14,10 +15,7 @@ struct State {
   Gizmos::Sink sink;
 };
 
-State& Current() {
-  static State state;
-  return state;
-}
+State& Current() { return RuntimeContext::Current().Get<State>(); }
 
 void Draw(GizmoShape::Kind kind, glm::vec3 center, glm::vec3 size) {
   State& state = Current();

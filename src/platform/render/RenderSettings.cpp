@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Debug.h"
+#include "platform/core/RuntimeContext.h"
 #include "platform/level/LevelContext.h"
 #include "platform/level/LevelManifest.h"
 #include "platform/reflection/FieldCodec.h"
@@ -21,30 +22,23 @@ BRASK_REGISTER_ENUM(FogMode, {{"Linear", FogMode::Linear},
                               {"Exponential", FogMode::Exponential},
                               {"ExponentialSquared", FogMode::ExponentialSquared}});
 
-void RenderSettings::Reset() {
-  fog = false;
-  fogMode = Engine::FogMode::ExponentialSquared;
-  fogColor = Color(0.5f, 0.5f, 0.5f, 1.0f);
-  fogDensity = 0.01f;
-  fogStartDistance = 0.0f;
-  fogEndDistance = 300.0f;
-  ambientLight = Color(0.212f, 0.227f, 0.259f, 1.0f);
-  skyColor = Color(0.19f, 0.30f, 0.47f, 1.0f);
-  skybox.reset();
-}
+RenderSettings::State& RenderSettings::Values() { return RuntimeContext::Current().Get<State>(); }
+
+void RenderSettings::Reset() { Values() = State{}; }
 
 float RenderSettings::FogFactor(float distance) {
-  if (!fog) return 1.0f;
+  const State& v = Values();
+  if (!v.fog) return 1.0f;
   float f = 1.0f;
-  switch (fogMode) {
+  switch (v.fogMode) {
     case Engine::FogMode::Linear: {
-      const float span = fogEndDistance - fogStartDistance;
-      f = span > 0.0f ? (fogEndDistance - distance) / span : (distance < fogEndDistance ? 1.0f : 0.0f);
+      const float span = v.fogEndDistance - v.fogStartDistance;
+      f = span > 0.0f ? (v.fogEndDistance - distance) / span : (distance < v.fogEndDistance ? 1.0f : 0.0f);
       break;
     }
-    case Engine::FogMode::Exponential: f = std::exp(-fogDensity * distance); break;
+    case Engine::FogMode::Exponential: f = std::exp(-v.fogDensity * distance); break;
     case Engine::FogMode::ExponentialSquared: {
-      const float d = fogDensity * distance;
+      const float d = v.fogDensity * distance;
       f = std::exp(-d * d);
       break;
     }

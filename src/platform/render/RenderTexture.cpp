@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "platform/core/Debug.h"
+#include "platform/core/RuntimeContext.h"
 
 namespace Engine {
 namespace {
@@ -15,10 +16,7 @@ struct TargetState {
   std::shared_ptr<RenderTexture> active;
 };
 
-TargetState& State() {
-  static TargetState state;
-  return state;
-}
+TargetState& State() { return RuntimeContext::Current().Get<TargetState>(); }
 
 PixelBuffer::Storage StorageOf(RenderTextureFormat format) {
   return format == RenderTextureFormat::ARGBFloat ? PixelBuffer::Storage::Floats : PixelBuffer::Storage::Bytes;

@@ -58,7 +58,7 @@ Tween& Tween::SetRelative(bool value) {
 
 Tween& Tween::SetTarget(Object& object) {
   target = Ref<Object>(object);
-  targetKey = &object;
+  targetSet = true;
   return *this;
 }
 

@@ -78,7 +78,11 @@ class Tween : public std::enable_shared_from_this<Tween> {
   LoopType GetLoopType() const { return loopType; }
   // The target while it lives; null when none was set or it has been destroyed.
   Object* Target() const { return target.Get(); }
-  bool HasTarget(const Object& object) const { return targetKey == &object; }
+  // Whether `object` is the live target: a destroyed target's memory may hold another object by now.
+  bool HasTarget(const Object& object) const {
+    const Object* live = target.Get();
+    return live && live == &object;
+  }
 
   // Hands a newly made tween to the current runtime's TweenSystem (the factories of the tween
   // kinds call it); throws std::logic_error when that runtime has no TweenSystem.
@@ -136,7 +140,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
 
   float EaseAt(float t) const;
   double FullDuration() const;
-  bool HasDeadTarget() const { return targetKey && !target.Get(); }
+  bool HasDeadTarget() const { return targetSet && !target.Get(); }
   // Advances a root tween by one frame's delta (already chosen: scaled or unscaled).
   void Advance(float frameDelta);
   // Moves forward to `time` (seconds since the first loop began) and raises the callbacks.
@@ -164,7 +168,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   float overshootOrAmplitude = kDefaultOvershoot;
   float period = 0.0f;
   Sequence* parent = nullptr;
-  const Object* targetKey = nullptr;
+  bool targetSet = false;
   std::unique_ptr<AnimationCurve> curve;
   Ref<Object> target;
 

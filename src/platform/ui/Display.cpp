@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/core/Debug.h"
+#include "platform/core/RuntimeContext.h"
 
 namespace Engine {
 namespace {
@@ -11,10 +12,7 @@ struct DisplayState {
   int height = Display::DefaultHeight;
   Event<> resized;
 };
-DisplayState& State() {
-  static DisplayState state;
-  return state;
-}
+DisplayState& State() { return RuntimeContext::Current().Get<DisplayState>(); }
 }  // namespace
 
 int Display::Width() { return State().width; }

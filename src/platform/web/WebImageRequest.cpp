@@ -112,9 +112,10 @@ void WebImageRequest::Send() {
 }
 
 bool WebImageRequest::Step() {
-  if (decoding.valid()) {
-    if (decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-    DecodedImage image = MakeTexture(decoding.get());
+  if (decoding) {
+    if (!decoding->Ready()) return false;
+    DecodedImage image = MakeTexture(decoding->Take());
+    decoding.reset();
     if (!image.texture) Finish(Result::DataProcessingError, std::move(image.error));
     else {
       texture = std::move(image.texture);
@@ -154,18 +155,16 @@ void WebImageRequest::Complete(int curlCode) {
   }
   std::vector<unsigned char> body = std::move(transfer->body);
   transfer.reset();
-  // A large picture takes a second to decode: a worker does it and the frame loop picks up its
+  // A large picture takes a second to decode: the worker does it and the frame loop picks up its
   // pixels at a later Step; the texture itself is made on the main thread.
-  decoding = std::async(std::launch::async, [body = std::move(body), imageLimits = limits.image] {
-    return DecodePixels(body.data(), body.size(), imageLimits);
-  });
+  decoding = ImageDecodeWorker::Current().Decode(std::move(body), limits.image);
 }
 
 void WebImageRequest::Dispose() {
   transfer.reset();
-  // A decode under way ends before the request goes (its pixels are dropped).
-  if (decoding.valid()) decoding.wait();
-  decoding = {};
+  // A decode under way goes on on the worker; its pixels are dropped.
+  if (decoding) decoding->Abandon();
+  decoding.reset();
   disposed = true;
 }
 

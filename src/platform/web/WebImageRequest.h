@@ -6,15 +6,16 @@
 // Only http and https addresses are fetched, redirects included (at most 5); anything else is
 // refused before any I/O. A transfer that outlasts its time limit or whose body outgrows its byte
 // limit is aborted at once; the image's pixel size is checked before it is decoded. The decoding
-// runs on a worker thread, so a large picture never holds up a frame; the request stays in
-// progress until a Step finds the pixels ready and makes the texture on the main thread.
+// runs on the runtime's image decode worker, so a large picture never holds up a frame; the
+// request stays in progress until a Step finds the pixels ready and makes the texture on the main
+// thread. Disposing a request abandons its decode without waiting for it.
 #include <cstddef>
-#include <future>
 #include <memory>
 #include <string>
 
 #include "platform/async/CancellationToken.h"
 #include "platform/async/FrameScheduler.h"
+#include "platform/web/ImageDecodeWorker.h"
 #include "platform/web/ImageDecoder.h"
 
 namespace Engine {
@@ -55,8 +56,9 @@ class WebImageRequest final : public std::enable_shared_from_this<WebImageReques
   // The decoded image on success, else null.
   const std::shared_ptr<Texture2D>& Texture() const { return texture; }
 
-  // Aborts a transfer under way and frees its connection; the outcome stays as it was (a request
-  // disposed before it ended stays in progress). Also done by the destructor.
+  // Aborts a transfer under way and frees its connection, and abandons a decode without waiting;
+  // the outcome stays as it was (a request disposed before it ended stays in progress). Also done
+  // by the destructor.
   void Dispose();
   bool Disposed() const { return disposed; }
 
@@ -82,7 +84,7 @@ class WebImageRequest final : public std::enable_shared_from_this<WebImageReques
   std::string url;
   WebImageRequestLimits limits;
   std::unique_ptr<Transfer> transfer;
-  std::future<DecodedPixels> decoding;
+  std::shared_ptr<ImageDecodeWorker::Job> decoding;
   Result result = Result::InProgress;
   std::string error;
   long responseCode = 0;

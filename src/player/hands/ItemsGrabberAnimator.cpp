@@ -1,6 +1,7 @@
 #include "player/hands/ItemsGrabberAnimator.h"
 
 #include "core/utils/ITimeAdapter.h"
+#include "core/utils/Milliseconds.h"
 #include "interaction/items/IGrabbable.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/AnimationEvents.h"
@@ -61,7 +62,7 @@ Engine::Task<> ItemsGrabberAnimator::DoDropAnimation(Engine::CancellationToken t
   if (animator) {
     animator->CrossFade("DropItem", 0.2f);
     // The state being left: the cross-fade starts with the next animator update.
-    milliseconds = static_cast<int>(animator->GetCurrentAnimatorStateInfo(0).length * 1000.0f);
+    milliseconds = Utils::Milliseconds(animator->GetCurrentAnimatorStateInfo(0).length);
   }
   co_await timeAdapter->Delay(milliseconds, token);
   if (IsDestroyed()) co_return;

@@ -7,6 +7,7 @@
 
 #include "core/services/ILocalizationService.h"
 #include "core/utils/ITimeAdapter.h"
+#include "core/utils/Milliseconds.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Resolver.h"
@@ -98,8 +99,7 @@ Task<bool> PopupUIView::ShowAcceptCancelPopUp(std::optional<std::vector<std::str
 }
 
 Task<> PopupUIView::ShowCancelLater(TaskCompletionSource<bool> answer) {
-  // To the nearest millisecond, halves to the even neighbour.
-  const int milliseconds = static_cast<int>(std::nearbyint(static_cast<double>(cancelButtonAppearDelay) * 1000.0));
+  const int milliseconds = Orvalis::Utils::Milliseconds(cancelButtonAppearDelay);
   Task<> delay = timeAdapter->Delay(milliseconds);
   co_await delay;
   if (IsDestroyed() || answer.Task().IsCompleted()) co_return;

@@ -7,6 +7,7 @@
 #include "core/checkable_events/ICheckableEventsProvider.h"
 #include "core/services/IAudioProvider.h"
 #include "core/utils/ITimeAdapter.h"
+#include "core/utils/Milliseconds.h"
 #include "core/utils/extensions/DOTweenExtensions.h"
 #include "interaction/items/IAppearItemSource.h"
 #include "interaction/items/ICollectable.h"
@@ -27,8 +28,7 @@ namespace Orvalis::Game::Environment {
 
 namespace {
 
-// Seconds as whole milliseconds, a half going to the even neighbour.
-int Milliseconds(float seconds) { return static_cast<int>(std::nearbyint(seconds * 1000.0f)); }
+using Utils::Milliseconds;
 
 void Place(Engine::Transform& item, const Engine::Transform& spawner, const Engine::Transform* spawnPoint,
            bool spawnInProceduralPoint) {

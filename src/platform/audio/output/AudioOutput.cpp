@@ -73,18 +73,16 @@ void AudioOutput::FrameUpdate() {
     const Camera* camera = Camera::Main();
     const glm::vec3 listener = camera ? camera->transform().Position() : glm::vec3(0.0f);
     const glm::vec3 right = camera ? camera->transform().Right() : glm::vec3(1, 0, 0);
-    std::unordered_map<const SoundVariation*, uint64_t> seen;
+    // A voice is keyed by its play's serial: a sound stopped and played again, even in one frame
+    // and in the same memory, is a new voice that starts from its onset.
     for (const auto& variation : audio->PlayingSounds()) {
       if (!variation || !variation->IsPlaying() || variation->IsWaiting()) continue;
       const std::string& file = variation->Clip().File();
       if (file.empty()) continue;
       auto sound = SoundOf(file);
       if (!sound) continue;
-      auto id = ids.find(variation.get());
-      const uint64_t voiceId = id != ids.end() ? id->second : nextId++;
-      seen.emplace(variation.get(), voiceId);
       MixerVoice& voice = voices.emplace_back();
-      voice.id = voiceId;
+      voice.id = variation->Serial();
       voice.sound = std::move(sound);
       voice.pitch = variation->Pitch();
       voice.loop = variation->Group().Loop();
@@ -99,34 +97,31 @@ void AudioOutput::FrameUpdate() {
         voice.gainLeft = voice.gainRight = volume;
       }
     }
-    // Music: each playlist controller's song, and the one it crossfades from. Their voices are
-    // keyed by controller and clip, so a song keeps its place while it plays.
+    // Music: each playlist controller's song, and the one it crossfades from, keyed by the serial
+    // of the song's start, so a song keeps its place while it plays and a restart is heard.
     for (const PlaylistController* controller : audio->PlaylistControllers()) {
       if (controller->IsPaused()) continue;
       struct Song {
+        uint64_t serial;
         const AudioClip* clip;
         double time;
         float volume;
       };
-      for (const Song& song : {Song{controller->CurrentSongClip(), controller->CurrentSongTime(), controller->CurrentSongVolume()},
-                               Song{controller->OutgoingSongClip(), controller->OutgoingSongTime(), controller->OutgoingSongVolume()}}) {
+      for (const Song& song : {Song{controller->CurrentSongSerial(), controller->CurrentSongClip(),
+                                    controller->CurrentSongTime(), controller->CurrentSongVolume()},
+                               Song{controller->OutgoingSongSerial(), controller->OutgoingSongClip(),
+                                    controller->OutgoingSongTime(), controller->OutgoingSongVolume()}}) {
         if (!song.clip || song.clip->File().empty()) continue;
         auto sound = SoundOf(song.clip->File());
         if (!sound) continue;
-        const auto key = reinterpret_cast<const SoundVariation*>(
-            reinterpret_cast<uintptr_t>(controller) ^ (reinterpret_cast<uintptr_t>(song.clip) << 1));
-        auto id = ids.find(key);
-        const uint64_t voiceId = id != ids.end() ? id->second : nextId++;
-        seen.emplace(key, voiceId);
         MixerVoice& voice = voices.emplace_back();
-        voice.id = voiceId;
+        voice.id = song.serial;
         voice.sound = std::move(sound);
         voice.loop = false;
         voice.start = std::max(0.0, song.time - Time::UnscaledDeltaTime());
         voice.gainLeft = voice.gainRight = song.volume;
       }
     }
-    ids.swap(seen);
     std::sort(voices.begin(), voices.end(), [](const MixerVoice& a, const MixerVoice& b) { return a.id < b.id; });
     if (!AudioListener::Hearing())
       for (MixerVoice& voice : voices) voice.gainLeft = voice.gainRight = 0.0f;

@@ -19,7 +19,6 @@
 
 namespace Engine {
 
-class SoundVariation;
 
 class AudioOutput final : public FrameSystem {
  public:
@@ -53,8 +52,6 @@ class AudioOutput final : public FrameSystem {
   SoundMixer captureMixer;
   std::vector<MixerVoice> captureVoices;
   std::unordered_map<std::string, std::shared_ptr<const PcmSound>> sounds;  // null: unusable, reported
-  std::unordered_map<const SoundVariation*, uint64_t> ids;
-  uint64_t nextId = 1;
   std::vector<MixerVoice> voices;
   bool capture = false;
   PcmSound captured;
