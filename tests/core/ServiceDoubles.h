@@ -338,12 +338,13 @@ class FakeGameRestarter final : public Game::IGameRestarter {
 };
 
 // A control scheme that lists the views a test gives it and has none of the named controls but
-// the drop button, trap button and movement control a test may give it.
+// the drop, trap and hint buttons and movement control a test may give it.
 class FakeGameInputController final : public Game::Input::IGameInputController {
  public:
   std::vector<Views::View*> views;
   Game::Input::IGameInputView* dropItemInputView = nullptr;
   Game::Input::IGameInputView* trapInputView = nullptr;
+  Game::Input::IGameInputView* hintInputView = nullptr;
   Game::Input::IGameMovementInputView* movementInput = nullptr;
   Game::Input::IGameInputView* bendDownInputView = nullptr;
   Game::Input::IGameInputView* pauseGameInputView = nullptr;
@@ -357,7 +358,7 @@ class FakeGameInputController final : public Game::Input::IGameInputController {
   Game::Input::IGameInputView* ShootWeaponInputView() const override { return nullptr; }
   Game::Input::IGameInputView* RewardedVideoAdView() const override { return nullptr; }
   Game::Input::IGameInputView* ActionButtonInputView() const override { return nullptr; }
-  Game::Input::IGameInputView* HintInputView() const override { return nullptr; }
+  Game::Input::IGameInputView* HintInputView() const override { return hintInputView; }
   Game::Input::IGameInputView* StandUpInputView() const override { return nullptr; }
   Game::Input::IGameInputView* BendDownInputView() const override { return bendDownInputView; }
   Game::Input::IGameInputView* HidingPlaceInputView() const override { return nullptr; }

@@ -11,6 +11,7 @@
 #include "core/checkable_events/CheckableEventsProvider.h"
 #include "core/utils/MainCancellationTokenProvider.h"
 #include "platform/core/Random.h"
+#include "platform/render/ParticleSystem.h"
 #include "support/SceneTest.h"
 #include "world/PuzzleDoubles.h"
 #include "world/puzzles/board/Board.h"
@@ -154,6 +155,16 @@ TEST_F(BoardTest, a_reset_runs_every_uncheck_reaction_but_no_enemy_one_and_then_
   Square("R2C0").Uncheck();
   Square("R2C0").EnemyUncheck();
   EXPECT_EQ(heard, (std::vector<std::string>{"Wiped", "Scrubbed"}));
+}
+
+TEST_F(BoardTest, the_enemys_pre_check_plays_the_squares_particles_and_a_check_does_not) {
+  Build({}, {{"R1C1", R"({"type": "PlayParticleSystemOnPreCheckBoardSquare", "ps": {"ref": "Dust"}})"}},
+        R"({"name": "Dust", "id": "Dust", "components": [{"type": "ParticleSystem", "playOnAwake": false}]},)");
+  auto& dust = *Find("Dust").GetComponent<Engine::ParticleSystem>();
+  Square("R1C1").Check();
+  EXPECT_FALSE(dust.IsPlaying());
+  Square("R1C1").PreCheck();
+  EXPECT_TRUE(dust.IsPlaying());
 }
 
 TEST_F(BoardTest, a_checked_square_shows_one_of_its_objects_at_random_and_hides_them_on_uncheck) {

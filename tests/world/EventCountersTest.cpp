@@ -12,6 +12,7 @@
 #include "core/utils/MainCancellationTokenProvider.h"
 #include "interaction/Interactable.h"
 #include "interaction/codes/PasswordsProvider.h"
+#include "interaction/items/IFillable.h"
 #include "interaction/items/GrabbablesContainer.h"
 #include "platform/core/Time.h"
 #include "support/SceneTest.h"
@@ -31,6 +32,7 @@ struct EventCountersTest : Engine::Testing::SceneTest {
   FakeLocalization localization;
   Utils::MainCancellationTokenProvider tokens;
   FakeGameRestarter restarter;
+  FakeAudioProvider audio;
   Engine::Subscriptions subscriptions;
   std::vector<std::string> raised;
 
@@ -42,6 +44,7 @@ struct EventCountersTest : Engine::Testing::SceneTest {
     services.Bind<Game::ILocalizationService>().FromInstance(localization);
     services.Bind<Utils::ICancellationTokenProvider>().FromInstance(tokens);
     services.Bind<Game::IGameRestarter>().FromInstance(restarter);
+    services.Bind<Game::Audio::IAudioProvider>().FromInstance(audio);
   }
   Engine::Scene& Load(const std::string& objects) { return LoadSceneJson(R"({"objects": [)" + objects + "]}"); }
   bool Achieved(const std::string& name) { return events.GetCheckableEvent(name)->Achieved(); }
@@ -96,6 +99,32 @@ TEST_F(EventCountersTest, a_count_of_ten_writes_two_digits_and_a_code_id_without
   events.GetCheckableEvent("Never")->Achieve();
   box.Remove(roots[3]->GetComponent<HeldItem>());
   EXPECT_FALSE(Achieved("Never")) << "an achieved event is failed at the next change";
+}
+
+TEST_F(EventCountersTest, the_fill_code_is_tested_on_each_pour_and_a_code_passed_keeps_its_event) {
+  passwords.RegisterPassword("Potion", "21");
+  Engine::Scene& level = Load(R"({"name": "Cauldron", "components": [
+      {"type": "Fillable", "fillEvents": [{"item": "Red", "fillEventName": "Red"}, {"item": "Blue", "fillEventName": "Blue"}]},
+      {"type": "AchieveOrFailCheckableEventOnCompleteCheckableEventsAmount", "eventToAchieveOrFailName": "Brewed",
+       "passwordID": "Potion"}]},
+    {"name": "Flask", "components": [
+      {"type": "Fillable", "fillEvents": [{"item": "Red", "fillEventName": "Red"}]},
+      {"type": "AchieveOrFailCheckableEventOnCompleteCheckableEventsAmount", "eventToAchieveOrFailName": "Never",
+       "passwordID": "Missing"}]})");
+  Step();
+  Watch({"Brewed"});
+  auto& cauldron = *level.GetRootGameObjects()[0]->GetComponent<Game::Interaction::IFillable>();
+  for (const char* pour : {"Red", "Blue"}) cauldron.Fill(pour);
+  EXPECT_TRUE(raised.empty());
+  cauldron.Fill("Red");
+  EXPECT_EQ(raised, (std::vector<std::string>{"+Brewed"}));
+  EXPECT_TRUE(log.Contains("achieve event Brewed"));
+  cauldron.Fill("Red");
+  cauldron.UnFill();
+  EXPECT_EQ(raised, (std::vector<std::string>{"+Brewed"})) << "passed, then emptied: never failed";
+  EXPECT_TRUE(log.Contains("Result = 31"));
+  level.GetRootGameObjects()[1]->GetComponent<Game::Interaction::IFillable>()->Fill("Red");
+  EXPECT_FALSE(Achieved("Never"));
 }
 
 TEST_F(EventCountersTest, achieving_one_event_of_an_exclusive_group_fails_the_others_each_time) {

@@ -11,7 +11,9 @@
 #include "core/utils/MainCancellationTokenProvider.h"
 #include "flow/FlowDoubles.h"
 #include "ai/IAI.h"
+#include "interaction/Interactable.h"
 #include "interaction/items/Grabbable.h"
+#include "world/PuzzleDoubles.h"
 #include "platform/PhysicsScene.h"
 #include "world/environment/TriggerReactions.h"
 
@@ -36,6 +38,10 @@ struct TriggerReactionsTest : Engine::Testing::PhysicsScene {
   std::shared_ptr<FakeCanvasRoot> canvas = std::make_shared<FakeCanvasRoot>();
   std::shared_ptr<FakeLocalization> localization = std::make_shared<FakeLocalization>();
   std::shared_ptr<Utils::MainCancellationTokenProvider> tokens = std::make_shared<Utils::MainCancellationTokenProvider>();
+  std::shared_ptr<FakeGameInputControllerManager> input = std::make_shared<FakeGameInputControllerManager>();
+  std::shared_ptr<FakePlayer> playerService = std::make_shared<FakePlayer>();
+  Calls freed;
+  Engine::GameObject* cart = nullptr;
   Engine::Subscriptions subscriptions;
   Engine::GameObject* player = nullptr;
   Engine::GameObject* enemy = nullptr;
@@ -50,6 +56,9 @@ struct TriggerReactionsTest : Engine::Testing::PhysicsScene {
     services.Bind<Game::ILocalizationService>().FromInstance(std::shared_ptr<Game::ILocalizationService>(localization));
     services.Bind<Utils::ICancellationTokenProvider>().FromInstance(
         std::shared_ptr<Utils::ICancellationTokenProvider>(tokens));
+    services.Bind<Game::Input::IGameInputControllerManager>().FromInstance(
+        std::shared_ptr<Game::Input::IGameInputControllerManager>(input));
+    services.Bind<Game::Player::IPlayer>().FromInstance(std::shared_ptr<Game::Player::IPlayer>(playerService));
   }
 
   // A 2 m trigger box holding `reactions`, with the visitors kept 10 m or more away from it.
@@ -65,7 +74,9 @@ struct TriggerReactionsTest : Engine::Testing::PhysicsScene {
       {"name": "Fuse", "id": "fuse", "position": [0, 1, -10], )" + item + R"(, {"type": "Grabbable", "id": "fuseItem"}]},
       {"name": "Fuse", "position": [0, 1, -20], )" + item + R"(]},
       {"name": "LampA", "id": "lampA", "active": false},
-      {"name": "LampB", "id": "lampB", "active": false}]})");
+      {"name": "LampB", "id": "lampB", "active": false},
+      {"name": "Cart", "position": [0, 1, 20], )" + item + R"(, {"type": "RecordingTransport"}]},
+      {"name": "Dock", "id": "dock"}]})");
     const auto roots = level.GetRootGameObjects();
     player = roots[1];
     enemy = roots[2];
@@ -73,6 +84,8 @@ struct TriggerReactionsTest : Engine::Testing::PhysicsScene {
     fuse = roots[4];
     fuseCopy = roots[5];
     lamps = {roots[6], roots[7]};
+    cart = roots[8];
+    cart->GetComponent<RecordingTransport>()->calls = &freed;
     player->AddComponent<PlayerBody>();
     enemy->AddComponent<FakeEnemy>();
     Tick();
@@ -152,6 +165,50 @@ TEST_F(TriggerReactionsTest, an_object_is_switched_on_and_toggles_only_with_unac
   EXPECT_FALSE(lampB.ActiveSelf());
   Visit(*player);
   EXPECT_TRUE(lampB.ActiveSelf());
+}
+
+TEST_F(TriggerReactionsTest, an_empty_transport_is_freed_but_only_one_carrying_the_player_achieves_and_skips) {
+  // The transport is freed last: freeing it ends its carrying.
+  Load(R"({"type": "AchieveCheckableEventOnTransportTriggerEnter", "eventToAchieve": "Arrived", "previousEvent": "Boarded"},
+          {"type": "ForceSkipViewOnTransportTriggerEnter"},
+          {"type": "FreePlayerFromTransportOnTriggerEnter", "transformWhereLeavePlayer": {"ref": "dock"}})");
+  Engine::GameObject& skipObject = Create("Skip");
+  auto& skip = skipObject.AddComponent<SkipEventViewBody>();
+  input->overlays.push_back(&skip);
+  int skips = 0;
+  subscriptions += skip.OnSkip.Add([&skips] { ++skips; });
+  auto arrivals = Count("Arrived");
+  auto& transport = *cart->GetComponent<RecordingTransport>();
+  Visit(*cart);
+  EXPECT_EQ(freed, (Calls{"Free Cart at Dock"}));
+  EXPECT_EQ(*arrivals, 0);
+  EXPECT_EQ(skips, 0);
+  transport.transporting = true;
+  Visit(*cart);
+  EXPECT_EQ(*arrivals, 0) << "the previous event is not achieved";
+  EXPECT_EQ(skips, 1);
+  events.GetCheckableEvent("Boarded")->Achieve();
+  transport.transporting = true;
+  Visit(*cart);
+  EXPECT_EQ(*arrivals, 1);
+  EXPECT_EQ(freed.size(), 3u);
+}
+
+TEST_F(TriggerReactionsTest, the_players_first_entry_gives_the_interactable_its_new_conditions_once) {
+  Load(R"({"type": "ChangeInteractableConditionsOnPlayerTriggerEnter", "interactable": {"ref": "changer"}, "meetOnce": true})"
+       R"(, {"type": "SetNewConditionsToInteractable", "id": "changer", "interactable": {"ref": "lockItem"},
+             "newConditions": [{"ref": "gateCondition"}]},
+       {"type": "Interactable", "id": "lockItem"},
+       {"type": "ConditionToInteract", "id": "gateCondition", "mandatoryPreviousEventName": "Key"})");
+  auto* lock = Engine::FindObjectOfType<Game::Interaction::Interactable>();
+  ASSERT_NE(lock, nullptr);
+  Visit(*enemy);
+  EXPECT_TRUE(lock->ConditionsToInteract().empty());
+  Visit(*player);
+  EXPECT_EQ(lock->ConditionsToInteract().size(), 1u);
+  lock->SetNewConditions({});
+  Visit(*player);
+  EXPECT_TRUE(lock->ConditionsToInteract().empty()) << "changed once only";
 }
 
 }  // namespace

@@ -13,6 +13,9 @@ class Sprite;
 namespace Orvalis::Game::Audio {
 class IAudioZone;
 }
+namespace Orvalis::Game::Environment {
+class ITeleportZone;
+}
 
 namespace Orvalis::Game::IA {
 
@@ -31,6 +34,8 @@ class ILocationTrigger : public virtual IZoneTrigger {
   virtual bool AvailableAsStartPoint() const = 0;
   // The audio zone on the zone's object; null when there is none.
   virtual Audio::IAudioZone* AudioZone() const = 0;
+  // The teleport part on the zone's object; null when there is none.
+  virtual Environment::ITeleportZone* TeleportZone() const { return nullptr; }
   // Rebuilds the waypoint lists from the active waypoints below the zone; a zone that keeps no
   // list has nothing to rebuild.
   virtual void UpdateWps() {}

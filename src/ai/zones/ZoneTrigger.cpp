@@ -8,6 +8,7 @@
 #include "platform/core/Transform.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
+#include "world/zones/ITeleportZone.h"
 
 namespace Orvalis::Game::IA {
 
@@ -36,6 +37,7 @@ std::string ZoneTrigger::LocationName() const {
 }
 
 Audio::IAudioZone* ZoneTrigger::AudioZone() const { return GetComponent<Audio::IAudioZone>(); }
+Environment::ITeleportZone* ZoneTrigger::TeleportZone() const { return GetComponent<Environment::ITeleportZone>(); }
 
 void ZoneTrigger::Reflect(Engine::TypeBuilder<ZoneTrigger>& t) {
   t.Field("location", &ZoneTrigger::location)

@@ -36,6 +36,7 @@ class ZoneTrigger : public Engine::Component, public ILocationTrigger {
   const Engine::Sprite& LocationSprite() const override { return locationSprite; }
   bool AvailableAsStartPoint() const override { return availableAsStartPoint; }
   Audio::IAudioZone* AudioZone() const override;
+  Environment::ITeleportZone* TeleportZone() const override;
 
   // Collects the waypoints again (tests and zones built in code).
   void UpdateWps() override;

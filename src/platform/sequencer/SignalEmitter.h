@@ -3,7 +3,8 @@
 // flag or a scene object) for the reactions that take one. Level data: {"time": 1.5, "asset":
 // "signals/Show.json", "value": "line_1"}. A sequence is an asset and holds no scene references, so
 // an object value names a binding of the director that plays it: {"value": {"object": "Door"}}
-// is the object the director binds to "Door" (PlayableDirector::SignalObject).
+// is the object the director binds to "Door" (PlayableDirector::SignalObject). A marker of a
+// named kind carries its value as "parameter" (see SignalEmitterKinds.h).
 #include <memory>
 #include <string>
 
@@ -32,6 +33,10 @@ struct SignalEmitter {
   float time = 0.0f;
   std::shared_ptr<SignalAsset> asset;
   SignalValue value;
+  // A named kind (SignalEmitterKinds) and its value; the sequence checks them when it loads and
+  // moves the parameter into `value`.
+  std::string type;
+  SignalValue parameter;
 
   static void Reflect(TypeBuilder<SignalEmitter>& t);
 };

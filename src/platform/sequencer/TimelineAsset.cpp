@@ -6,6 +6,7 @@
 
 #include "platform/core/Debug.h"
 #include "platform/reflection/Reflection.h"
+#include "platform/sequencer/SignalEmitterKinds.h"
 
 namespace Engine {
 
@@ -51,7 +52,11 @@ nlohmann::json FieldCodec<SignalValue>::Write(const SignalValue& value, WriteCon
 }
 
 void SignalEmitter::Reflect(TypeBuilder<SignalEmitter>& t) {
-  t.Field("time", &SignalEmitter::time).Field("asset", &SignalEmitter::asset).Field("value", &SignalEmitter::value);
+  t.Field("time", &SignalEmitter::time)
+      .Field("asset", &SignalEmitter::asset)
+      .Field("value", &SignalEmitter::value)
+      .Field("type", &SignalEmitter::type)
+      .Field("parameter", &SignalEmitter::parameter);
 }
 
 BRASK_REGISTER_ENUM(PostPlaybackState, {{"LeaveAsIs", PostPlaybackState::LeaveAsIs},
@@ -88,6 +93,31 @@ std::shared_ptr<TimelineAsset> TimelineAsset::Make(float duration, std::vector<S
   return asset;
 }
 
+namespace {
+// A marker of a named kind takes its parameter as its value when the parameter is of the kind's
+// value; anything else is reported and the marker fires without a value.
+void CheckKind(SignalEmitter& m, const std::string& sequence, const std::string& track) {
+  if (m.type.empty() || m.type == "SignalEmitter") {
+    if (m.parameter.kind != SignalValue::Kind::None && m.value.kind == SignalValue::Kind::None) m.value = m.parameter;
+    return;
+  }
+  const auto kind = SignalEmitterKinds::Find(m.type);
+  const auto where = fmt::format("TimelineAsset '{}': a marker of track '{}' at {} s", sequence, track, m.time);
+  if (!kind) {
+    Debug::LogWarning(fmt::format("{} is of the unknown kind '{}'; it fires without a value", where, m.type));
+    m.value = {};
+    return;
+  }
+  const bool whole = m.parameter.number == static_cast<float>(static_cast<long long>(m.parameter.number));
+  if (m.parameter.kind != kind->value || (kind->wholeNumbers && !whole)) {
+    Debug::LogWarning(fmt::format("{}: its 'parameter' is not a value of '{}'; it fires without a value", where, m.type));
+    m.value = {};
+    return;
+  }
+  m.value = m.parameter;
+}
+}  // namespace
+
 void TimelineAsset::OnLoaded() {
   if (authoredDuration < 0.0f) {
     Debug::LogWarning(fmt::format("TimelineAsset '{}': 'duration' is negative; using 0", Name()));
@@ -109,6 +139,7 @@ void TimelineAsset::OnLoaded() {
                                       Name(), signals[t].name, m.time));
         continue;
       }
+      CheckKind(m, Name(), signals[t].name);
       if (!m.asset)
         Debug::LogWarning(fmt::format("TimelineAsset '{}': a marker of track '{}' at {} s emits no signal asset",
                                       Name(), signals[t].name, m.time));

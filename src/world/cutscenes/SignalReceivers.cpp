@@ -12,6 +12,7 @@
 #include "platform/reflection/Reflection.h"
 #include "platform/sequencer/PlayableDirector.h"
 #include "platform/sequencer/SignalEmitter.h"
+#include "platform/sequencer/SignalEmitterKinds.h"
 #include "platform/sequencer/SignalReactions.h"
 
 namespace Orvalis::Game::Cutscenes {
@@ -104,5 +105,11 @@ BRASK_REGISTER_COMPONENT(CutsceneEventsReceiver);
   Engine::SignalReactions::Register<R>("AchieveOrFailCheckableEvent", &R::AchieveOrFailCheckableEvent);
   return true;
 }();
+
+// The markers that carry a value, placed by these names in a sequence's level data.
+BRASK_REGISTER_SIGNAL_EMITTER(SignalEmitterWithBool, Flag);
+BRASK_REGISTER_SIGNAL_EMITTER(SignalEmitterWithInt, Number, true);
+BRASK_REGISTER_SIGNAL_EMITTER(SignalEmitterWithGameObject, Object);
+BRASK_REGISTER_SIGNAL_EMITTER(SignalEmitterWithString, Text);
 
 }  // namespace Orvalis::Game::Cutscenes

@@ -7,6 +7,10 @@
 #include "core/utils/ICancellationTokenProvider.h"
 #include "core/views/ICanvasRoot.h"
 #include "core/views/View.h"
+#include "core/views/ViewExtensions.h"
+#include "core/services/ILocalizationService.h"
+#include "input/IGameInputControllerManager.h"
+#include "input/IGameInputSkipEventView.h"
 #include "interaction/Interactable.h"
 #include "interaction/items/Grabbable.h"
 #include "platform/core/Color.h"
@@ -16,6 +20,11 @@
 #include "platform/physics/Collider.h"
 #include "platform/reflection/Reflection.h"
 #include "player/IPlayer.h"
+#include "player/IPlayerMovement.h"
+#include "player/movement/ExternalMovesReceiver.h"
+#include "responses/IPlayerTransporter.h"
+#include "core/services/IGameMessageView.h"
+#include "world/puzzles/setup/SetNewConditionsToInteractable.h"
 
 namespace Orvalis::Game::Environment {
 
@@ -163,4 +172,80 @@ BRASK_REGISTER_COMPONENT(EnableInteractableOnPlayerTriggerEnter);
 BRASK_REGISTER_COMPONENT(MoveGrabbableToPositionOnGrabbableTriggerEnter);
 BRASK_REGISTER_COMPONENT(ShowTextOnTriggerEnter);
 
+bool IsTransportCollider(const Engine::Collider& other, bool carrying) {
+  auto* transport = other.gameObject().GetComponent<Interaction::IPlayerTransporter>();
+  return transport && (!carrying || transport->TransportingPlayer());
+}
+
+void AchieveCheckableEventOnTransportTriggerEnter::OnTriggerEnter(Engine::Collider& other) {
+  if (!IsTransportCollider(other, true)) return;
+  if (previousCondition && !checkableEventsProvider->GetCheckableEvent(previousEvent)->Achieved()) return;
+  Achieve(eventToAchieve, false);
+}
+
+void ChangeInteractableConditionsOnPlayerTriggerEnter::OnTriggerEnter(Engine::Collider& other) {
+  if (!meetOnce || changed || !IsPlayerCollider(other)) return;
+  if (SetNewConditionsToInteractable* target = interactable.Get()) target->SetNewConditions();
+  changed = true;
+}
+
+void ForceSkipViewOnTransportTriggerEnter::Inject(Engine::Resolver& resolver) {
+  inputManager = &resolver.Resolve<Input::IGameInputControllerManager>();
+}
+
+void ForceSkipViewOnTransportTriggerEnter::OnTriggerEnter(Engine::Collider& other) {
+  if (!IsTransportCollider(other, true)) return;
+  if (auto* skip = Views::ViewExtensions::GetFirstViewOfType<Input::IGameInputSkipEventView>(inputManager->GameInputViews()))
+    skip->Skip();
+}
+
+void FreePlayerFromTransportOnTriggerEnter::OnTriggerEnter(Engine::Collider& other) {
+  if (auto* transport = other.gameObject().GetComponent<Interaction::IPlayerTransporter>())
+    transport->FreePlayer(transformWhereLeavePlayer.Get());
+}
+
+void AchieveCheckableEventOnTransportTriggerEnter::Reflect(
+    Engine::TypeBuilder<AchieveCheckableEventOnTransportTriggerEnter>& t) {
+  t.Field("eventToAchieve", &AchieveCheckableEventOnTransportTriggerEnter::eventToAchieve)
+      .Field("previousCondition", &AchieveCheckableEventOnTransportTriggerEnter::previousCondition)
+      .Field("previousEvent", &AchieveCheckableEventOnTransportTriggerEnter::previousEvent);
+}
+void ChangeInteractableConditionsOnPlayerTriggerEnter::Reflect(
+    Engine::TypeBuilder<ChangeInteractableConditionsOnPlayerTriggerEnter>& t) {
+  t.Field("interactable", &ChangeInteractableConditionsOnPlayerTriggerEnter::interactable)
+      .Field("meetOnce", &ChangeInteractableConditionsOnPlayerTriggerEnter::meetOnce);
+}
+void FreePlayerFromTransportOnTriggerEnter::Reflect(Engine::TypeBuilder<FreePlayerFromTransportOnTriggerEnter>& t) {
+  t.Field("transformWhereLeavePlayer", &FreePlayerFromTransportOnTriggerEnter::transformWhereLeavePlayer);
+}
+
+BRASK_REGISTER_COMPONENT(AchieveCheckableEventOnTransportTriggerEnter);
+BRASK_REGISTER_COMPONENT(ChangeInteractableConditionsOnPlayerTriggerEnter);
+BRASK_REGISTER_COMPONENT(ForceSkipViewOnTransportTriggerEnter);
+BRASK_REGISTER_COMPONENT(FreePlayerFromTransportOnTriggerEnter);
+
 }  // namespace Orvalis::Game::Environment
+
+void MovePlayerOnTriggerEnter::Inject(Engine::Resolver& resolver) {
+  player = &resolver.Resolve<Orvalis::Game::Player::IPlayer>();
+}
+
+void MovePlayerOnTriggerEnter::OnTriggerEnter(Engine::Collider& other) {
+  if (!other.gameObject().CompareTag("Player")) return;
+  Orvalis::Game::Player::IPlayerMovement* movement = player->PlayerMovement();
+  Engine::CharacterController* controller = movement ? movement->CharacterController() : nullptr;
+  auto* receiver = controller ? controller->gameObject().GetComponent<Orvalis::Game::Player::ExternalMovesReceiver>() : nullptr;
+  if (!receiver) return;
+  const glm::vec3 velocity = controller->Velocity();
+  const float speed = glm::length(velocity);
+  const glm::vec3 direction = speed > 0.0f ? velocity / speed : glm::vec3(0.0f);
+  receiver->ApplyMoveByDirection(distance, duration, direction, curve).Forget();
+}
+
+void MovePlayerOnTriggerEnter::Reflect(Engine::TypeBuilder<MovePlayerOnTriggerEnter>& t) {
+  t.Field("curve", &MovePlayerOnTriggerEnter::curve)
+      .Field("distance", &MovePlayerOnTriggerEnter::distance)
+      .Field("duration", &MovePlayerOnTriggerEnter::duration)
+      .Field("effectDirectionReferenceTransform", &MovePlayerOnTriggerEnter::effectDirectionReferenceTransform);
+}
+BRASK_REGISTER_COMPONENT(MovePlayerOnTriggerEnter);

@@ -1,12 +1,14 @@
 #pragma once
 // Small reactions of trigger volumes to what enters them: the player (a character controller with
 // an IPlayer on its object or above), an enemy (an IAI on the entering object), a collider of a
-// tag, or a given grabbable item (any collider whose object bears the item object's name). Each
-// acts at once in the trigger notification and keeps no state; the "once" options read the
-// event's own Achieved state, which the events provider forgets after every game.
+// tag, a given grabbable item (any collider whose object bears the item object's name) or a
+// transport of the player (carrying it or not). Each acts at once in the trigger notification
+// and keeps no state but the conditions changer's done flag; the "once" options read the event's
+// own Achieved state, which the events provider forgets after every game.
 #include <string>
 #include <vector>
 
+#include "platform/core/AnimationCurve.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -33,13 +35,23 @@ namespace Orvalis::Game::Interaction {
 class Grabbable;
 class Interactable;
 }  // namespace Orvalis::Game::Interaction
+namespace Orvalis::Game::Input {
+class IGameInputControllerManager;
+}
+namespace Orvalis::Game::Player {
+class IPlayer;
+}
+class SetNewConditionsToInteractable;
 
 namespace Orvalis::Game::Environment {
 
-// Whether the entering collider counts as the player, an enemy, or the given grabbable item.
+// Whether the entering collider counts as the player, an enemy, the given grabbable item or a
+// transport.
 bool IsPlayerCollider(const Engine::Collider& other);
 bool IsEnemyCollider(const Engine::Collider& other);
 bool IsGrabbableCollider(const Engine::Collider& other, const Interaction::Grabbable* grabbable);
+// A transport of the player; with `carrying`, only one carrying the player now.
+bool IsTransportCollider(const Engine::Collider& other, bool carrying);
 
 // The shared part of the reactions that achieve or fail events.
 class CheckableEventTriggerReaction : public Engine::Component {
@@ -163,4 +175,70 @@ class ShowTextOnTriggerEnter final : public Engine::Component {
   Utils::ICancellationTokenProvider* tokenProvider = nullptr;    // injected
 };
 
+// With `previousCondition`, nothing until `previousEvent` is achieved; then each entry of a
+// transport carrying the player achieves `eventToAchieve`.
+class AchieveCheckableEventOnTransportTriggerEnter final : public CheckableEventTriggerReaction {
+ public:
+  static void Reflect(Engine::TypeBuilder<AchieveCheckableEventOnTransportTriggerEnter>& t);
+  void OnTriggerEnter(Engine::Collider& other) override;
+
+ private:
+  std::string eventToAchieve;
+  bool previousCondition = true;
+  std::string previousEvent;
+};
+
+// With `meetOnce`, the player's first entry gives the interactable its new conditions; clear,
+// it does nothing (the level data always sets it).
+class ChangeInteractableConditionsOnPlayerTriggerEnter final : public Engine::Component {
+ public:
+  static void Reflect(Engine::TypeBuilder<ChangeInteractableConditionsOnPlayerTriggerEnter>& t);
+  void OnTriggerEnter(Engine::Collider& other) override;
+
+ private:
+  Engine::Ref<SetNewConditionsToInteractable> interactable;
+  bool meetOnce = false;
+  bool changed = false;
+};
+
+// A transport carrying the player that enters presses the skip control (the first skip view
+// among the input manager's views), when there is one.
+class ForceSkipViewOnTransportTriggerEnter final : public Engine::Component {
+ public:
+  static void Reflect(Engine::TypeBuilder<ForceSkipViewOnTransportTriggerEnter>&) {}
+  void Inject(Engine::Resolver& resolver) override;
+  void OnTriggerEnter(Engine::Collider& other) override;
+
+ private:
+  Input::IGameInputControllerManager* inputManager = nullptr;  // injected
+};
+
+// Any transport that enters, carrying the player or not, is told to let the player go at
+// `transformWhereLeavePlayer`.
+class FreePlayerFromTransportOnTriggerEnter final : public Engine::Component {
+ public:
+  static void Reflect(Engine::TypeBuilder<FreePlayerFromTransportOnTriggerEnter>& t);
+  void OnTriggerEnter(Engine::Collider& other) override;
+
+ private:
+  Engine::Ref<Engine::Transform> transformWhereLeavePlayer;
+};
+
 }  // namespace Orvalis::Game::Environment
+
+// Pushes the player (tag "Player", with an external-moves receiver on its controller) back
+// against the way it walked in: `distance` over `duration` seconds along `curve`; a standing
+// player is not moved.
+class MovePlayerOnTriggerEnter final : public Engine::Component {
+ public:
+  static void Reflect(Engine::TypeBuilder<MovePlayerOnTriggerEnter>& t);
+  void Inject(Engine::Resolver& resolver) override;
+  void OnTriggerEnter(Engine::Collider& other) override;
+
+ private:
+  Engine::AnimationCurve curve;
+  float distance = 0.2f;
+  float duration = 0.2f;
+  Engine::Ref<Engine::Transform> effectDirectionReferenceTransform;
+  Orvalis::Game::Player::IPlayer* player = nullptr;  // injected
+};

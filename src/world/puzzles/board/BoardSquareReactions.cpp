@@ -8,6 +8,7 @@
 #include "platform/core/Transform.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
+#include "platform/render/ParticleSystem.h"
 #include "responses/IPlayerTransporter.h"
 #include "world/puzzles/IBoardSquare.h"
 
@@ -93,5 +94,16 @@ void PlayCutsceneOnUncheckSquare::Reflect(Engine::TypeBuilder<PlayCutsceneOnUnch
       .Field("justEnemyUncheck", &PlayCutsceneOnUncheckSquare::justEnemyUncheck);
 }
 BRASK_REGISTER_COMPONENT(PlayCutsceneOnUncheckSquare);
+
+void PlayParticleSystemOnPreCheckBoardSquare::Subscribe(IBoardSquare& square) {
+  events += square.OnPreCheck.Add([this] {
+    if (Engine::ParticleSystem* system = ps.Get()) system->Play();
+  });
+}
+
+void PlayParticleSystemOnPreCheckBoardSquare::Reflect(Engine::TypeBuilder<PlayParticleSystemOnPreCheckBoardSquare>& t) {
+  t.Field("ps", &PlayParticleSystemOnPreCheckBoardSquare::ps);
+}
+BRASK_REGISTER_COMPONENT(PlayParticleSystemOnPreCheckBoardSquare);
 
 }  // namespace Orvalis::Game::Puzzles

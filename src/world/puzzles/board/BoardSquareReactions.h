@@ -12,6 +12,7 @@
 
 namespace Engine {
 class GameObject;
+class ParticleSystem;
 template <class T>
 class TypeBuilder;
 }  // namespace Engine
@@ -116,6 +117,18 @@ class PlayCutsceneOnUncheckSquare final : public OnBoardSquareReaction {
 
   Cutscenes::ICutsceneManager* cutsceneManager = nullptr;   // injected
   Utils::ICancellationTokenProvider* ctProvider = nullptr;  // injected
+};
+
+// Plays `ps` when the square is pre-checked (the cleaning enemy begins on it).
+class PlayParticleSystemOnPreCheckBoardSquare final : public OnBoardSquareReaction {
+ public:
+  static void Reflect(Engine::TypeBuilder<PlayParticleSystemOnPreCheckBoardSquare>& t);
+
+ protected:
+  void Subscribe(IBoardSquare& square) override;
+
+ private:
+  Engine::Ref<Engine::ParticleSystem> ps;  // authored
 };
 
 }  // namespace Orvalis::Game::Puzzles

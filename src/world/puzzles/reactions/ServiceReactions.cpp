@@ -19,6 +19,8 @@
 #include "platform/core/Transform.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
+#include "core/services/IGameMessageView.h"
+#include "world/GameModeName.h"
 
 namespace Orvalis::Game::Environment {
 
@@ -28,16 +30,6 @@ void ShowOnMessageView(Views::ICanvasRoot& canvasRoot, std::string text, Utils::
   auto* view = Views::ViewExtensions::GetFirstViewOfType<Views::IGameMessageView>(canvasRoot.GameViews());
   if (!view) return;
   view->ShowMessage(std::move(text), tokens.GetToken(), Engine::Color{0.0f, 0.0f, 0.0f, 0.0f}).Forget();
-}
-
-std::string GameModeName(Data::DifficultyMode mode) {
-  switch (mode) {
-    case Data::DifficultyMode::Ghost: return "Ghost";
-    case Data::DifficultyMode::Easy: return "Easy";
-    case Data::DifficultyMode::Medium: return "Medium";
-    case Data::DifficultyMode::Hard: return "Hard";
-  }
-  return std::to_string(static_cast<int>(mode));
 }
 
 }  // namespace
