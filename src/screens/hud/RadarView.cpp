@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/services/ILocalizationService.h"
+#include "platform/core/Debug.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
 #include "platform/ui/Image.h"
@@ -34,7 +35,13 @@ void RadarView::SetDistance(float meters) {
 }
 
 void RadarView::SetElementName(const std::string& elementName) {
-  if (Engine::Text* label = textElementName.Get()) label->SetText(localizationService->GetLocalizedText(elementName));
+  Engine::Text* label = textElementName.Get();
+  if (!label) return;
+  std::string shown = localizationService->GetLocalizedText(elementName);
+  if (shown == label->GetText()) return;
+  // Written every frame by a running radar: the log hears of a new name only.
+  Engine::Debug::Log(fmt::format("{}: {}", Name(), shown));
+  label->SetText(std::move(shown));
 }
 
 void RadarView::ShowArrow(const Engine::Sprite& sprite) {

@@ -1,7 +1,7 @@
 #pragma once
 // The radar readout. When it starts the distance is empty and no arrow shows; the element name
-// keeps its last text until set again. The arrow image keeps its sprite while hidden. The
-// decimal separator is always a point.
+// keeps its last text until set again, and each new name is written to the developer log. The
+// arrow image keeps its sprite while hidden. The decimal separator is always a point.
 #include <string>
 
 #include "core/views/View.h"
