@@ -339,7 +339,8 @@ class FakeGameRestarter final : public Game::IGameRestarter {
 };
 
 // A control scheme that lists the views a test gives it and has none of the named controls but
-// the drop, trap, contextual buttons and movement control a test may give it.
+// the drop, trap, hint, posture, pause and contextual buttons and the movement control a test may
+// give it.
 class FakeGameInputController final : public Game::Input::IGameInputController {
  public:
   std::vector<Views::View*> views;
@@ -348,6 +349,7 @@ class FakeGameInputController final : public Game::Input::IGameInputController {
   Game::Input::IGameInputView* hintInputView = nullptr;
   Game::Input::IGameMovementInputView* movementInput = nullptr;
   Game::Input::IGameInputView* bendDownInputView = nullptr;
+  Game::Input::IGameInputView* standUpInputView = nullptr;
   Game::Input::IGameInputView* pauseGameInputView = nullptr;
   Game::Input::IGameInputView* rewardedVideoAdView = nullptr;
   Game::Input::IGameInputView* actionButtonInputView = nullptr;
@@ -362,7 +364,7 @@ class FakeGameInputController final : public Game::Input::IGameInputController {
   Game::Input::IGameInputView* RewardedVideoAdView() const override { return rewardedVideoAdView; }
   Game::Input::IGameInputView* ActionButtonInputView() const override { return actionButtonInputView; }
   Game::Input::IGameInputView* HintInputView() const override { return hintInputView; }
-  Game::Input::IGameInputView* StandUpInputView() const override { return nullptr; }
+  Game::Input::IGameInputView* StandUpInputView() const override { return standUpInputView; }
   Game::Input::IGameInputView* BendDownInputView() const override { return bendDownInputView; }
   Game::Input::IGameInputView* HidingPlaceInputView() const override { return nullptr; }
   Game::Input::IGameInputView* ExitHidingPlaceInputView() const override { return nullptr; }
@@ -407,7 +409,8 @@ class FakeGameInputControllerManager : public Game::Input::IGameInputControllerM
   }
   Engine::Task<> ShowInput(Engine::CancellationToken) override { return {}; }
   Engine::Task<> HideInput(Engine::CancellationToken) override { return {}; }
-  void ForceHide() override {}
+  void ForceHide() override { ++forceHides; }
+  int forceHides = 0;
   Engine::Task<> ChangeControls() override { return {}; }
   Engine::Task<> ChangeControls(std::int32_t) override { return {}; }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "PhysicsScene.h"
 #include "platform/physics/PhysicsInternal.h"
 #include "platform/physics/ProxyPairCache.h"
+#include "platform/core/Debug.h"
 #include "platform/physics/SphereCollider.h"
 
 namespace Engine::Testing {
@@ -281,6 +283,35 @@ TEST_F(PhysicsPairIndexTest, triggers_riding_on_a_body_still_follow_it_after_oth
   EXPECT_EQ(firstLog.Take(), Events{"TriggerExit:Target"});
   EXPECT_EQ(lastLog.Take(), Events{"TriggerExit:Target"});
   EXPECT_TRUE(log.Lines().empty()) << log.Text();
+}
+
+// Every kept pair holds contact memory: a crowd of overlapping zones and balls keeps no more pairs
+// than the world's limit and says so once; under a raised limit, a ball that moves offers its
+// pairs again.
+using PhysicsPairLimitTest = PairIndexScene;
+
+TEST_F(PhysicsPairLimitTest, a_crowd_keeps_no_more_pairs_than_the_limit_warns_once_and_a_moved_body_offers_its_pairs_again) {
+  EXPECT_EQ(physics.PairLimit(), PhysicsInternal::ProxyPairCache::kDefaultPairLimit);
+  const size_t before = physics.PairCount();
+  physics.SetPairLimit(before + 20);
+  LogCapture log;
+  std::vector<GameObject*> crowd;
+  for (int i = 0; i < 6; ++i) Box("Room" + std::to_string(i), {0, 40, 0}, glm::vec3(4.0f)).SetIsTrigger(true);
+  for (int i = 0; i < 6; ++i) {  // 36 pairs with the rooms
+    GameObject& ball = Object("Crowd" + std::to_string(i), {0, 40, 0});
+    ball.AddComponent<SphereCollider>().SetRadius(0.2f);
+    ball.AddComponent<Rigidbody>().SetIsKinematic(true);
+    crowd.push_back(&ball);
+  }
+  Tick(10);
+  EXPECT_EQ(physics.PairCount(), before + 20);
+  EXPECT_EQ(log.Count("past the world's limit of"), 1u) << log.Text();
+  EXPECT_TRUE(log.Contains("Room") || log.Contains("Crowd")) << log.Text();
+
+  physics.SetPairLimit(PhysicsInternal::ProxyPairCache::kDefaultPairLimit);
+  crowd.back()->transform().SetPosition({1, 40, 0});
+  Tick();
+  EXPECT_GT(physics.PairCount(), before + 20);
 }
 
 }  // namespace

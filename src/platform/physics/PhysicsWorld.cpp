@@ -64,12 +64,27 @@ void BulletFree(void* memory) { std::free(memory); }
 PhysicsWorld::Impl::Impl(PhysicsWorld* owner)
     : dispatcher(&config, owner), world(&dispatcher, &broadphase, &solver, &config) {
   pairCache.setOverlapFilterCallback(&filter);
+  pairCache.onFirstRefused = [this](btBroadphaseProxy* a, btBroadphaseProxy* b) {
+    const auto name = [](btBroadphaseProxy* proxy) -> std::string {
+      const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+      if (!object || !object->getUserPointer() || object->getUserIndex() <= 0) return "an unnamed object";
+      if (object->getUserIndex() & kRoleBody) return static_cast<Rigidbody*>(object->getUserPointer())->Name();
+      return static_cast<Collider*>(object->getUserPointer())->Name();
+    };
+    Debug::LogWarning(fmt::format(
+        "Physics: {} and {} overlap past the world's limit of {} pairs; pairs past it are ignored",
+        name(a), name(b), pairCache.PairLimit()));
+  };
   dispatcher.setNearCallback(&PhysicsWorld::NearCallback);
   // Static objects only move when we move them, and then we update their boxes ourselves.
   world.setForceUpdateAllAabbs(false);
 }
 
 PhysicsWorld::Impl::~Impl() = default;
+
+size_t PhysicsWorld::PairLimit() const { return impl->pairCache.PairLimit(); }
+void PhysicsWorld::SetPairLimit(size_t limit) { impl->pairCache.SetPairLimit(limit); }
+size_t PhysicsWorld::PairCount() const { return static_cast<size_t>(impl->pairCache.getNumOverlappingPairs()); }
 
 void PhysicsWorld::Impl::World::addRigidBody(btRigidBody* body) {
   const int before = m_nonStaticRigidBodies.size();

@@ -66,6 +66,11 @@ class PhysicsWorld final : public FrameSystem {
 
   glm::vec3 Gravity() const;
   void SetGravity(glm::vec3 value);
+  // The most pairs of colliders whose boxes overlap that the world keeps (each holds contact
+  // memory); pairs past it are ignored, with one warning naming the first two objects refused.
+  size_t PairLimit() const;
+  void SetPairLimit(size_t limit);
+  size_t PairCount() const;
   bool QueriesHitTriggers() const { return queriesHitTriggers; }
   void SetQueriesHitTriggers(bool value) { queriesHitTriggers = value; }
 

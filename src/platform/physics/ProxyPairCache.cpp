@@ -13,6 +13,14 @@ uint64_t ProxyPairCache::KeyOf(const btBroadphaseProxy* a, const btBroadphasePro
 btBroadphasePair* ProxyPairCache::addOverlappingPair(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) {
   // The broadphase offers pairs it already holds at every step; only a grown array is a new pair.
   const int before = getNumOverlappingPairs();
+  if (static_cast<size_t>(before) >= pairLimit && needsBroadphaseCollision(proxy0, proxy1) &&
+      !findPair(proxy0, proxy1)) {
+    if (!refused) {
+      refused = true;
+      if (onFirstRefused) onFirstRefused(proxy0, proxy1);
+    }
+    return nullptr;
+  }
   btBroadphasePair* pair = btHashedOverlappingPairCache::addOverlappingPair(proxy0, proxy1);
   if (pair && getNumOverlappingPairs() > before) Link(pair->m_pProxy0, pair->m_pProxy1);
   return pair;

@@ -7,6 +7,7 @@
 // walks of processAllOverlappingPairs, the re-sort), so the index stays exact.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -23,6 +24,15 @@ class ProxyPairCache final : public btHashedOverlappingPairCache {
   // array (and with it the order of contact solving) ends as it would with Bullet's own cache.
   void removeOverlappingPairsContainingProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
   void cleanProxyFromPairs(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
+
+  // Every kept pair holds contact memory, so the cache keeps at most `limit` pairs: a new pair
+  // past it is refused until the broadphase offers it again (when one of its proxies moves, or
+  // in its own periodic passes).
+  // `onFirstRefused` hears the first refusal only.
+  static constexpr size_t kDefaultPairLimit = 8192;
+  void SetPairLimit(size_t limit) { pairLimit = limit; }
+  size_t PairLimit() const { return pairLimit; }
+  std::function<void(btBroadphaseProxy*, btBroadphaseProxy*)> onFirstRefused;
 
   // The proxies that share a pair with `proxy`; valid until the next change of the cache.
   std::span<btBroadphaseProxy* const> PartnersOf(const btBroadphaseProxy* proxy) const;
@@ -46,6 +56,8 @@ class ProxyPairCache final : public btHashedOverlappingPairCache {
   std::unordered_map<const btBroadphaseProxy*, std::vector<btBroadphaseProxy*>> partners;
   std::unordered_map<uint64_t, Slots> slots;
   std::vector<int> indices;
+  size_t pairLimit = kDefaultPairLimit;
+  bool refused = false;
 };
 
 }  // namespace Engine::PhysicsInternal
