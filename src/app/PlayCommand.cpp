@@ -21,7 +21,8 @@ constexpr const char* kUsage =
     "                  [--audio-out FILE.wav]\n"
     "\n"
     "Plays a level at a fixed step of 1/60 s, from the first scene of its build list, until N\n"
-    "frames have run or the application quits: headless, or in a window with keyboard and mouse.\n"
+    "frames have run, the script ends, the window is closed or the player quits from the main\n"
+    "menu: headless, or in a window with keyboard and mouse.\n"
     "\n"
     "  --level DIR      level folder holding level.json\n"
     "  --frames N       number of frames to run (positive integer)\n"
@@ -170,6 +171,11 @@ std::optional<PlayOptions> ParsePlay(const std::vector<std::string>& args, std::
   }
   if (options.level.empty()) {
     error = "--level is required";
+    return std::nullopt;
+  }
+  // Headless, nobody can press Quit: the run needs an end of its own.
+  if (!options.window && !options.frames && options.script.empty()) {
+    error = "a run without --window needs --frames N or --script FILE to end";
     return std::nullopt;
   }
   return options;

@@ -6,6 +6,7 @@
 #include "flow/game/ISplashScreen.h"
 #include "game/OrvalisGame.h"
 #include "platform/async/FrameScheduler.h"
+#include "platform/core/Application.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Event.h"
 #include "platform/di/Resolver.h"
@@ -60,6 +61,8 @@ Engine::Task<> GameLauncher::LaunchGame(Engine::CancellationToken token) {
   Engine::Task<bool> sequence = game->PlayGameSequence(token);
   co_await sequence;
   ctProvider->CancelToken();
+  // The sequence returns only when the player closes the game: nothing is left to run.
+  Engine::Application::Quit();
 }
 
 void GameLauncher::Reflect(Engine::TypeBuilder<GameLauncher>& t) {

@@ -1,9 +1,10 @@
 #pragma once
 // Runs the application's one game sequence. When it starts, it plays the splash and gives it
 // 5 s of real time (the game clock and the pause do not count) to report its end; then it awaits
-// `gameToLaunch` with the application token, whatever that answers, and cancels the token when it
-// returns. A splash still playing at the time-out plays on. Without a splash the game starts at
-// once; without a game nothing runs and the token stays as it is (both reported).
+// `gameToLaunch` with the application token, whatever that answers, and cancels the token and
+// quits the application when it returns. A splash still playing at the time-out plays on. Without
+// a splash the game starts at once; without a game nothing runs and the token stays as it is
+// (both reported).
 #include <optional>
 
 #include "platform/async/CancellationToken.h"

@@ -28,7 +28,9 @@ void OptionSelectionWidget::OnDestroy() {
 void OptionSelectionWidget::Load() {
   Data::ILoadService* store = Store();
   if (!store) return;
-  selected = store->LoadIntProperty(propertyName);
+  // Nothing stored yet (a first run): the level's own choice stands, so a level decides what a
+  // new player finds preselected.
+  if (store->HasKey(propertyName)) selected = store->LoadIntProperty(propertyName);
   OnOptionSelected(selected);
 }
 

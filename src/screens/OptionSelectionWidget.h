@@ -3,8 +3,8 @@
 // it. OnOptionSelected writes `selected`, raises OnUpdateValue (handlers see the new value before
 // the look changes), deselects every option of another value and selects the first of that
 // value, in list order; picking the chosen option again does all of it again. A load selects the
-// stored value so (a missing key selects 0); a value no option has is reported and leaves every
-// option deselected. SetInt writes `selected` only.
+// stored value so (a missing key selects the authored `selected`); a value no option has is
+// reported and leaves every option deselected. SetInt writes `selected` only.
 #include <cstdint>
 #include <vector>
 

@@ -56,8 +56,6 @@ struct DemoHuntTest : brask::testing::DemoSceneTest {
     Engine::Random::InitState(7);  // the guard's patrol draws
     LoadLevel(DemoFolder());
     ASSERT_TRUE(StepUntil([&] { return log.Contains("Music: playlist 'Menu' plays"); }, 600)) << log.Text();
-    for (Engine::GameObject* root : runtime.GetSceneByName("Main")->GetRootGameObjects())
-      if (root->Name() == "Director") Engine::Destroy(*root);  // the demo's end after 9.5 s
     settings = GameSettings();
     player = MainService<Orvalis::Game::Player::IPlayer>();
     auto* restarter = MainService<Orvalis::Game::IGameRestarter>();

@@ -179,9 +179,6 @@ namespace {
 TEST_F(DemoLevelTest, the_guard_patrols_the_two_zones_of_the_game_scene) {
   LoadLevel(std::string(BRASK_SOURCE_DIR) + "/levels/demo");
   ASSERT_TRUE(StepUntil([&] { return log.Contains("Music: playlist 'Menu' plays"); }, 600)) << log.Text();
-  // The main scene's director would quit the run after 9.5 s.
-  for (Engine::GameObject* root : runtime.GetSceneByName("Main")->GetRootGameObjects())
-    if (root->Name() == "Director") Engine::Destroy(*root);
   runtime.LoadScene("Game", Engine::LoadSceneMode::Additive);
   Step(2);
   auto* zones = runtime.FindObjectOfType<Orvalis::Game::IA::IZonesDataProvider>();
@@ -238,8 +235,6 @@ struct DemoGuardTest : DemoLevelTest {
     Engine::Random::InitState(7);  // the guard's patrol draws
     LoadLevel(std::string(BRASK_SOURCE_DIR) + "/levels/demo");
     ASSERT_TRUE(StepUntil([&] { return log.Contains("Music: playlist 'Menu' plays"); }, 600)) << log.Text();
-    for (Engine::GameObject* root : runtime.GetSceneByName("Main")->GetRootGameObjects())
-      if (root->Name() == "Director") Engine::Destroy(*root);
     Orvalis::Data::ISettings* settings = GameSettings();
     ASSERT_NE(settings, nullptr);
     settings->SetDifficultyMode(mode);

@@ -56,8 +56,11 @@ struct DemoSceneTest : Engine::Testing::SceneTest {
   // Plays a walkthrough of the demo as `brask play --script` does, calling `eachFrame` after every
   // frame; answers whether the script ran to its end before the application quit.
   ::testing::AssertionResult PlayWalkthrough(const std::string& file, const std::function<void()>& eachFrame = {}) {
+    return PlayScript(DemoFolder() + "/walkthroughs/" + file, eachFrame);
+  }
+  ::testing::AssertionResult PlayScript(const std::string& path, const std::function<void()>& eachFrame = {}) {
     std::string error;
-    auto script = brask::app::ScriptPlayer::Load(DemoFolder() + "/walkthroughs/" + file, runtime.Options().frameDelta, error);
+    auto script = brask::app::ScriptPlayer::Load(path, runtime.Options().frameDelta, error);
     if (!script) return ::testing::AssertionFailure() << error;
     LoadLevel(DemoFolder());
     while (!runtime.QuitRequested() && script->BeforeFrame() && !script->Finished()) {

@@ -1,5 +1,7 @@
 // The demo's walkthroughs of whole games, played as `brask play --script` plays them, with the
 // key moments on the way checked against the game's own state as the script reaches them.
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -10,6 +12,7 @@
 #include "platform/core/Runtime.h"
 #include "player/IItemsGrabber.h"
 #include "player/IPlayer.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -65,6 +68,28 @@ TEST_F(GameWalkthroughTest, the_winning_walkthrough_opens_its_way_carries_the_fu
   EXPECT_EQ(FindLine("PlayerDead"), std::string::npos) << "the guard never catches this walk";
   for (const auto& line : log.Lines())
     if (line.level == Engine::LogLevel::Error) ADD_FAILURE() << line.text;
+}
+
+// Carried past the fuse box the fuse powers nothing: only a fuse dropped into it does.
+TEST_F(GameWalkthroughTest, the_winning_walkthrough_without_its_drop_finds_the_gate_without_power) {
+  std::ifstream in(DemoFolder() + "/walkthroughs/complete-the-game.txt");
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string drop = "key down Q\nwait 1\nkey up Q\n";
+  const size_t at = text.find(drop);
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, drop.size(), "wait 2\n");
+  Engine::Testing::TempFolder folder;
+  const std::string script = (folder / "no-drop.txt").string();
+  std::ofstream(script) << text;
+  bool carriedAtTheGate = false;
+  ASSERT_TRUE(PlayScript(script, [&] {
+    if (Reached("opening the gate") && !Reached("out through the exit")) carriedAtTheGate |= Carrying();
+  }));
+  EXPECT_TRUE(carriedAtTheGate);
+  EXPECT_FALSE(Open("Gate"));
+  EXPECT_NE(FindLine("Message: The gate has no power", FindLine("walkthrough: opening the gate")), std::string::npos)
+      << log.Text();
+  EXPECT_EQ(FindLine("End of game: the credits roll"), std::string::npos) << log.Text();
 }
 
 }  // namespace

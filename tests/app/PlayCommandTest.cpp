@@ -52,7 +52,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArgs{{"play", "--level", "x", "--screenshot", "a.png"}, "--screenshot needs --frames N"},
                       BadArgs{{"play", "--level", "x", "--fullscreen"}, "--fullscreen needs --window"},
                       BadArgs{{"play", "--level", "x", "--data-dir", ""}, "--data-dir needs a value, not an empty one"},
-                      BadArgs{{"play", "--level", "x", "--script", ""}, "--script needs a value, not an empty one"}));
+                      BadArgs{{"play", "--level", "x", "--script", ""}, "--script needs a value, not an empty one"},
+                      BadArgs{{"play", "--level", "x"}, "a run without --window needs --frames N or --script FILE to end"},
+                      BadArgs{{"play", "--level", "x", "--audio-out", "a.wav"}, "needs --frames N or --script FILE"}));
 
 TEST(PlayCommand, help_prints_the_usage_and_succeeds) {
   Output o;
@@ -72,7 +74,7 @@ TEST(PlayCommandDeathTest, an_allocation_that_fails_ends_the_run_with_a_message_
 
 TEST(PlayCommand, a_missing_level_folder_is_an_error_naming_it) {
   Output o;
-  EXPECT_EQ(Main({"play", "--level", "/nonexistent/level"}, o.out, o.err), 1);
+  EXPECT_EQ(Main({"play", "--level", "/nonexistent/level", "--frames", "1"}, o.out, o.err), 1);
   EXPECT_NE(o.Err().find("/nonexistent/level"), std::string::npos);
 }
 
@@ -80,7 +82,7 @@ TEST(PlayCommand, a_file_given_as_level_or_a_folder_given_as_script_is_refused_b
   Engine::Testing::TempFolder data;
   const std::string levelFile = std::string(BRASK_SOURCE_DIR) + "/levels/demo/level.json";
   Output o;
-  EXPECT_EQ(Main({"play", "--level", levelFile, "--data-dir", data.Path().string()}, o.out, o.err), 1);
+  EXPECT_EQ(Main({"play", "--level", levelFile, "--frames", "1", "--data-dir", data.Path().string()}, o.out, o.err), 1);
   EXPECT_EQ(o.Err(), "brask play: '" + levelFile +
                          "' is not a folder: --level wants the level's folder, which holds level.json\n");
   Output folder;
@@ -92,12 +94,13 @@ TEST(PlayCommand, a_file_given_as_level_or_a_folder_given_as_script_is_refused_b
   EXPECT_EQ(folder.Out(), "");
 }
 
-// The real game sequence runs up to the main menu's question, then the level's QuitAfter ends the run.
-TEST(PlayCommand, the_demo_level_plays_the_splash_then_the_game_sequence_up_to_the_main_menus_wait) {
+// The real game sequence runs up to the main menu's question and waits there: a minute of game
+// time in which nobody presses anything ends with the frames, the menu still up.
+TEST(PlayCommand, the_demo_level_plays_the_splash_then_waits_in_the_main_menu_until_the_run_ends) {
   Engine::Testing::TempFolder data;
   const std::string level = std::string(BRASK_SOURCE_DIR) + "/levels/demo";
   Output o;
-  ASSERT_EQ(Main({"play", "--level", level, "--frames", "600", "--data-dir", data.Path().string()}, o.out, o.err), 0)
+  ASSERT_EQ(Main({"play", "--level", level, "--frames", "3600", "--data-dir", data.Path().string()}, o.out, o.err), 0)
       << o.Err();
   const std::string out = o.Out();
   const size_t splashEnd = out.find("[  3.03 s] Video 'Splash' reached its end");
@@ -107,9 +110,10 @@ TEST(PlayCommand, the_demo_level_plays_the_splash_then_the_game_sequence_up_to_t
   ASSERT_NE(menuLoaded, std::string::npos) << out;
   ASSERT_NE(menuPlaylist, std::string::npos) << out;
   EXPECT_LT(splashEnd, menuLoaded);
-  EXPECT_LT(menuLoaded, menuPlaylist);  // the music log hears of it on the next frame
+  EXPECT_LT(menuLoaded, menuPlaylist);
   EXPECT_EQ(out.find("Loaded scene is Game"), std::string::npos) << "nobody started a game\n" << out;
-  EXPECT_NE(out.find("the application quit"), std::string::npos) << out;
+  EXPECT_NE(out.find("ran 3600 frames (60.00 s)\n"), std::string::npos) << out;
+  EXPECT_EQ(out.find("the application quit"), std::string::npos) << out;
   // Every service the game asks for is bound: not even a warning about a missing template.
   EXPECT_EQ(o.Err().find(" error:"), std::string::npos) << o.Err();
   EXPECT_EQ(o.Err().find(" warning:"), std::string::npos) << o.Err();
@@ -126,6 +130,25 @@ TEST(PlayCommand, the_demo_level_plays_the_splash_then_the_game_sequence_up_to_t
   for (std::string line; std::getline(analytics, line);)
     if (line.find("\"StartSession\"") != std::string::npos) startSessions.push_back(line);
   ASSERT_EQ(startSessions.size(), 1u);
+}
+
+TEST(PlayCommand, the_main_menus_quit_button_ends_the_run_before_the_script_does) {
+  Engine::Testing::TempFolder data;
+  const std::string level = std::string(BRASK_SOURCE_DIR) + "/levels/demo";
+  Output o;
+  ASSERT_EQ(Main({"play", "--level", level, "--script", level + "/walkthroughs/quit-from-the-menu.txt", "--data-dir",
+                  data.Path().string()},
+                 o.out, o.err),
+            0)
+      << o.Err();
+  const std::string out = o.Out();
+  EXPECT_EQ(out.find("Loaded scene is Game"), std::string::npos) << out;
+  const size_t ran = out.find("ran ");
+  ASSERT_NE(ran, std::string::npos) << out;
+  const long frames = std::stol(out.substr(ran + 4));
+  EXPECT_GE(frames, 421);
+  EXPECT_LT(frames, 480) << out;
+  EXPECT_NE(out.find("the application quit"), std::string::npos) << out;
 }
 
 TEST(PlayCommand, an_output_that_cannot_be_written_fails_the_run_and_says_why) {
@@ -213,7 +236,7 @@ TEST(PlayCommand, loads_the_levels_localization_tables_and_reports_bad_ones_with
 
 TEST(AdMediationCommandLine, the_ads_option_takes_a_fill_name) {
   std::string error;
-  auto options = ParsePlay({"--level", "x", "--ads", "no-fill"}, error);
+  auto options = ParsePlay({"--level", "x", "--frames", "1", "--ads", "no-fill"}, error);
   ASSERT_TRUE(options) << error;
   EXPECT_EQ(options->ads, "no-fill");
   EXPECT_FALSE(ParsePlay({"--level", "x", "--ads", "sometimes"}, error));
@@ -222,7 +245,7 @@ TEST(AdMediationCommandLine, the_ads_option_takes_a_fill_name) {
 
 TEST(StoreReviewCommandLine, the_review_option_takes_a_preset_name) {
   std::string error;
-  auto options = ParsePlay({"--level", "x", "--review", "launch-error"}, error);
+  auto options = ParsePlay({"--level", "x", "--frames", "1", "--review", "launch-error"}, error);
   ASSERT_TRUE(options) << error;
   EXPECT_EQ(options->review, "launch-error");
   EXPECT_FALSE(ParsePlay({"--level", "x", "--review", "always"}, error));

@@ -77,6 +77,30 @@ TEST(WindowPlay, the_demo_main_menu_shows_its_play_button_where_its_rect_transfo
   EXPECT_GT(label, 30);
 }
 
+// Nobody at the keys: the window stays open in the main menu, with its Play button, for a minute
+// of game time and more; only the run's frames end it.
+TEST(WindowPlay, a_window_left_alone_stays_in_the_main_menu_for_a_minute_of_game_time) {
+  Engine::Testing::TempFolder data;
+  const std::filesystem::path shot = data.Path() / "menu.png";
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  Output o;
+  const int code = Main({"play", "--level", kLevel, "--window", "--frames", "3660", "--size", "320x180",
+                         "--screenshot", shot.string(), "--data-dir", data.Path().string()},
+                        o.out, o.err);
+  unsetenv("SDL_VIDEODRIVER");
+  unsetenv("SDL_AUDIODRIVER");
+  ASSERT_EQ(code, 0) << o.Err();
+  const std::string out = o.Out();
+  EXPECT_NE(out.find("ran 3660 frames (61.00 s)\n"), std::string::npos) << out;
+  EXPECT_EQ(out.find("the application quit"), std::string::npos) << out;
+  EXPECT_EQ(out.find("Loaded scene is Game"), std::string::npos) << out;
+  const Picture menu(shot);
+  ASSERT_EQ(menu.width, 320);
+  // The Play button as at 960x540, scaled by a third: about x 122..198, y 70..90 from the bottom.
+  EXPECT_TRUE(Close(menu.At(128, 73), {184, 46, 36}, 6));
+}
+
 // What shows once the game scene is in depends on the game's own transition; the menu is gone.
 TEST(WindowPlay, pressing_play_on_the_menu_leads_into_the_game_scene_and_the_menu_leaves_the_frame) {
   Engine::Testing::TempFolder data;

@@ -233,7 +233,8 @@ class BasicFakePlayer final : public Bases..., public Game::Player::IPlayer {
   Game::Player::IPlayerCamera* PlayerCamera() const override { return camera; }
   Game::Player::IPlayerMovement* PlayerMovement() const override { return movement; }
   Game::Player::IPlayerAnimator* playerAnimator() const override { return nullptr; }
-  Game::Player::IItemsSelector* ItemsSelector() const override { return nullptr; }
+  Game::Player::IItemsSelector* selector = nullptr;  // none unless a test sets one
+  Game::Player::IItemsSelector* ItemsSelector() const override { return selector; }
   Game::Player::IItemsInteractor* ItemsInteractor() const override { return nullptr; }
   Game::Player::IItemsCrafter* ItemsCrafter() const override { return nullptr; }
   Game::Player::IWeaponsRecharger* WeaponsRecharger() const override {
@@ -338,7 +339,8 @@ class FakeGameRestarter final : public Game::IGameRestarter {
 };
 
 // A control scheme that lists the views a test gives it and has none of the named controls but
-// the drop, trap and hint buttons and movement control a test may give it.
+// the drop, trap, hint, posture, pause and contextual buttons and the movement control a test may
+// give it.
 class FakeGameInputController final : public Game::Input::IGameInputController {
  public:
   std::vector<Views::View*> views;
@@ -347,7 +349,10 @@ class FakeGameInputController final : public Game::Input::IGameInputController {
   Game::Input::IGameInputView* hintInputView = nullptr;
   Game::Input::IGameMovementInputView* movementInput = nullptr;
   Game::Input::IGameInputView* bendDownInputView = nullptr;
+  Game::Input::IGameInputView* standUpInputView = nullptr;
   Game::Input::IGameInputView* pauseGameInputView = nullptr;
+  Game::Input::IGameInputView* rewardedVideoAdView = nullptr;
+  Game::Input::IGameInputView* actionButtonInputView = nullptr;
   const std::vector<Views::View*>& InputViews() const override { return views; }
 
   Views::IWindow* ControllerView() const override { return nullptr; }
@@ -356,10 +361,10 @@ class FakeGameInputController final : public Game::Input::IGameInputController {
   Game::Input::IGameInputView* InteractInputView() const override { return nullptr; }
   Game::Input::IGameInputView* DropItemInputView() const override { return dropItemInputView; }
   Game::Input::IGameInputView* ShootWeaponInputView() const override { return nullptr; }
-  Game::Input::IGameInputView* RewardedVideoAdView() const override { return nullptr; }
-  Game::Input::IGameInputView* ActionButtonInputView() const override { return nullptr; }
+  Game::Input::IGameInputView* RewardedVideoAdView() const override { return rewardedVideoAdView; }
+  Game::Input::IGameInputView* ActionButtonInputView() const override { return actionButtonInputView; }
   Game::Input::IGameInputView* HintInputView() const override { return hintInputView; }
-  Game::Input::IGameInputView* StandUpInputView() const override { return nullptr; }
+  Game::Input::IGameInputView* StandUpInputView() const override { return standUpInputView; }
   Game::Input::IGameInputView* BendDownInputView() const override { return bendDownInputView; }
   Game::Input::IGameInputView* HidingPlaceInputView() const override { return nullptr; }
   Game::Input::IGameInputView* ExitHidingPlaceInputView() const override { return nullptr; }
@@ -404,7 +409,8 @@ class FakeGameInputControllerManager : public Game::Input::IGameInputControllerM
   }
   Engine::Task<> ShowInput(Engine::CancellationToken) override { return {}; }
   Engine::Task<> HideInput(Engine::CancellationToken) override { return {}; }
-  void ForceHide() override {}
+  void ForceHide() override { ++forceHides; }
+  int forceHides = 0;
   Engine::Task<> ChangeControls() override { return {}; }
   Engine::Task<> ChangeControls(std::int32_t) override { return {}; }
 
@@ -417,11 +423,12 @@ class FakeItemAsset final : public Engine::DataAsset, public Scriptables::Items:
  public:
   std::string itemName;
   bool hasRequirements = false;
+  std::string description;  // a localization key; none unless a test sets one
 
   FakeItemAsset() = default;
   explicit FakeItemAsset(std::string name) : itemName(std::move(name)) {}
   const std::string& Name() const override { return itemName; }
-  const std::string& Description() const override { return none; }
+  const std::string& Description() const override { return description; }
   const std::string& Icon() const override { return none; }
   bool HasCheats() const override { return false; }
   bool HasRequirements() const override { return hasRequirements; }

@@ -85,15 +85,17 @@ TEST_F(GameLauncherTest, a_splash_ending_twice_ends_the_wait_once_and_a_late_end
   EXPECT_TRUE(log.Lines().empty()) << log.Text();
 }
 
-TEST_F(GameLauncherTest, the_application_token_is_cancelled_when_the_game_returns_whatever_it_answers) {
+TEST_F(GameLauncherTest, the_application_token_is_cancelled_and_the_application_quits_when_the_game_returns) {
   BuildLauncher();
   Step();
   const Engine::CancellationToken app = tokens->GetToken();
   splash().OnSplashFinished.Raise();
   StepRealSeconds(2.0);
   EXPECT_FALSE(app.IsCancellationRequested());
+  EXPECT_FALSE(runtime.QuitRequested());
   game().answer.SetResult(false);
   EXPECT_TRUE(app.IsCancellationRequested());
+  EXPECT_TRUE(runtime.QuitRequested());
 }
 
 TEST_F(GameLauncherTest, without_a_splash_the_game_starts_at_once_and_the_gap_is_reported) {

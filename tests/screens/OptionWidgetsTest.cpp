@@ -143,6 +143,28 @@ TEST_F(OptionWidgetsTest, a_stored_choice_is_shown_on_load_and_a_click_chooses_a
   EXPECT_EQ(Count(updates), 1);
 }
 
+// A level presets its choice; a stored one, 0 included, wins over it.
+TEST_F(OptionWidgetsTest, with_nothing_stored_the_authored_choice_is_shown_and_stored_and_a_stored_0_wins) {
+  auto build = [&](const std::string& name) {
+    Build(R"({"objects": [{"name": ")" + name + R"(", "components": [{"type": "WidgetSaveIntProperty"},
+       {"type": "OptionSelectionWidget", "propertyName": "Mode", "selected": 2, "options": )" +
+          OptionRefs(name) + R"(}],
+     "children": )" + Options(name) + R"(}]})");
+    Step();
+    return &Get<OptionSelectionWidget>(name);
+  };
+  OptionSelectionWidget* fresh = build("First");
+  EXPECT_EQ(fresh->GetInt(), 2);
+  EXPECT_TRUE(Marked("First/Option2"));
+  EXPECT_EQ(store->GetInt("Opt_Mode"), 2);
+
+  store->SetInt("Opt_Mode", 0);
+  OptionSelectionWidget* stored = build("Second");
+  EXPECT_EQ(stored->GetInt(), 0);
+  EXPECT_TRUE(Marked("Second/Option0"));
+  EXPECT_FALSE(Marked("Second/Option2"));
+}
+
 TEST_F(OptionWidgetsTest, a_stored_choice_outside_the_sliding_options_is_held_to_the_last_and_stored_so) {
   store->SetInt("Opt_Difficulty", 7);
   BuildWidgets();

@@ -14,7 +14,7 @@
 #include "flow/progress/IGameProgressItem.h"
 #include "flow/progress/IGameProgressService.h"
 #include "platform/reflection/Reflection.h"
-#include "player/IPlayAnimation.h"
+#include "player/animations/IPlayAnimation.h"
 #include "support/SceneTest.h"
 #include "world/zones/TeleportZonesController.h"
 

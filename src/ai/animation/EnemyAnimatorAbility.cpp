@@ -6,6 +6,7 @@
 #include "core/utils/ICancellationTokenProvider.h"
 #include "core/utils/ITimeAdapter.h"
 #include "platform/animation/AnimationClip.h"
+#include "platform/animation/AnimationEvents.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
@@ -264,6 +265,20 @@ void EnemyAnimatorAbility::Reflect(Engine::TypeBuilder<EnemyAnimatorAbility>& t)
 }
 
 BRASK_REGISTER_COMPONENT(EnemyAnimatorAbility);
+
+namespace {
+// The operations the enemy's clips call through their animation events.
+const bool registered = [] {
+  using A = EnemyAnimatorAbility;
+  Engine::AnimationEvents::Register<A>("HitPlayerSound", &A::HitPlayerSound);
+  Engine::AnimationEvents::Register<A>("PlaySound", &A::PlaySound);
+  Engine::AnimationEvents::Register<A>("AnimationOnHitPlayer", &A::AnimationOnHitPlayer);
+  Engine::AnimationEvents::Register<A>("AnimationOnCatchPlayer", &A::AnimationOnCatchPlayer);
+  Engine::AnimationEvents::Register<A>("OnFinishCatch", &A::OnFinishCatch);
+  Engine::AnimationEvents::Register<A>("OnDie", &A::OnDie);
+  return true;
+}();
+}  // namespace
 
 void EnemyAnimatorAbility::SetAnimator(Engine::Animator* value) { animator = value; }
 

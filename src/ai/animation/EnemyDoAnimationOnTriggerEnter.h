@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ai/animation/IEnemyAnimator.h"
+#include "ai/animation/IEnemyDoAnimationTrigger.h"
 #include "platform/async/Task.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
@@ -27,11 +28,10 @@ namespace Orvalis::Game::IA {
 
 class IEnemyWalker;
 
-class EnemyDoAnimationOnTriggerEnter : public Engine::Component {
+class EnemyDoAnimationOnTriggerEnter : public Engine::Component, public IEnemyDoAnimationTrigger {
  public:
   static void Reflect(Engine::TypeBuilder<EnemyDoAnimationOnTriggerEnter>& t);
-  Engine::Event<> OnAnimationDone;
-  Engine::Transform* TransformWhereDoAnimation() const { return transformWhereDoAnimation.Get(); }
+  Engine::Transform* TransformWhereDoAnimation() const override { return transformWhereDoAnimation.Get(); }
 
   void Inject(Engine::Resolver& resolver) override;
   void Inject(CheckableEvents::ICheckableEventsProvider* provider) { checkableEventsProvider = provider; }

@@ -6,6 +6,7 @@
 #include "core/services/IAudioProvider.h"
 #include "core/services/INoiseManager.h"
 #include "platform/animation/AnimationClip.h"
+#include "platform/animation/AnimationEvents.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Transform.h"
 #include "platform/di/Resolver.h"
@@ -92,5 +93,14 @@ void MinionsAnimatorAbility::Reflect(Engine::TypeBuilder<MinionsAnimatorAbility>
 }
 
 BRASK_REGISTER_COMPONENT(MinionsAnimatorAbility);
+
+namespace {
+const bool registered = [] {
+  Engine::AnimationEvents::Register<MinionsAnimatorAbility>("AnimationHitPlayerSound",
+                                                            &MinionsAnimatorAbility::AnimationHitPlayerSound);
+  Engine::AnimationEvents::Register<MinionsAnimatorAbility>("FallSound", &MinionsAnimatorAbility::FallSound);
+  return true;
+}();
+}  // namespace
 
 }  // namespace Orvalis::Game::IA

@@ -33,7 +33,9 @@ Engine::Task<> CheatCode::DoCheat(Engine::CancellationToken token) {
   co_await DoOnCheatConsequences(token);
   auto* message = Views::ViewExtensions::GetFirstViewOfType<Views::IGameMessageView>(canvasRoot->GameViews());
   if (!message) throw std::runtime_error(gameObject().Name() + ": no one-line message view to show the code");
-  co_await message->ShowMessage(code, token, Engine::Color{0.0f, 0.0f, 0.0f, 0.0f});
+  const Engine::Color clear(0.0f, 0.0f, 0.0f, 0.0f);
+  Engine::Task<> shown = message->ShowMessage(code, token, clear);
+  co_await shown;
 }
 
 void CheatCode::Reflect(Engine::TypeBuilder<CheatCode>& t) {

@@ -134,6 +134,24 @@ void PlaylistController::Fade(Voice& v, float delta) {
 }
 
 void PlaylistController::Advance(float delta) {
+  AdvanceSongs(delta);
+  LogWhatPlays();
+}
+
+void PlaylistController::LogWhatPlays() {
+  if (!playing) {
+    if (loggedPlaying) Debug::Log("Music: stopped");
+    loggedPlaying = false;
+    return;
+  }
+  if (loggedPlaying && playlist.name == loggedPlaylist && current.name == loggedSong) return;
+  loggedPlaying = true;
+  loggedPlaylist = playlist.name;
+  loggedSong = current.name;
+  Debug::Log(fmt::format("Music: playlist '{}' plays '{}'", loggedPlaylist, loggedSong));
+}
+
+void PlaylistController::AdvanceSongs(float delta) {
   if (volumeFading) {
     volumeElapsed += delta;
     const float t = std::min(1.0f, volumeElapsed / volumeDuration);

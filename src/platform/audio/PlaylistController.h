@@ -3,7 +3,8 @@
 // Songs advance by themselves, crossfading for the playlist's crossfade time before a song ends;
 // a change of playlist crossfades the same way. Registers with the AudioSystem while enabled (the
 // package's list of controllers). With `startPlaylistName` set it starts that playlist when it
-// starts. Unknown playlist names are reported and change nothing.
+// starts. Unknown playlist names are reported and change nothing. What is heard goes on the log:
+// the playlist and song whenever either changes, and when the music stops.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -81,6 +82,8 @@ class PlaylistController final : public Component {
   Voice MakeVoice(int index, float fadeIn) const;
   float VolumeOf(const Voice& v) const;
   static void Fade(Voice& v, float delta);
+  void AdvanceSongs(float delta);
+  void LogWhatPlays();
 
   // Authored fields.
   std::string startPlaylistName;
@@ -96,6 +99,9 @@ class PlaylistController final : public Component {
   bool paused = false;
   bool muted = false;
   bool registered = false;
+  // What the log last said plays.
+  bool loggedPlaying = false;
+  std::string loggedPlaylist, loggedSong;
 };
 
 }  // namespace Engine

@@ -9,18 +9,10 @@
 #include "platform/core/Color.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
+#include "responses/text/TextHelpers.h"
 #include "screens/hud/IMultipleLinesGameMessageView.h"
 
 namespace Orvalis::Game::Interaction {
-
-namespace {
-
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
-  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
-}
-
-}  // namespace
 
 Engine::Task<> ShowPasswordOnInteract::DoOnInteract(Engine::CancellationToken token) {
   std::string code = passwordsProvider->GetPassword(passwordID).value_or("");
@@ -45,9 +37,8 @@ Engine::Task<> ShowTextPasswordOnInteract::DoOnInteract(Engine::CancellationToke
   const std::string code = passwordsProvider->GetPassword(passwordID).value_or("");
   std::vector<std::string> lines;
   for (size_t i = 0; i < texts.size(); ++i) {
-    std::string line = localizationService->GetLocalizedText(texts[i]);
-    ReplaceAll(line, "{0}", i < code.size() ? std::string(1, code[i]) : std::string());
-    lines.push_back(std::move(line));
+    const std::string digit = i < code.size() ? std::string(1, code[i]) : std::string();
+    lines.push_back(ReplaceAll(localizationService->GetLocalizedText(texts[i]), "{0}", digit));
   }
   auto* view = Views::ViewExtensions::GetFirstViewOfType<Views::IMultipleLinesGameMessageView>(canvasRoot->GameViews());
   if (!view) co_return;

@@ -10,7 +10,7 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
 #include "platform/reflection/Reflection.h"
-#include "player/IPlayAnimation.h"
+#include "player/animations/IPlayAnimation.h"
 
 namespace Orvalis::Game::Environment {
 

@@ -15,7 +15,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
-#include "player/IPlayAnimation.h"
+#include "player/animations/IPlayAnimation.h"
 #include "player/IPlayer.h"
 #include "core/services/ISceneTransitionView.h"
 #include "world/zones/TeleportZone.h"

@@ -4,6 +4,8 @@
 
 #include "ai/EnemySceneTest.h"
 #include "platform/animation/AnimationClip.h"
+#include "platform/animation/AnimationEvent.h"
+#include "platform/animation/AnimationEvents.h"
 
 namespace Orvalis::Testing {
 namespace {
@@ -175,6 +177,17 @@ TEST_F(EnemyAnimatorTest, the_catch_animation_follows_the_posture) {
   Step();
   EXPECT_TRUE(e.anim->GetCurrentAnimatorStateInfo(0).IsName("CrouchAttack"));
   EXPECT_TRUE(e.anim->GetBool("attacking"));
+}
+
+TEST_F(EnemyAnimatorTest, the_clips_animation_events_reach_the_animator_by_name) {
+  Engine::AnimationEvent finish;
+  finish.functionName = "OnFinishCatch";
+  EXPECT_TRUE(Engine::AnimationEvents::Send(*e.go, finish));
+  EXPECT_EQ(player.frees, 1);
+  Engine::AnimationEvent die;
+  die.functionName = "OnDie";
+  EXPECT_TRUE(Engine::AnimationEvents::Send(*e.go, die));
+  EXPECT_FALSE(e.anim->Enabled());
 }
 
 }  // namespace
