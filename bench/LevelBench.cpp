@@ -8,7 +8,7 @@
 
 #include "platform/core/Debug.h"
 #include "platform/core/Runtime.h"
-#include "platform/level/LevelDataError.h"
+#include "platform/level/files/LevelDataError.h"
 #include "platform/level/LevelLoader.h"
 
 namespace {

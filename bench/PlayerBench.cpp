@@ -25,8 +25,8 @@
 #include "platform/level/LevelLoader.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Physics.h"
-#include "player/IPlayerCamera.h"
-#include "player/IPlayerMovement.h"
+#include "player/camera/IPlayerCamera.h"
+#include "player/movement/IPlayerMovement.h"
 #include "player/Player.h"
 
 namespace {

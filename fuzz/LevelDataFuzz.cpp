@@ -9,11 +9,11 @@
 
 #include "platform/core/Debug.h"
 #include "platform/core/Runtime.h"
-#include "platform/level/DataAsset.h"
-#include "platform/level/Instantiate.h"
-#include "platform/level/LevelDataError.h"
+#include "platform/level/assets/DataAsset.h"
+#include "platform/level/templates/Instantiate.h"
+#include "platform/level/files/LevelDataError.h"
 #include "platform/level/LevelLoader.h"
-#include "platform/level/Prefab.h"
+#include "platform/level/templates/Prefab.h"
 #include "platform/reflection/Reflection.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "platform/core/Debug.h"
 #include "platform/render/SpriteTextures.h"
 #include "platform/render/Texture2D.h"
-#include "platform/ui/Sprite.h"
+#include "platform/ui/widgets/Sprite.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::filesystem::path folder = [] {

@@ -7,7 +7,7 @@
 
 #include "platform/ads/AdMediation.h"
 #include "platform/core/Debug.h"
-#include "platform/core/Random.h"
+#include "platform/core/math/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/review/StoreReview.h"
 

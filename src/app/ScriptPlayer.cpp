@@ -10,10 +10,10 @@
 #include "platform/core/Debug.h"
 #include "platform/input/InputDevices.h"
 #include "platform/input/KeyCode.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/RectTransformUtility.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/UiDriver.h"
+#include "platform/ui/layout/RectTransform.h"
+#include "platform/ui/layout/RectTransformUtility.h"
+#include "platform/ui/events/EventSystem.h"
+#include "platform/ui/events/UiDriver.h"
 
 namespace brask::app {
 namespace {

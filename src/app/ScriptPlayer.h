@@ -26,7 +26,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/ui/UiDriver.h"
+#include "platform/ui/events/UiDriver.h"
 
 namespace brask::app {
 

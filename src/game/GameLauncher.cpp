@@ -6,7 +6,7 @@
 #include "flow/game/ISplashScreen.h"
 #include "game/OrvalisGame.h"
 #include "platform/async/FrameScheduler.h"
-#include "platform/core/Application.h"
+#include "platform/core/device/Application.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Event.h"
 #include "platform/di/Resolver.h"

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "platform/async/CancellationToken.h"
-#include "platform/core/Color.h"
+#include "platform/core/math/Color.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
-#include "platform/ui/Sprite.h"
+#include "platform/ui/widgets/Sprite.h"
 
 namespace Orvalis::Game::Hints {
 

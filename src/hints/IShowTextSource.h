@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/async/CancellationToken.h"
-#include "platform/core/Color.h"
+#include "platform/core/math/Color.h"
 
 namespace Orvalis::Game::Hints {
 

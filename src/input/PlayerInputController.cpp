@@ -17,11 +17,11 @@
 #include "platform/core/Debug.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
-#include "player/ICamera.h"
-#include "player/IItemsInteractor.h"
+#include "player/camera/ICamera.h"
+#include "player/hands/IItemsInteractor.h"
 #include "player/IPlayer.h"
-#include "player/IPlayerCamera.h"
-#include "player/IPlayerMovement.h"
+#include "player/camera/IPlayerCamera.h"
+#include "player/movement/IPlayerMovement.h"
 
 namespace Orvalis::Game::Input {
 

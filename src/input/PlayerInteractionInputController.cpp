@@ -7,12 +7,12 @@
 #include "interaction/items/IGrabbable.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
-#include "platform/ui/Sprite.h"
-#include "player/IItemsGrabber.h"
-#include "player/IItemsInteractor.h"
-#include "player/IItemsSelector.h"
+#include "platform/ui/widgets/Sprite.h"
+#include "player/hands/IItemsGrabber.h"
+#include "player/hands/IItemsInteractor.h"
+#include "player/hands/IItemsSelector.h"
 #include "player/IPlayer.h"
-#include "player/IPlayerMovement.h"
+#include "player/movement/IPlayerMovement.h"
 
 namespace Orvalis::Game::Input {
 

@@ -2,7 +2,7 @@
 
 #include "core/utils/ICancellationTokenProvider.h"
 #include "interaction/Interactable.h"
-#include "platform/core/Random.h"
+#include "platform/core/math/Random.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
 

@@ -10,7 +10,7 @@
 #include "interaction/ISelectable.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "platform/ui/Sprite.h"
+#include "platform/ui/widgets/Sprite.h"
 
 namespace Engine {
 class Material;

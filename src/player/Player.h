@@ -10,7 +10,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "player/IClimber.h"
+#include "player/movement/IClimber.h"
 #include "player/IPlayer.h"
 
 namespace Engine {

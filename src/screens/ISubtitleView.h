@@ -7,7 +7,7 @@
 #include "core/views/IWindow.h"
 #include "platform/async/CancellationToken.h"
 #include "platform/async/Task.h"
-#include "platform/core/Color.h"
+#include "platform/core/math/Color.h"
 
 namespace Orvalis::Views {
 

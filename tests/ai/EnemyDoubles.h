@@ -14,13 +14,13 @@
 #include "ai/senses/IEnemyListenNoiseAbility.h"
 #include "ai/senses/IEnemySeeTarget.h"
 #include "platform/async/TaskCompletionSource.h"
-#include "platform/core/AnimationCurve.h"
+#include "platform/core/math/AnimationCurve.h"
 #include "platform/core/Component.h"
 #include "platform/core/Transform.h"
 #include "core/services/IAudioProvider.h"
 #include "core/services/INoiseManager.h"
 #include "player/IPlayer.h"
-#include "player/IPlayerMovement.h"
+#include "player/movement/IPlayerMovement.h"
 
 namespace Orvalis::Testing {
 

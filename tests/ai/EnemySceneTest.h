@@ -51,7 +51,7 @@
 #include "platform/animation/AnimatorController.h"
 #include "platform/animation/AnimatorSystem.h"
 #include "platform/async/CancellationToken.h"
-#include "platform/core/Random.h"
+#include "platform/core/math/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
 #include "platform/navigation/NavMeshAgent.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ai/senses/VisibleFromChecker.h"
-#include "platform/PhysicsScene.h"
+#include "platform/physics/PhysicsScene.h"
 
 namespace Orvalis::Testing {
 namespace {

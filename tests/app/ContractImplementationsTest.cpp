@@ -15,7 +15,7 @@
 #include "interaction/items/IItemData.h"
 #include "interaction/items/ISpawnLocationData.h"
 #include "interaction/items/ItemDataAsset.h"
-#include "player/IClimber.h"
+#include "player/movement/IClimber.h"
 #include "player/IPlayer.h"
 #include "player/Player.h"
 

@@ -19,15 +19,15 @@
 #include "core/services/ICutsceneManager.h"
 #include "core/services/IGameRestarter.h"
 #include "game/EnemiesStarter.h"
-#include "platform/core/Random.h"
+#include "platform/core/math/Random.h"
 #include "platform/core/Transform.h"
 #include "platform/input/InputDevices.h"
 #include "platform/input/KeyCode.h"
 #include "platform/physics/CharacterController.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/UiDriver.h"
+#include "platform/ui/events/EventSystem.h"
+#include "platform/ui/events/UiDriver.h"
 #include "player/IPlayer.h"
-#include "player/IPlayerMovement.h"
+#include "player/movement/IPlayerMovement.h"
 
 namespace {
 

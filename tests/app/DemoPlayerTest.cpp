@@ -12,7 +12,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/review/StoreReview.h"
-#include "player/IPlayerMovement.h"
+#include "player/movement/IPlayerMovement.h"
 #include "player/Player.h"
 #include "player/camera/PlayerCameraMovement.h"
 #include "player/camera/PlayerCamera.h"

@@ -8,7 +8,7 @@
 #include "interaction/items/IGrabbable.h"
 #include "interaction/items/IItemsFacade.h"
 #include "platform/core/GameObject.h"
-#include "player/IItemsGrabber.h"
+#include "player/hands/IItemsGrabber.h"
 #include "player/IPlayer.h"
 #include "world/IPlayerSwapper.h"
 #include "world/puzzles/IFirstPuzzleManager.h"

@@ -11,7 +11,7 @@
 #include "interaction/InteractableOpenClose.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
-#include "player/IItemsGrabber.h"
+#include "player/hands/IItemsGrabber.h"
 #include "player/IPlayer.h"
 #include "support/TempFolder.h"
 

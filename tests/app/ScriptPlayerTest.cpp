@@ -9,8 +9,8 @@
 #include "platform/core/Debug.h"
 #include "platform/input/InputDevices.h"
 #include "platform/core/Time.h"
-#include "platform/ui/EventInterfaces.h"
-#include "platform/ui/PointerEventData.h"
+#include "platform/ui/events/EventInterfaces.h"
+#include "platform/ui/events/PointerEventData.h"
 #include "support/UiSceneTest.h"
 
 namespace brask::app {

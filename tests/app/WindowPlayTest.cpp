@@ -13,7 +13,7 @@
 
 #include "PlayOutput.h"
 #include "app/PlayCommand.h"
-#include "platform/ui/Display.h"
+#include "platform/ui/layout/Display.h"
 #include "platform/web/ImageDecoder.h"
 #include "support/TempFolder.h"
 

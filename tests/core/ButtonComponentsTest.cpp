@@ -9,10 +9,10 @@
 #include "core/ui/ClosableOnClickButtonView.h"
 #include "core/ui/SelectableView.h"
 #include "core/views/GameView.h"
-#include "platform/core/Application.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Toggle.h"
+#include "platform/core/device/Application.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/layout/RectTransform.h"
+#include "platform/ui/widgets/Toggle.h"
 #include "platform/web/WebBrowser.h"
 
 namespace Orvalis::UI {

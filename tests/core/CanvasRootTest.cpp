@@ -8,7 +8,7 @@
 #include "core/views/GameView.h"
 #include "core/views/ViewExtensions.h"
 #include "platform/reflection/Reflection.h"
-#include "platform/ui/Image.h"
+#include "platform/ui/widgets/Image.h"
 
 namespace Orvalis::Views {
 namespace {

@@ -10,7 +10,7 @@
 #include "core/utils/HideMeshesOnCopied.h"
 #include "platform/core/Ref.h"
 #include "platform/di/DiContainer.h"
-#include "platform/level/Instantiate.h"
+#include "platform/level/templates/Instantiate.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"

@@ -13,7 +13,7 @@
 #include "core/scriptables/PuzleDataAsset.h"
 #include "interaction/items/IItemData.h"
 #include "interaction/items/ISpawnLocationData.h"
-#include "platform/level/AssetDatabase.h"
+#include "platform/level/assets/AssetDatabase.h"
 #include "platform/reflection/Reflection.h"
 #include "support/LevelSceneTest.h"
 

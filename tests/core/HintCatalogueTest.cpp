@@ -16,7 +16,7 @@
 #include "core/scriptables/PuzleDataAsset.h"
 #include "hints/IPlayableCharacterDataAsset.h"
 #include "platform/di/DiContainer.h"
-#include "platform/level/AssetDatabase.h"
+#include "platform/level/assets/AssetDatabase.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/reflection/Reflection.h"
 #include "support/LevelSceneTest.h"

@@ -26,13 +26,13 @@
 #include "input/IGameInputControllerManager.h"
 #include "interaction/items/IGrabbable.h"
 #include "interaction/items/IItemData.h"
-#include "platform/core/AnimationCurve.h"
+#include "platform/core/math/AnimationCurve.h"
 #include "platform/core/Time.h"
-#include "platform/level/DataAsset.h"
+#include "platform/level/assets/DataAsset.h"
 #include "platform/reflection/TypeBuilder.h"
-#include "player/IItemsGrabber.h"
+#include "player/hands/IItemsGrabber.h"
 #include "player/IPlayer.h"
-#include "player/IWeaponsRecharger.h"
+#include "player/hands/IWeaponsRecharger.h"
 
 namespace Orvalis::Testing {
 

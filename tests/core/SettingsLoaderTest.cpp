@@ -15,10 +15,10 @@
 #include "core/utils/TimeAdapter.h"
 #include "core/views/View.h"
 #include "input/IGameMovementInputView.h"
-#include "platform/core/Application.h"
+#include "platform/core/device/Application.h"
 #include "platform/di/DiContainer.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/layout/RectTransform.h"
 #include "support/SceneTest.h"
 #include "support/TempFolder.h"
 

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/Application.h"
+#include "platform/core/device/Application.h"
 #include "platform/core/Runtime.h"
 #include "platform/reflection/TypeRegistry.h"
 

@@ -11,8 +11,8 @@
 #include "core/views/GameView.h"
 #include "platform/core/Time.h"
 #include "platform/tween/Tween.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/layout/CanvasGroup.h"
+#include "platform/ui/layout/RectTransform.h"
 
 namespace Orvalis::Views {
 namespace {

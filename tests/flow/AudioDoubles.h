@@ -32,7 +32,7 @@ class FakeAdsService final : public Monetization::Ads::IAdsService {
 #include "ai/zones/IZoneDetector.h"
 #include "core/ServiceDoubles.h"
 #include "flow/audio/IMusicController.h"
-#include "player/IPlayerChaseDetector.h"
+#include "player/chase/IPlayerChaseDetector.h"
 
 namespace Orvalis::Testing {
 

@@ -12,7 +12,7 @@
 #include "flow/FlowSceneTest.h"
 #include "flow/audio/AmbientMusicBehaviour.h"
 #include "game/EnemiesStarter.h"
-#include "platform/core/Random.h"
+#include "platform/core/math/Random.h"
 #include "platform/core/Time.h"
 
 namespace Orvalis::Game::Audio {

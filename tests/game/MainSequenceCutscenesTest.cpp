@@ -11,7 +11,7 @@
 #include "platform/sequencer/SequencerSystem.h"
 #include "platform/sequencer/TimelineAsset.h"
 #include "platform/tween/TweenSystem.h"
-#include "platform/ui/EventSystem.h"
+#include "platform/ui/events/EventSystem.h"
 #include "support/ComponentAt.h"
 #include "world/CutsceneSceneTest.h"
 

@@ -10,7 +10,7 @@
 #include "flow/audio/GetMixerResult.h"
 #include "platform/async/TaskRuntime.h"
 #include "platform/audio/AudioMixer.h"
-#include "platform/core/Application.h"
+#include "platform/core/device/Application.h"
 #include "platform/render/RenderSettings.h"
 
 namespace Orvalis::Game {

@@ -15,7 +15,7 @@
 #include "hints/screen/HintsUIView.h"
 #include "platform/core/GameObject.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "platform/ui/Button.h"
+#include "platform/ui/widgets/Button.h"
 #include "screens/modal/IPopupUIView.h"
 
 namespace Orvalis::Testing {

@@ -14,8 +14,8 @@
 #include "hints/screen/HintItemModule.h"
 #include "hints/screen/HintPuzleModule.h"
 #include "hints/screen/HintsUILoader.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/Text.h"
 #include "screens/widgets/CustomCheckboxWidget.h"
 
 namespace Orvalis::Views {

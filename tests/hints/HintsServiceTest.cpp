@@ -5,7 +5,7 @@
 
 #include "hints/HintsService.h"
 #include "platform/async/CancellationToken.h"
-#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/layout/CanvasGroup.h"
 #include "screens/ScreensSceneTest.h"
 
 namespace Orvalis::Game::Hints {

@@ -14,12 +14,12 @@
 #include "hints/radar/AdvancedRadarZonesManager.h"
 #include "hints/radar/DrawNavmeshPath.h"
 #include "hints/radar/RadarManager.h"
-#include "platform/core/Random.h"
+#include "platform/core/math/Random.h"
 #include "platform/core/Time.h"
 #include "platform/navigation/NavMeshSurface.h"
 #include "platform/render/LineRenderer.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/Text.h"
 #include "screens/hud/RadarView.h"
 
 namespace Orvalis::Testing {

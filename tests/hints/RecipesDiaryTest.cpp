@@ -11,8 +11,8 @@
 #include "hints/world/HintsManager.h"
 #include "hints/world/ShowRecipeMessage.h"
 #include "platform/core/GameObject.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Text.h"
 #include "screens/OptionSelectionWidget.h"
 
 namespace Orvalis::Views {

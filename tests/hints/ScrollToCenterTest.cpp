@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "hints/screen/UIExtensions.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/ScrollRect.h"
+#include "platform/ui/layout/RectTransform.h"
+#include "platform/ui/widgets/ScrollRect.h"
 #include "support/UiSceneTest.h"
 
 namespace {

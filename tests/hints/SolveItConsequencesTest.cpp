@@ -8,7 +8,7 @@
 
 #include "SolveItFixture.h"
 #include "interaction/items/Grabbable.h"
-#include "player/IItemsGrabber.h"
+#include "player/hands/IItemsGrabber.h"
 #include "hints/solve/CheatItem.h"
 #include "hints/solve/ICheatElement.h"
 #include "world/puzzles/swap/PlayerSwapper.h"

@@ -10,8 +10,8 @@
 #include "SolveItFixture.h"
 #include "ai/senses/ITarget.h"
 #include "interaction/items/Grabbable.h"
-#include "player/IItemsGrabber.h"
-#include "player/IPlayerCamera.h"
+#include "player/hands/IItemsGrabber.h"
+#include "player/camera/IPlayerCamera.h"
 
 namespace Orvalis::Testing {
 namespace {

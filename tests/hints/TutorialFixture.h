@@ -11,9 +11,9 @@
 #include "input/IGameInputView.h"
 #include "input/IGameLookInputView.h"
 #include "input/IGameMovementInputView.h"
-#include "player/IInteractableHUD.h"
-#include "player/IItemsInteractorPreview.h"
-#include "platform/ui/Text.h"
+#include "player/hud/IInteractableHUD.h"
+#include "player/hands/IItemsInteractorPreview.h"
+#include "platform/ui/widgets/Text.h"
 #include "screens/ScreensSceneTest.h"
 
 namespace Orvalis::Testing {

@@ -10,8 +10,8 @@
 #include "hints/tutorial/MessageTutorials.h"
 #include "interaction/Interactable.h"
 #include "interaction/Selectable.h"
-#include "platform/ui/Text.h"
-#include "player/HUD.h"
+#include "platform/ui/widgets/Text.h"
+#include "player/hud/HUD.h"
 
 namespace Orvalis::Game::Tutorial {
 namespace {

@@ -12,7 +12,7 @@
 #include "hints/world/InteractableHint.h"
 #include "hints/world/ShowRecipeMessage.h"
 #include "hints/world/ShowViewNoHintsAvailableCondition.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Text.h"
 #include "screens/hud/GameMessageView.h"
 #include "screens/hud/MultipleLinesGameMessageView.h"
 

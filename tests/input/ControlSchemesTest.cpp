@@ -9,7 +9,7 @@
 #include "input/InputSceneTest.h"
 #include "platform/core/Transform.h"
 #include "platform/reflection/Reflection.h"
-#include "platform/ui/Image.h"
+#include "platform/ui/widgets/Image.h"
 
 namespace Orvalis::Testing {
 

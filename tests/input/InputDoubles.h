@@ -9,14 +9,14 @@
 #include <fmt/format.h>
 
 #include "platform/core/Component.h"
-#include "platform/core/AnimationCurve.h"
-#include "player/IItemsGrabber.h"
-#include "player/IItemsInteractor.h"
-#include "player/IItemsSelector.h"
+#include "platform/core/math/AnimationCurve.h"
+#include "player/hands/IItemsGrabber.h"
+#include "player/hands/IItemsInteractor.h"
+#include "player/hands/IItemsSelector.h"
 #include "player/IPlayer.h"
-#include "player/IPlayerCamera.h"
-#include "player/IPlayerMovement.h"
-#include "../player/PlayerCameraStub.h"
+#include "player/camera/IPlayerCamera.h"
+#include "player/movement/IPlayerMovement.h"
+#include "player/camera/PlayerCameraStub.h"
 
 namespace Orvalis::Testing {
 

@@ -20,7 +20,7 @@
 #include "input/PlayerInteractionInputController.h"
 #include "platform/input/InputDevices.h"
 #include "platform/tween/TweenSystem.h"
-#include "platform/ui/UiDriver.h"
+#include "platform/ui/events/UiDriver.h"
 #include "screens/IItemInfoView.h"
 #include "support/UiSceneTest.h"
 

@@ -9,9 +9,9 @@
 #include "input/overlays/GameInputCatchedView.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/UiDriver.h"
+#include "platform/ui/layout/Canvas.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/events/UiDriver.h"
 
 namespace Orvalis::Testing {
 namespace {

@@ -11,12 +11,12 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
-#include "player/HandsDoubles.h"
+#include "platform/ui/layout/Canvas.h"
+#include "platform/ui/layout/CanvasGroup.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/layout/RectTransform.h"
+#include "platform/ui/widgets/Text.h"
+#include "player/hands/HandsDoubles.h"
 
 namespace Orvalis::Testing {
 namespace {

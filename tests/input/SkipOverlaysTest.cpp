@@ -5,7 +5,7 @@
 #include "core/CoreUiSceneTest.h"
 #include "input/ICutsceneInputView.h"
 #include "input/IGameInputSkipEventView.h"
-#include "platform/ui/Button.h"
+#include "platform/ui/widgets/Button.h"
 
 namespace Orvalis::Testing {
 namespace {

@@ -9,7 +9,7 @@
 #include "input/InputSceneTest.h"
 #include "input/overlays/GameInputTelescopeView.h"
 #include "platform/core/GameObject.h"
-#include "platform/ui/UiDriver.h"
+#include "platform/ui/events/UiDriver.h"
 
 namespace Orvalis::Testing {
 namespace {

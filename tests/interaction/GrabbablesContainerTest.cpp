@@ -8,7 +8,7 @@
 #include "interaction/Interactable.h"
 #include "interaction/items/Grabbable.h"
 #include "interaction/items/GrabbablesContainer.h"
-#include "platform/core/Random.h"
+#include "platform/core/math/Random.h"
 
 namespace Orvalis::Testing {
 namespace {

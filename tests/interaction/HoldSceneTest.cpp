@@ -8,10 +8,10 @@
 #include "interaction/Selectable.h"
 #include "interaction/kinds/InteractableHoldTime.h"
 #include "platform/render/Camera.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
-#include "player/IItemsInteractor.h"
-#include "player/IItemsSelector.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/layout/RectTransform.h"
+#include "player/hands/IItemsInteractor.h"
+#include "player/hands/IItemsSelector.h"
 #include "player/PlayerScene.h"
 
 namespace Orvalis::Testing {

@@ -21,7 +21,7 @@
 #include "platform/reflection/Reflection.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/ui/Image.h"
+#include "platform/ui/widgets/Image.h"
 #include "responses/IHitInteractableConsequence.h"
 #include "support/TempFolder.h"
 

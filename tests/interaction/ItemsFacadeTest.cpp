@@ -6,7 +6,7 @@
 #include "InteractionSceneTest.h"
 #include "core/utils/IOrvalisFactory.h"
 #include "interaction/items/ItemsFacade.h"
-#include "platform/core/Random.h"
+#include "platform/core/math/Random.h"
 
 namespace Orvalis::Testing {
 namespace {

@@ -6,8 +6,8 @@
 #include "interaction/Selectable.h"
 #include "interaction/items/IGrabbable.h"
 #include "interaction/weapons/MetalDetector.h"
-#include "player/IInteractableHUD.h"
-#include "player/IItemsInteractorPreview.h"
+#include "player/hud/IInteractableHUD.h"
+#include "player/hands/IItemsInteractorPreview.h"
 
 namespace Orvalis::Testing {
 namespace {

@@ -20,7 +20,7 @@
 #include "interaction/pools/Collectables.h"
 #include "interaction/pools/Pools.h"
 #include "interaction/stations/Progressable.h"
-#include "platform/core/Random.h"
+#include "platform/core/math/Random.h"
 #include "platform/physics/Collider.h"
 #include "platform/reflection/Reflection.h"
 #include "platform/render/Mesh.h"

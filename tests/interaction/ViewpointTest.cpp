@@ -11,7 +11,7 @@
 #include "platform/async/CancellationToken.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSettings.h"
-#include "player/IItemsGrabber.h"
+#include "player/hands/IItemsGrabber.h"
 #include "player/PlayerScene.h"
 #include "player/camera/CameraParameters.h"
 #include "player/followers/FollowTransformSmooth.h"

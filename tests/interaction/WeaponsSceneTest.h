@@ -19,8 +19,8 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/CharacterController.h"
 #include "player/IPlayer.h"
-#include "player/IPlayerMovement.h"
-#include "player/PlayerCameraStub.h"
+#include "player/movement/IPlayerMovement.h"
+#include "player/camera/PlayerCameraStub.h"
 #include "support/TempFolder.h"
 
 namespace Orvalis::Testing {

@@ -2,7 +2,7 @@
 // what the camera rig does meanwhile.
 #include <vector>
 
-#include "platform/core/Handheld.h"
+#include "platform/core/device/Handheld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "player/followers/FollowRagdoll.h"

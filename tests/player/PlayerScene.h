@@ -23,7 +23,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/CharacterController.h"
-#include "player/IPlayerMovement.h"
+#include "player/movement/IPlayerMovement.h"
 #include "player/Player.h"
 #include "player/body/PlayerAnimator.h"
 #include "player/camera/PlayerCamera.h"

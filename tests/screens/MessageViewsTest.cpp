@@ -7,8 +7,8 @@
 
 #include "ScreensSceneTest.h"
 #include "platform/core/Time.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/layout/CanvasGroup.h"
+#include "platform/ui/widgets/Text.h"
 #include "screens/hud/GameMessageView.h"
 #include "screens/hud/MultipleLinesGameMessageView.h"
 #include "screens/hud/SubtitleMessageView.h"

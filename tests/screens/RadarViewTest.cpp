@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "ScreensSceneTest.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/Text.h"
 #include "screens/hud/RadarView.h"
 
 namespace Orvalis::Views {

@@ -15,7 +15,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/tween/TweenSystem.h"
-#include "platform/ui/EventSystem.h"
+#include "platform/ui/events/EventSystem.h"
 #include "support/TempFolder.h"
 
 namespace Orvalis::Testing {

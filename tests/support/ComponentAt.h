@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "platform/core/GameObject.h"
-#include "platform/ui/UiDriver.h"
+#include "platform/ui/events/UiDriver.h"
 
 namespace Engine::Testing {
 

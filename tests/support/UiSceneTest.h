@@ -5,11 +5,11 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Display.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/layout/Canvas.h"
+#include "platform/ui/layout/Display.h"
+#include "platform/ui/events/EventSystem.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/layout/RectTransform.h"
 #include "support/SceneTest.h"
 
 namespace Engine::Testing {

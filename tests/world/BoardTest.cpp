@@ -10,7 +10,7 @@
 
 #include "core/checkable_events/CheckableEventsProvider.h"
 #include "core/utils/MainCancellationTokenProvider.h"
-#include "platform/core/Random.h"
+#include "platform/core/math/Random.h"
 #include "platform/render/ParticleSystem.h"
 #include "support/SceneTest.h"
 #include "world/PuzzleDoubles.h"

@@ -10,7 +10,7 @@
 #include "flow/services/subtitles/CutsceneSubtitles.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/LayerMask.h"
-#include "platform/core/Random.h"
+#include "platform/core/math/Random.h"
 #include "platform/reflection/Reflection.h"
 #include "platform/sequencer/PlayableDirector.h"
 #include "world/IPlayerSwapper.h"

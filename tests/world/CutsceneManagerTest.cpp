@@ -7,7 +7,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/sequencer/PlayableDirector.h"
-#include "platform/ui/Button.h"
+#include "platform/ui/widgets/Button.h"
 
 namespace Orvalis::Testing {
 namespace {

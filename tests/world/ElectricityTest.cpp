@@ -4,7 +4,7 @@
 
 #include "core/checkable_events/CheckableEventsProvider.h"
 #include "core/utils/TimeAdapter.h"
-#include "platform/PhysicsScene.h"
+#include "platform/physics/PhysicsScene.h"
 #include "platform/core/Time.h"
 #include "platform/reflection/Reflection.h"
 #include "world/environment/Electricity.h"

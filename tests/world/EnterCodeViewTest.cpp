@@ -7,10 +7,10 @@
 
 #include "../core/ServiceDoubles.h"
 #include "core/data/Settings.h"
-#include "platform/core/Random.h"
+#include "platform/core/math/Random.h"
 #include "platform/tween/TweenSystem.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Text.h"
 #include "support/SceneTest.h"
 #include "world/puzzles/EnterCodeView.h"
 

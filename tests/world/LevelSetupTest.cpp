@@ -11,7 +11,7 @@
 #include "core/checkable_events/CheckableEventsProvider.h"
 #include "interaction/Interactable.h"
 #include "interaction/codes/PasswordsProvider.h"
-#include "platform/core/Random.h"
+#include "platform/core/math/Random.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "support/SceneTest.h"

@@ -8,7 +8,7 @@
 #include "../core/ServiceDoubles.h"
 #include "core/checkable_events/CheckableEventsProvider.h"
 #include "interaction/Interactable.h"
-#include "platform/PhysicsScene.h"
+#include "platform/physics/PhysicsScene.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"

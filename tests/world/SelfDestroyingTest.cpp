@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "../core/ServiceDoubles.h"
-#include "platform/PhysicsScene.h"
+#include "platform/physics/PhysicsScene.h"
 #include "platform/core/Runtime.h"
 #include "platform/physics/Collision.h"
 #include "world/environment/SelfDestroying.h"

@@ -9,7 +9,7 @@
 
 #include "core/checkable_events/CheckableEventsProvider.h"
 #include "interaction/Interactable.h"
-#include "platform/core/Random.h"
+#include "platform/core/math/Random.h"
 #include "platform/reflection/Reflection.h"
 #include "responses/IRewardedVideoButton.h"
 #include "responses/OnInteract.h"

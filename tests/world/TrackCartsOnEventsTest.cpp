@@ -7,7 +7,7 @@
 
 #include "../core/ServiceDoubles.h"
 #include "core/checkable_events/CheckableEventsProvider.h"
-#include "platform/PhysicsScene.h"
+#include "platform/physics/PhysicsScene.h"
 #include "platform/core/Runtime.h"
 #include "platform/track/TrackCart.h"
 #include "platform/tween/TweenSystem.h"

@@ -14,7 +14,7 @@
 #include "interaction/Interactable.h"
 #include "interaction/items/Grabbable.h"
 #include "world/PuzzleDoubles.h"
-#include "platform/PhysicsScene.h"
+#include "platform/physics/PhysicsScene.h"
 #include "world/environment/TriggerReactions.h"
 
 namespace Orvalis::Testing {

@@ -19,7 +19,7 @@
 #include "core/utils/MainCancellationTokenProvider.h"
 #include "flow/FlowDoubles.h"
 #include "flow/services/ads/IAdsService.h"
-#include "platform/PhysicsScene.h"
+#include "platform/physics/PhysicsScene.h"
 #include "support/TempFolder.h"
 #include "world/PuzzleDoubles.h"
 

@@ -8,7 +8,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Random.h"
+#include "platform/core/math/Random.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/reflection/Reflection.h"

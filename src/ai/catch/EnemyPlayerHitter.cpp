@@ -10,9 +10,9 @@
 #include "platform/core/Transform.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
-#include "player/IItemsSelector.h"
+#include "player/hands/IItemsSelector.h"
 #include "player/IPlayer.h"
-#include "player/IPlayerCamera.h"
+#include "player/camera/IPlayerCamera.h"
 
 namespace Orvalis::Game::IA {
 

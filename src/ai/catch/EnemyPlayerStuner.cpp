@@ -10,9 +10,9 @@
 #include "platform/di/Resolver.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/reflection/Reflection.h"
-#include "player/IItemsSelector.h"
+#include "player/hands/IItemsSelector.h"
 #include "player/IPlayer.h"
-#include "player/IPlayerMovement.h"
+#include "player/movement/IPlayerMovement.h"
 
 namespace Orvalis::Game::IA {
 

@@ -6,7 +6,7 @@
 #include "ai/zones/ZoneTrigger.h"
 #include "ai/zones/ZoneWaypointData.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Random.h"
+#include "platform/core/math/Random.h"
 #include "platform/core/Transform.h"
 #include "platform/reflection/Reflection.h"
 

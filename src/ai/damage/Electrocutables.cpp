@@ -8,7 +8,7 @@
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Debug.h"
-#include "platform/core/Random.h"
+#include "platform/core/math/Random.h"
 #include "platform/reflection/Reflection.h"
 
 namespace Orvalis::Game::IA {

@@ -7,7 +7,7 @@
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/AnimationEvents.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Random.h"
+#include "platform/core/math/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/di/Resolver.h"

@@ -6,7 +6,7 @@
 // `animDuration`, after a delay drawn from `minDelay` to `maxDelay`, eased by `curve`.
 #include <glm/vec3.hpp>
 
-#include "platform/core/AnimationCurve.h"
+#include "platform/core/math/AnimationCurve.h"
 #include "platform/core/Component.h"
 
 namespace Engine {

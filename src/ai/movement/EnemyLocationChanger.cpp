@@ -9,7 +9,7 @@
 #include "ai/zones/ILocationTrigger.h"
 #include "ai/zones/IZoneDetector.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Random.h"
+#include "platform/core/math/Random.h"
 #include "platform/core/Transform.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"

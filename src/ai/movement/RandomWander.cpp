@@ -8,7 +8,7 @@
 #include "ai/movement/PathCalculatorAbilityNavigation.h"
 #include "core/utils/ITimeAdapter.h"
 #include "platform/animation/Animator.h"
-#include "platform/core/Random.h"
+#include "platform/core/math/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/di/Resolver.h"

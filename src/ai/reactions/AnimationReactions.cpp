@@ -20,7 +20,7 @@
 #include "platform/reflection/Reflection.h"
 #include "platform/render/ParticleSystem.h"
 #include "player/IPlayer.h"
-#include "player/IPlayerMovement.h"
+#include "player/movement/IPlayerMovement.h"
 
 namespace Orvalis::Game::IA {
 

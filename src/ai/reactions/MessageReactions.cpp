@@ -13,7 +13,7 @@
 #include "core/views/ViewExtensions.h"
 #include "core/services/ILocalizationService.h"
 #include "interaction/traps/ITrap.h"
-#include "platform/core/Color.h"
+#include "platform/core/math/Color.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/di/Resolver.h"
@@ -23,7 +23,7 @@
 #include "platform/physics/RaycastHit.h"
 #include "platform/reflection/Reflection.h"
 #include "player/IPlayer.h"
-#include "player/IPlayerMovement.h"
+#include "player/movement/IPlayerMovement.h"
 #include "core/services/IGameMessageView.h"
 #include "world/IElectrocutable.h"
 

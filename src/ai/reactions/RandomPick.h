@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/core/Random.h"
+#include "platform/core/math/Random.h"
 
 namespace Orvalis::Game::IA {
 

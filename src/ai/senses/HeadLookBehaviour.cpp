@@ -6,7 +6,7 @@
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
 #include "player/IPlayer.h"
-#include "player/IPlayerCamera.h"
+#include "player/camera/IPlayerCamera.h"
 
 namespace Orvalis::Game::IA {
 

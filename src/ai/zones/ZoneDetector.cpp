@@ -10,7 +10,7 @@
 #include "core/utils/ICancellationTokenProvider.h"
 #include "flow/audio/IAudioZone.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Random.h"
+#include "platform/core/math/Random.h"
 #include "platform/di/Resolver.h"
 #include "platform/physics/Collider.h"
 #include "platform/reflection/Reflection.h"

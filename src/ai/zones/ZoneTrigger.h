@@ -8,7 +8,7 @@
 
 #include "ai/zones/ILocationTrigger.h"
 #include "platform/core/Component.h"
-#include "platform/ui/Sprite.h"
+#include "platform/ui/widgets/Sprite.h"
 
 namespace Engine {
 template <class T>

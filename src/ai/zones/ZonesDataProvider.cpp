@@ -9,7 +9,7 @@
 #include "ai/zones/ZoneWaypointData.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Random.h"
+#include "platform/core/math/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/physics/Collider.h"
 #include "platform/reflection/Reflection.h"

@@ -12,7 +12,7 @@
 #include "platform/async/FrameScheduler.h"
 #include "platform/core/Debug.h"
 #include "platform/di/Resolver.h"
-#include "platform/level/DataAsset.h"
+#include "platform/level/assets/DataAsset.h"
 #include "platform/reflection/Reflection.h"
 
 namespace Orvalis::Data {

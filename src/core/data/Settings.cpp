@@ -1,6 +1,6 @@
 #include "core/data/Settings.h"
 
-#include "platform/core/Application.h"
+#include "platform/core/device/Application.h"
 
 namespace Orvalis::Data {
 

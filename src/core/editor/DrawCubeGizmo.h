@@ -4,7 +4,7 @@
 // ignored). With `showGizmosAlways` it draws on every repaint, otherwise only while its object is
 // selected; DrawGizmoExternal draws whatever the selection (the zone graph's connectors draw the
 // two zones they join that way).
-#include "platform/core/Color.h"
+#include "platform/core/math/Color.h"
 #include "platform/core/Component.h"
 #include "platform/render/Gizmos.h"
 

@@ -3,7 +3,7 @@
 // (`size` texels, vertical when `up`, replacing an existing texture when `overwriteExisting`).
 #include <cstdint>
 
-#include "platform/level/DataAsset.h"
+#include "platform/level/assets/DataAsset.h"
 #include "platform/render/Gradient.h"
 
 namespace Engine {

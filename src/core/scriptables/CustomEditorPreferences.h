@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/scriptables/IEditorPreferences.h"
-#include "platform/level/DataAsset.h"
+#include "platform/level/assets/DataAsset.h"
 
 namespace Engine {
 template <class T>

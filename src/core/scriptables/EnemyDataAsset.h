@@ -6,7 +6,7 @@
 
 #include "core/scriptables/EnemyStatsData.h"
 #include "core/scriptables/IEnemyAsset.h"
-#include "platform/level/DataAsset.h"
+#include "platform/level/assets/DataAsset.h"
 
 namespace Engine {
 template <class T>

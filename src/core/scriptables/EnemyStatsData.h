@@ -8,7 +8,7 @@
 
 #include "core/scriptables/EnemyStatsByGameMode.h"
 #include "core/scriptables/IEnemyStats.h"
-#include "platform/level/DataAsset.h"
+#include "platform/level/assets/DataAsset.h"
 
 namespace Engine {
 template <class T>

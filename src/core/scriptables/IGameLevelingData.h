@@ -2,7 +2,7 @@
 // Progression by numbered level: the prize of a level and the curves that tune enemies by level
 // (evaluated at the level's number). Contracts only: a level that numbers its enemies binds an
 // implementation.
-#include "platform/core/AnimationCurve.h"
+#include "platform/core/math/AnimationCurve.h"
 
 namespace Orvalis::Scriptables {
 

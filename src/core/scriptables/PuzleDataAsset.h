@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/scriptables/IPuzleData.h"
-#include "platform/level/DataAsset.h"
+#include "platform/level/assets/DataAsset.h"
 
 namespace Engine {
 template <class T>

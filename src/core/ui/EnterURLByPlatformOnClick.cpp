@@ -1,6 +1,6 @@
 #include "core/ui/EnterURLByPlatformOnClick.h"
 
-#include "platform/core/Application.h"
+#include "platform/core/device/Application.h"
 #include "platform/reflection/Reflection.h"
 
 namespace Orvalis::UI {

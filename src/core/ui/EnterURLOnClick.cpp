@@ -1,7 +1,7 @@
 #include "core/ui/EnterURLOnClick.h"
 
 #include "core/ui/ClickListening.h"
-#include "platform/core/Application.h"
+#include "platform/core/device/Application.h"
 #include "platform/reflection/Reflection.h"
 
 namespace Orvalis::UI {

@@ -1,9 +1,9 @@
 #include "core/ui/SelectButtonByPlatform.h"
 
-#include "platform/core/Application.h"
+#include "platform/core/device/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/reflection/Reflection.h"
-#include "platform/ui/Button.h"
+#include "platform/ui/widgets/Button.h"
 
 namespace Orvalis::UI {
 

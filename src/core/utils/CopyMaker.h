@@ -10,7 +10,7 @@
 #include "core/utils/ICopyMaker.h"
 #include "core/utils/IOrvalisFactory.h"
 #include "platform/core/Component.h"
-#include "platform/level/TemplateReference.h"
+#include "platform/level/templates/TemplateReference.h"
 
 namespace Engine {
 template <class T>

@@ -4,7 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
-#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/layout/CanvasGroup.h"
 
 namespace Orvalis::Views {
 

@@ -4,9 +4,9 @@
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/reflection/Reflection.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/layout/Canvas.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/layout/RectTransform.h"
 
 namespace Orvalis::Views {
 

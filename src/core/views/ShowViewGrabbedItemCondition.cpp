@@ -5,7 +5,7 @@
 #include "interaction/items/IGrabbable.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
-#include "player/IItemsGrabber.h"
+#include "player/hands/IItemsGrabber.h"
 #include "player/IPlayer.h"
 
 namespace Orvalis::Views {

@@ -12,8 +12,8 @@
 #include "platform/reflection/Reflection.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/UiTweens.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/layout/CanvasGroup.h"
+#include "platform/ui/layout/RectTransform.h"
 
 namespace Orvalis::Views {
 

@@ -8,11 +8,11 @@
 #include "core/utils/Milliseconds.h"
 #include "flow/audio/IMusicController.h"
 #include "platform/core/Debug.h"
-#include "platform/core/Random.h"
+#include "platform/core/math/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
-#include "player/IPlayerChaseDetector.h"
+#include "player/chase/IPlayerChaseDetector.h"
 
 namespace Orvalis::Game::Audio {
 

@@ -15,9 +15,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
-#include "player/IItemsGrabber.h"
+#include "player/hands/IItemsGrabber.h"
 #include "player/IPlayer.h"
-#include "player/IWeaponsRecharger.h"
+#include "player/hands/IWeaponsRecharger.h"
 #include "world/puzzles/IBoard.h"
 
 namespace Brask::Game {

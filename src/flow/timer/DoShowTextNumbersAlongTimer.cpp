@@ -6,7 +6,7 @@
 
 #include "flow/timer/GameTimer.h"
 #include "platform/reflection/Reflection.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Text.h"
 
 namespace Orvalis::Game {
 

@@ -29,9 +29,9 @@
 #include "interaction/items/IItemsFacade.h"
 #include "platform/core/GameObject.h"
 #include "platform/reflection/Reflection.h"
-#include "player/IItemsInteractorPreview.h"
+#include "player/hands/IItemsInteractorPreview.h"
 #include "player/IPlayer.h"
-#include "player/IPlayerChaseDetector.h"
+#include "player/chase/IPlayerChaseDetector.h"
 
 namespace Orvalis::Game {
 

@@ -16,7 +16,7 @@
 #include "platform/physics/CharacterController.h"
 #include "platform/reflection/Reflection.h"
 #include "player/IPlayer.h"
-#include "player/IPlayerMovement.h"
+#include "player/movement/IPlayerMovement.h"
 #include "screens/hud/IRadarView.h"
 
 namespace Orvalis::Data::Progression::Cheat {

@@ -7,7 +7,7 @@
 #include "platform/physics/CharacterController.h"
 #include "platform/reflection/Reflection.h"
 #include "player/IPlayer.h"
-#include "player/IPlayerMovement.h"
+#include "player/movement/IPlayerMovement.h"
 
 namespace Orvalis::Data::Progression::Cheat {
 

@@ -4,7 +4,7 @@
 
 #include "ai/senses/ITarget.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Random.h"
+#include "platform/core/math/Random.h"
 #include "platform/core/Transform.h"
 #include "platform/di/Resolver.h"
 #include "platform/navigation/NavMesh.h"

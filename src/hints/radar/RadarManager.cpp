@@ -14,7 +14,7 @@
 #include "platform/physics/CharacterController.h"
 #include "platform/reflection/Reflection.h"
 #include "player/IPlayer.h"
-#include "player/IPlayerMovement.h"
+#include "player/movement/IPlayerMovement.h"
 #include "screens/hud/IRadarView.h"
 #include "core/services/ICutsceneManager.h"
 

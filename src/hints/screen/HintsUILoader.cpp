@@ -11,8 +11,8 @@
 #include "platform/core/Runtime.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/ScrollRect.h"
+#include "platform/ui/layout/RectTransform.h"
+#include "platform/ui/widgets/ScrollRect.h"
 
 namespace Orvalis::UI::Utilities {
 

@@ -7,8 +7,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/tween/Tweener.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/ScrollRect.h"
+#include "platform/ui/layout/RectTransform.h"
+#include "platform/ui/widgets/ScrollRect.h"
 
 std::array<glm::vec3, 4> UIExtensions::corners{};
 

@@ -11,11 +11,11 @@
 #include "platform/di/Resolver.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/reflection/Reflection.h"
-#include "player/IClimber.h"
+#include "player/movement/IClimber.h"
 #include "player/IPlayer.h"
-#include "player/IPlayerCamera.h"
-#include "player/IPlayerCameraMovement.h"
-#include "player/IPlayerMovement.h"
+#include "player/camera/IPlayerCamera.h"
+#include "player/camera/IPlayerCameraMovement.h"
+#include "player/movement/IPlayerMovement.h"
 #include "core/services/ISceneTransitionView.h"
 
 namespace Orvalis::Data::Progression::Cheat {

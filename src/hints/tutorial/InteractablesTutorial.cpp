@@ -9,10 +9,10 @@
 #include "platform/core/GameObject.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
-#include "platform/ui/Text.h"
-#include "player/IHUD.h"
-#include "player/IInteractableHUD.h"
-#include "player/IItemsInteractorPreview.h"
+#include "platform/ui/widgets/Text.h"
+#include "player/hud/IHUD.h"
+#include "player/hud/IInteractableHUD.h"
+#include "player/hands/IItemsInteractorPreview.h"
 
 namespace Orvalis::Game::Tutorial {
 

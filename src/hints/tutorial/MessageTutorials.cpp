@@ -7,7 +7,7 @@
 #include "input/IGameInputController.h"
 #include "input/IGameInputControllerManager.h"
 #include "input/IGameInputView.h"
-#include "platform/core/Color.h"
+#include "platform/core/math/Color.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
 #include "core/services/IGameMessageView.h"

@@ -14,7 +14,7 @@
 #include "interaction/Interactable.h"
 #include "interaction/Selectable.h"
 #include "platform/async/TaskCompletionSource.h"
-#include "platform/core/Color.h"
+#include "platform/core/math/Color.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Resolver.h"
 #include "platform/physics/Collider.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "hints/IPlayableCharacterDataAsset.h"
-#include "platform/level/DataAsset.h"
+#include "platform/level/assets/DataAsset.h"
 
 namespace Engine {
 template <class T>

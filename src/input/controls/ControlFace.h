@@ -3,8 +3,8 @@
 // already shown is left alone, and a control without an image or a label ignores the change.
 #include <string>
 
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/Text.h"
 
 namespace Orvalis::Game::Input::ControlFace {
 

@@ -5,8 +5,8 @@
 // it as updateText when the level data left it empty.
 #include "input/controls/GameInputControl.h"
 #include "platform/core/Ref.h"
-#include "platform/ui/EventInterfaces.h"
-#include "platform/ui/UiEvent.h"
+#include "platform/ui/events/EventInterfaces.h"
+#include "platform/ui/events/UiEvent.h"
 
 namespace Engine {
 class Button;

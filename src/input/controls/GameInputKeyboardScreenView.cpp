@@ -7,8 +7,8 @@
 #include "platform/di/Resolver.h"
 #include "platform/input/InputDevices.h"
 #include "platform/reflection/Reflection.h"
-#include "platform/ui/RectTransformUtility.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/layout/RectTransformUtility.h"
+#include "platform/ui/widgets/Text.h"
 #include "player/IPlayer.h"
 
 namespace Orvalis::Game::Input {

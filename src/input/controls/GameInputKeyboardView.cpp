@@ -4,8 +4,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/input/InputDevices.h"
 #include "platform/reflection/Reflection.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/Text.h"
 
 namespace Orvalis::Game::Input {
 

@@ -4,7 +4,7 @@
 #include "platform/core/Debug.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
-#include "platform/ui/PointerEventData.h"
+#include "platform/ui/events/PointerEventData.h"
 #include "player/IPlayer.h"
 
 namespace Orvalis::Game::Input {

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "input/controls/GameInputControl.h"
-#include "platform/ui/EventInterfaces.h"
+#include "platform/ui/events/EventInterfaces.h"
 
 namespace Orvalis::Game::Player {
 class IPlayer;

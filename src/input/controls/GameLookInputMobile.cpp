@@ -5,11 +5,11 @@
 #include "platform/core/Transform.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/PointerEventData.h"
-#include "player/ICamera.h"
+#include "platform/ui/layout/Canvas.h"
+#include "platform/ui/events/PointerEventData.h"
+#include "player/camera/ICamera.h"
 #include "player/IPlayer.h"
-#include "player/IPlayerCamera.h"
+#include "player/camera/IPlayerCamera.h"
 
 namespace Orvalis::Game::Input {
 

@@ -10,7 +10,7 @@
 #include "input/IGameLookInputView.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
-#include "platform/ui/EventInterfaces.h"
+#include "platform/ui/events/EventInterfaces.h"
 
 namespace Engine {
 class Canvas;

@@ -1,7 +1,7 @@
 #include "input/controls/GameLookInputMobileJoystick.h"
 
 #include "platform/reflection/Reflection.h"
-#include "platform/ui/PointerEventData.h"
+#include "platform/ui/events/PointerEventData.h"
 
 namespace Orvalis::Game::Input {
 

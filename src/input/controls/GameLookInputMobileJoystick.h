@@ -5,7 +5,7 @@
 // triggers end the action, and a finger still down resumes it on the next frame.
 #include "input/IGameLookInputView.h"
 #include "input/controls/TouchStick.h"
-#include "platform/ui/EventInterfaces.h"
+#include "platform/ui/events/EventInterfaces.h"
 
 namespace Orvalis::Game::Input {
 

@@ -2,8 +2,8 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/reflection/Reflection.h"
-#include "platform/ui/PointerEventData.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/events/PointerEventData.h"
+#include "platform/ui/layout/RectTransform.h"
 
 namespace Orvalis::Game::Input {
 

@@ -4,7 +4,7 @@
 // action.
 #include "input/IGameMovementInputView.h"
 #include "input/controls/TouchStick.h"
-#include "platform/ui/EventInterfaces.h"
+#include "platform/ui/events/EventInterfaces.h"
 
 namespace Orvalis::Game::Input {
 

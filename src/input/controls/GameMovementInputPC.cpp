@@ -3,7 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/input/InputDevices.h"
 #include "platform/reflection/Reflection.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/layout/RectTransform.h"
 
 namespace Orvalis::Game::Input {
 

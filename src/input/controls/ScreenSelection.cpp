@@ -2,12 +2,12 @@
 
 #include "interaction/ISelectable.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Ray.h"
+#include "platform/core/math/Ray.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
-#include "player/IItemsSelector.h"
+#include "player/hands/IItemsSelector.h"
 #include "player/IPlayer.h"
-#include "player/IPlayerCamera.h"
+#include "player/camera/IPlayerCamera.h"
 
 namespace Orvalis::Game::Input {
 

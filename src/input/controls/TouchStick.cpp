@@ -8,7 +8,7 @@
 #include "platform/core/Transform.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
-#include "platform/ui/Canvas.h"
+#include "platform/ui/layout/Canvas.h"
 
 namespace Orvalis::Game::Input {
 

@@ -3,8 +3,8 @@
 #include "core/services/IGameRestarter.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Image.h"
 #include "player/IPlayer.h"
 
 namespace Orvalis::Game::Input {

@@ -12,7 +12,7 @@
 #include "platform/async/TaskCompletionSource.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
-#include "platform/ui/UiEvent.h"
+#include "platform/ui/events/UiEvent.h"
 
 namespace Engine {
 class Button;

@@ -12,7 +12,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
-#include "platform/ui/Button.h"
+#include "platform/ui/widgets/Button.h"
 #include "player/IPlayer.h"
 
 namespace Orvalis::Game::Input {

@@ -10,7 +10,7 @@
 #include "input/ITelescopeInputView.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
-#include "platform/ui/UiEvent.h"
+#include "platform/ui/events/UiEvent.h"
 
 namespace Engine {
 class Button;

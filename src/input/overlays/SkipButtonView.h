@@ -3,7 +3,7 @@
 // fade-in and the start of the next hide. A show cut short by a hide binds nothing.
 #include "core/views/View.h"
 #include "platform/core/Ref.h"
-#include "platform/ui/UiEvent.h"
+#include "platform/ui/events/UiEvent.h"
 
 namespace Engine {
 class Button;

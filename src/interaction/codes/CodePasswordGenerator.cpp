@@ -6,7 +6,7 @@
 #include "flow/timer/GameTimer.h"
 #include "interaction/codes/IPasswordsProvider.h"
 #include "platform/core/Debug.h"
-#include "platform/core/Random.h"
+#include "platform/core/math/Random.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
 

@@ -5,7 +5,7 @@
 #include "interaction/codes/IPasswordsProvider.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Text.h"
 
 namespace Orvalis::Game::Interaction {
 

@@ -4,7 +4,7 @@
 
 #include "interaction/codes/CodePasswordGenerator.h"
 #include "interaction/codes/IPasswordsProvider.h"
-#include "platform/core/Color.h"
+#include "platform/core/math/Color.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/di/Resolver.h"

@@ -6,7 +6,7 @@
 #include "platform/animation/AnimatorOverrideController.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
-#include "platform/level/DataAsset.h"
+#include "platform/level/assets/DataAsset.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/reflection/Reflection.h"

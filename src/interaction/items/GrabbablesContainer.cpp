@@ -8,7 +8,7 @@
 #include "platform/di/Resolver.h"
 #include "platform/physics/Collider.h"
 #include "platform/reflection/Reflection.h"
-#include "player/IItemsGrabber.h"
+#include "player/hands/IItemsGrabber.h"
 #include "player/IPlayer.h"
 
 namespace Orvalis::Game::Interaction {

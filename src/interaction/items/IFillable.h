@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Color.h"
+#include "platform/core/math/Color.h"
 #include "platform/core/Event.h"
 
 namespace Engine {

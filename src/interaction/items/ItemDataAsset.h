@@ -12,7 +12,7 @@
 #include "interaction/items/IItemSpawnLocationData.h"
 #include "interaction/items/IItemSpawnPositionData.h"
 #include "interaction/items/ISpawnLocationData.h"
-#include "platform/level/DataAsset.h"
+#include "platform/level/assets/DataAsset.h"
 
 namespace Engine {
 class ObjectTemplate;

@@ -6,7 +6,7 @@
 #include "interaction/items/ItemDataAsset.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Random.h"
+#include "platform/core/math/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/di/Resolver.h"

@@ -12,7 +12,7 @@
 #include "interaction/items/IItemsFacade.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "platform/level/DataAsset.h"
+#include "platform/level/assets/DataAsset.h"
 
 namespace Engine {
 template <class T>

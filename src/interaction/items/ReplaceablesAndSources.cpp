@@ -10,7 +10,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/di/Resolver.h"
-#include "platform/level/DataAsset.h"
+#include "platform/level/assets/DataAsset.h"
 #include "platform/reflection/Reflection.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"

@@ -16,10 +16,10 @@
 #include "platform/reflection/Reflection.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSettings.h"
-#include "player/IItemsGrabber.h"
+#include "player/hands/IItemsGrabber.h"
 #include "player/IPlayer.h"
-#include "player/IPlayerCamera.h"
-#include "player/IPlayerCameraMovement.h"
+#include "player/camera/IPlayerCamera.h"
+#include "player/camera/IPlayerCameraMovement.h"
 #include "player/camera/CameraParameters.h"
 #include "player/followers/FollowTransformSmooth.h"
 

@@ -9,8 +9,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/di/Resolver.h"
-#include "platform/level/GameObjectTemplate.h"
-#include "platform/level/Prefab.h"
+#include "platform/level/templates/GameObjectTemplate.h"
+#include "platform/level/templates/Prefab.h"
 #include "platform/reflection/Reflection.h"
 #include "responses/IOnCollect.h"
 

@@ -14,7 +14,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/reflection/Reflection.h"
 #include "player/IPlayer.h"
-#include "player/IPlayerMovement.h"
+#include "player/movement/IPlayerMovement.h"
 
 namespace Orvalis::Game::Interaction::Weapons {
 namespace {

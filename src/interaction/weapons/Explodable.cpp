@@ -20,8 +20,8 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/reflection/Reflection.h"
 #include "player/IPlayer.h"
-#include "player/IPlayerCamera.h"
-#include "player/IPlayerMovement.h"
+#include "player/camera/IPlayerCamera.h"
+#include "player/movement/IPlayerMovement.h"
 
 namespace Orvalis::Game::Interaction {
 namespace {

@@ -14,10 +14,10 @@
 #include "platform/core/Transform.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
-#include "player/IInteractableHUD.h"
-#include "player/IItemsInteractorPreview.h"
+#include "player/hud/IInteractableHUD.h"
+#include "player/hands/IItemsInteractorPreview.h"
 #include "player/IPlayer.h"
-#include "player/IPlayerCamera.h"
+#include "player/camera/IPlayerCamera.h"
 
 namespace Orvalis::Game::Interaction {
 

@@ -4,7 +4,7 @@
 #include "core/services/IAudioProvider.h"
 #include "interaction/weapons/IShootable.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Handheld.h"
+#include "platform/core/device/Handheld.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
 #include "platform/render/ParticleSystem.h"

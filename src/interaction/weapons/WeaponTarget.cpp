@@ -3,7 +3,7 @@
 #include "core/services/IAudioProvider.h"
 #include "core/services/INoiseManager.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Random.h"
+#include "platform/core/math/Random.h"
 #include "platform/core/Transform.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "platform/animation/AnimationEvent.h"
-#include "platform/core/AnimationCurve.h"
-#include "platform/level/DataAsset.h"
+#include "platform/core/math/AnimationCurve.h"
+#include "platform/level/assets/DataAsset.h"
 #include "platform/reflection/FieldCodec.h"
 
 namespace Engine {

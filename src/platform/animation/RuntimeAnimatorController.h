@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/level/DataAsset.h"
+#include "platform/level/assets/DataAsset.h"
 
 namespace Engine {
 

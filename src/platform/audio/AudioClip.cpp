@@ -7,7 +7,7 @@
 #include "platform/audio/output/PcmSound.h"
 #include "platform/core/Debug.h"
 #include "platform/level/LevelContext.h"
-#include "platform/level/LevelDataError.h"
+#include "platform/level/files/LevelDataError.h"
 #include "platform/reflection/TypeRegistry.h"
 
 namespace Engine {

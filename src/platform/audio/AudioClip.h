@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/level/DataAsset.h"
+#include "platform/level/assets/DataAsset.h"
 
 namespace Engine {
 

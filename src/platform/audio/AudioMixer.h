@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/level/DataAsset.h"
+#include "platform/level/assets/DataAsset.h"
 
 namespace Engine {
 

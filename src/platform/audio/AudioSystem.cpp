@@ -10,7 +10,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Transform.h"
 #include "platform/level/LevelContext.h"
-#include "platform/level/LevelManifest.h"
+#include "platform/level/files/LevelManifest.h"
 #include "platform/reflection/ReadContext.h"
 #include "platform/reflection/TypeBuilder.h"
 

@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 
 #include "platform/core/Debug.h"
-#include "platform/core/Random.h"
+#include "platform/core/math/Random.h"
 #include "platform/reflection/TypeBuilder.h"
 
 namespace Engine {

@@ -11,7 +11,7 @@
 #include <typeindex>
 #include <unordered_map>
 
-#include "platform/core/RuntimePlatform.h"
+#include "platform/core/device/RuntimePlatform.h"
 
 namespace Engine {
 

@@ -18,8 +18,8 @@
 #include "platform/di/ProjectContext.h"
 #include "platform/di/SceneContext.h"
 #include "platform/level/LevelLoader.h"
-#include "platform/level/Prefab.h"
-#include "platform/level/TemplateCache.h"
+#include "platform/level/templates/Prefab.h"
+#include "platform/level/templates/TemplateCache.h"
 
 namespace Engine {
 namespace {

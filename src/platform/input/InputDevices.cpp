@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/ui/EventSystem.h"
+#include "platform/ui/events/EventSystem.h"
 
 namespace Engine {
 

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "platform/level/AssetDatabase.h"
-#include "platform/level/LevelDataError.h"
-#include "platform/level/TemplateCache.h"
+#include "platform/level/assets/AssetDatabase.h"
+#include "platform/level/files/LevelDataError.h"
+#include "platform/level/templates/TemplateCache.h"
 #include "platform/reflection/MeshJson.h"
 #include "platform/reflection/ReadContext.h"
 #include "platform/render/Mesh.h"

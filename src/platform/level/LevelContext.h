@@ -8,7 +8,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "platform/level/LevelManifest.h"
+#include "platform/level/files/LevelManifest.h"
 
 namespace Engine {
 

@@ -3,11 +3,11 @@
 #include <fmt/format.h>
 
 #include "platform/core/Runtime.h"
-#include "platform/level/AssetDatabase.h"
-#include "platform/level/LevelDataError.h"
-#include "platform/level/ObjectBuilder.h"
-#include "platform/level/Prefab.h"
-#include "platform/level/TemplateCache.h"
+#include "platform/level/assets/AssetDatabase.h"
+#include "platform/level/files/LevelDataError.h"
+#include "platform/level/objects/ObjectBuilder.h"
+#include "platform/level/templates/Prefab.h"
+#include "platform/level/templates/TemplateCache.h"
 
 namespace Engine {
 

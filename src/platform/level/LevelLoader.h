@@ -7,10 +7,10 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/level/AssetDatabase.h"
+#include "platform/level/assets/AssetDatabase.h"
 #include "platform/level/LevelContext.h"
-#include "platform/level/Prefab.h"
-#include "platform/level/TemplateCache.h"
+#include "platform/level/templates/Prefab.h"
+#include "platform/level/templates/TemplateCache.h"
 
 namespace Engine {
 

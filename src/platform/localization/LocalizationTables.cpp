@@ -7,7 +7,7 @@
 #include <fmt/format.h>
 
 #include "platform/core/Debug.h"
-#include "platform/level/LevelDataError.h"
+#include "platform/level/files/LevelDataError.h"
 
 namespace Engine {
 

@@ -3,7 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/localization/LocalizationTables.h"
 #include "platform/reflection/Reflection.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Text.h"
 
 namespace Engine {
 

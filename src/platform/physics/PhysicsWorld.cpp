@@ -18,7 +18,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/level/LevelContext.h"
-#include "platform/level/LevelManifest.h"
+#include "platform/level/files/LevelManifest.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsInternal.h"

@@ -9,10 +9,10 @@
 #include <fmt/format.h>
 
 #include "platform/core/Transform.h"
-#include "platform/level/AssetDatabase.h"
+#include "platform/level/assets/AssetDatabase.h"
 #include "platform/level/LevelContext.h"
-#include "platform/level/Prefab.h"
-#include "platform/level/TemplateCache.h"
+#include "platform/level/templates/Prefab.h"
+#include "platform/level/templates/TemplateCache.h"
 #include "platform/reflection/MeshJson.h"
 #include "platform/reflection/TypeRegistry.h"
 

@@ -25,11 +25,11 @@
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
 
-#include "platform/core/Color.h"
+#include "platform/core/math/Color.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ObjectTemplate.h"
 #include "platform/core/Ref.h"
-#include "platform/level/DataAsset.h"
+#include "platform/level/assets/DataAsset.h"
 #include "platform/reflection/ReadContext.h"
 #include "platform/render/Mesh.h"
 

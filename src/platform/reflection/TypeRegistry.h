@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/level/DataAsset.h"
+#include "platform/level/assets/DataAsset.h"
 #include "platform/reflection/TypeBuilder.h"
 #include "platform/reflection/TypeInfo.h"
 

@@ -8,7 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/reflection/Reflection.h"
-#include "platform/ui/Display.h"
+#include "platform/ui/layout/Display.h"
 
 namespace Engine {
 

@@ -8,9 +8,9 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/core/Color.h"
+#include "platform/core/math/Color.h"
 #include "platform/core/Component.h"
-#include "platform/core/Ray.h"
+#include "platform/core/math/Ray.h"
 
 namespace Engine {
 

@@ -7,7 +7,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/core/Color.h"
+#include "platform/core/math/Color.h"
 
 namespace Engine {
 

@@ -4,7 +4,7 @@
 // level data: {"colorKeys": [{"color": [r, g, b], "time": t}...], "alphaKeys": [{"alpha": a, "time": t}...]}.
 #include <vector>
 
-#include "platform/core/Color.h"
+#include "platform/core/math/Color.h"
 #include "platform/reflection/TypeBuilder.h"
 
 namespace Engine {

@@ -3,7 +3,7 @@
 // (shining along its object's forward axis, +z) plus the ambient light of RenderSettings; point and
 // spot lights are kept for game code to read and are not drawn yet. In level data the kind is
 // "lightType": "type" names the component.
-#include "platform/core/Color.h"
+#include "platform/core/math/Color.h"
 #include "platform/core/Component.h"
 
 namespace Engine {

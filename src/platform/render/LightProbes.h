@@ -8,7 +8,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/level/DataAsset.h"
+#include "platform/level/assets/DataAsset.h"
 
 namespace Engine {
 

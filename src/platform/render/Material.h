@@ -8,8 +8,8 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/core/Color.h"
-#include "platform/level/DataAsset.h"
+#include "platform/core/math/Color.h"
+#include "platform/level/assets/DataAsset.h"
 #include "platform/render/Shader.h"
 #include "platform/render/Texture.h"
 

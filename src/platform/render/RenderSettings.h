@@ -5,7 +5,7 @@
 //  "fogEndDistance": 30, "ambientLight": [..], "skyColor": [..]}; a level without one gets the defaults.
 #include <memory>
 
-#include "platform/core/Color.h"
+#include "platform/core/math/Color.h"
 
 namespace Engine {
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "platform/core/Debug.h"
-#include "platform/level/LevelDataError.h"
+#include "platform/level/files/LevelDataError.h"
 #include "platform/render/Texture2D.h"
-#include "platform/ui/Sprite.h"
+#include "platform/ui/widgets/Sprite.h"
 
 namespace Engine {
 

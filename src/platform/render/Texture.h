@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/Color.h"
-#include "platform/level/DataAsset.h"
+#include "platform/core/math/Color.h"
+#include "platform/level/assets/DataAsset.h"
 
 namespace Engine {
 

@@ -6,8 +6,8 @@
 
 #include "platform/core/Debug.h"
 #include "platform/level/LevelContext.h"
-#include "platform/level/LevelManifest.h"
-#include "platform/level/LevelSettingsFile.h"
+#include "platform/level/files/LevelManifest.h"
+#include "platform/level/files/LevelSettingsFile.h"
 
 namespace Engine {
 namespace {

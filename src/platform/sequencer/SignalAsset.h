@@ -1,7 +1,7 @@
 #pragma once
 // A named signal that sequences emit and receivers answer to; compared by identity, so every
 // field naming the same file shares one. Level data: {"type": "SignalAsset"}.
-#include "platform/level/DataAsset.h"
+#include "platform/level/assets/DataAsset.h"
 
 namespace Engine {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/level/DataAsset.h"
+#include "platform/level/assets/DataAsset.h"
 #include "platform/sequencer/SignalEmitter.h"
 
 namespace Engine {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/core/Random.h"
+#include "platform/core/math/Random.h"
 
 namespace Engine {
 namespace {

@@ -13,7 +13,7 @@
 #include <memory>
 #include <type_traits>
 
-#include "platform/core/AnimationCurve.h"
+#include "platform/core/math/AnimationCurve.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/tween/Ease.h"

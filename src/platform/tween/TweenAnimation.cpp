@@ -7,9 +7,9 @@
 #include "platform/reflection/TypeRegistry.h"
 #include "platform/sequencer/SignalReactions.h"
 #include "platform/tween/UiTweens.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/layout/CanvasGroup.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/layout/RectTransform.h"
 
 namespace Engine {
 

@@ -11,8 +11,8 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/core/AnimationCurve.h"
-#include "platform/core/Color.h"
+#include "platform/core/math/AnimationCurve.h"
+#include "platform/core/math/Color.h"
 #include "platform/core/Component.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTweens.h"

@@ -8,7 +8,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/core/Color.h"
+#include "platform/core/math/Color.h"
 #include "platform/core/Object.h"
 #include "platform/tween/Tweener.h"
 

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/level/DataAsset.h"
-#include "platform/level/LevelFile.h"
+#include "platform/level/assets/DataAsset.h"
+#include "platform/level/files/LevelFile.h"
 
 namespace Engine {
 

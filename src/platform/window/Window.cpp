@@ -11,7 +11,7 @@
 #include <SDL2/SDL.h>
 #include <fmt/format.h>
 
-#include "platform/ui/Display.h"
+#include "platform/ui/layout/Display.h"
 
 namespace Engine {
 

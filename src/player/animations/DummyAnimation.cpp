@@ -6,8 +6,8 @@
 #include "platform/core/Transform.h"
 #include "platform/reflection/Reflection.h"
 #include "player/IPlayer.h"
-#include "player/IPlayerCamera.h"
-#include "player/IPlayerCameraMovement.h"
+#include "player/camera/IPlayerCamera.h"
+#include "player/camera/IPlayerCameraMovement.h"
 
 namespace Orvalis::Game::Player {
 

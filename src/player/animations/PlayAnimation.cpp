@@ -10,9 +10,9 @@
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
 #include "player/IPlayer.h"
-#include "player/IPlayerCamera.h"
-#include "player/IPlayerCameraMovement.h"
-#include "player/IPlayerMovement.h"
+#include "player/camera/IPlayerCamera.h"
+#include "player/camera/IPlayerCameraMovement.h"
+#include "player/movement/IPlayerMovement.h"
 
 namespace Orvalis::Game::Player {
 

@@ -9,10 +9,10 @@
 
 #include "platform/async/CancellationToken.h"
 #include "platform/async/Task.h"
-#include "platform/core/AnimationCurve.h"
+#include "platform/core/math/AnimationCurve.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "player/IPlayerAnimator.h"
+#include "player/body/IPlayerAnimator.h"
 
 namespace Engine {
 class Animator;

@@ -2,7 +2,7 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Random.h"
+#include "platform/core/math/Random.h"
 #include "platform/reflection/Reflection.h"
 
 namespace Orvalis::Game::Character {

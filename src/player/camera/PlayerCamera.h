@@ -5,10 +5,10 @@
 // looking is allowed. The rig is handed out from Awake, so parts that start first can use it.
 #include <glm/glm.hpp>
 
-#include "platform/core/Color.h"
+#include "platform/core/math/Color.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "player/IPlayerCamera.h"
+#include "player/camera/IPlayerCamera.h"
 
 namespace Engine {
 class Camera;

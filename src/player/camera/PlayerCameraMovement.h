@@ -7,7 +7,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "player/IPlayerCameraMovement.h"
+#include "player/camera/IPlayerCameraMovement.h"
 
 namespace Engine {
 class CharacterController;

@@ -13,7 +13,7 @@
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
 #include "player/IPlayer.h"
-#include "player/IPlayerCamera.h"
+#include "player/camera/IPlayerCamera.h"
 #include "player/chase/PlayChaseMusicAbility.h"
 #include "world/IElectrocutable.h"
 

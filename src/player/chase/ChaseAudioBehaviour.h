@@ -11,7 +11,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
-#include "player/IPlayerChaseDetector.h"
+#include "player/chase/IPlayerChaseDetector.h"
 
 namespace Engine {
 class GameObject;

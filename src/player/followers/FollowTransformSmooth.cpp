@@ -3,7 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "core/utils/extensions/DOTweenExtensions.h"
-#include "platform/core/SmoothDamp.h"
+#include "platform/core/math/SmoothDamp.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/reflection/Reflection.h"

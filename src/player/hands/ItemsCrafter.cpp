@@ -10,7 +10,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Resolver.h"
-#include "platform/level/DataAsset.h"
+#include "platform/level/assets/DataAsset.h"
 #include "platform/reflection/Reflection.h"
 
 namespace Orvalis::Game::Player {

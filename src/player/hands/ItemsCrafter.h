@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "player/IItemsCrafter.h"
+#include "player/hands/IItemsCrafter.h"
 
 namespace Engine {
 class DataAsset;

@@ -9,7 +9,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
-#include "player/IItemsGrabber.h"
+#include "player/hands/IItemsGrabber.h"
 
 namespace Engine {
 class GameObject;

@@ -1,7 +1,7 @@
 #pragma once
 // The base of the arms animators the grabber takes from its level data.
 #include "platform/core/Component.h"
-#include "player/IItemsGrabberAnimator.h"
+#include "player/hands/IItemsGrabberAnimator.h"
 
 namespace Orvalis::Game::Player {
 

@@ -4,7 +4,7 @@
 #include "interaction/items/IGrabbable.h"
 #include "platform/core/GameObject.h"
 #include "platform/reflection/Reflection.h"
-#include "player/IItemsGrabber.h"
+#include "player/hands/IItemsGrabber.h"
 #include "player/hands/BusyFlag.h"
 
 namespace Orvalis::Game::Player {

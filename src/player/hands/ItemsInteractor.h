@@ -5,7 +5,7 @@
 // every way out, failures and cancellations included.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "player/IItemsInteractor.h"
+#include "player/hands/IItemsInteractor.h"
 
 namespace Engine {
 template <class T>

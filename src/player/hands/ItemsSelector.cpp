@@ -13,7 +13,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/reflection/Reflection.h"
 #include "platform/render/Camera.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/layout/RectTransform.h"
 
 namespace Orvalis::Game::Player {
 

@@ -9,7 +9,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/physics/RaycastHit.h"
-#include "player/IItemsSelector.h"
+#include "player/hands/IItemsSelector.h"
 
 namespace Engine {
 class Camera;

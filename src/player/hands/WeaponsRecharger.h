@@ -3,7 +3,7 @@
 // stays current after it is dropped, until another is taken.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "player/IWeaponsRecharger.h"
+#include "player/hands/IWeaponsRecharger.h"
 
 namespace Engine {
 template <class T>

@@ -3,7 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/reflection/Reflection.h"
-#include "player/IClimber.h"
+#include "player/movement/IClimber.h"
 
 namespace Orvalis::Game::Player {
 

@@ -7,7 +7,7 @@
 #include "platform/physics/CharacterController.h"
 #include "platform/reflection/Reflection.h"
 #include "player/IPlayer.h"
-#include "player/IPlayerMovement.h"
+#include "player/movement/IPlayerMovement.h"
 #include "player/Player.h"
 
 namespace Orvalis::Game::Player {

@@ -5,7 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/async/Task.h"
-#include "platform/core/AnimationCurve.h"
+#include "platform/core/math/AnimationCurve.h"
 #include "platform/core/Component.h"
 
 namespace Engine {

@@ -3,7 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/CharacterController.h"
-#include "player/IPlayerAnimator.h"
+#include "player/body/IPlayerAnimator.h"
 
 namespace Orvalis::Game::Player {
 

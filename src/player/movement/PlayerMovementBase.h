@@ -5,7 +5,7 @@
 #include "core/utils/BidimensionalInput.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "player/IPlayerMovement.h"
+#include "player/movement/IPlayerMovement.h"
 
 namespace Engine {
 class Transform;

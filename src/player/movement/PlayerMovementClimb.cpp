@@ -7,7 +7,7 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/reflection/Reflection.h"
-#include "player/IPlayerAnimator.h"
+#include "player/body/IPlayerAnimator.h"
 
 namespace Orvalis::Game::Player {
 

@@ -2,7 +2,7 @@
 
 #include "core/data/ISettings.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Handheld.h"
+#include "platform/core/device/Handheld.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
 #include "player/IPlayer.h"

@@ -6,7 +6,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "platform/ui/Sprite.h"
+#include "platform/ui/widgets/Sprite.h"
 
 namespace Orvalis::Game::Player {
 

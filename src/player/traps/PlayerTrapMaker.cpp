@@ -12,7 +12,7 @@
 #include "input/IGameInputController.h"
 #include "input/IGameInputControllerManager.h"
 #include "input/IGameInputView.h"
-#include "platform/core/Color.h"
+#include "platform/core/math/Color.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"

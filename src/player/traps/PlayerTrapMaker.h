@@ -13,8 +13,8 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
-#include "platform/ui/Sprite.h"
-#include "player/IPlayerTrapMaker.h"
+#include "platform/ui/widgets/Sprite.h"
+#include "player/hands/IPlayerTrapMaker.h"
 #include "player/traps/IListenAdsAvailable.h"
 
 namespace Engine {

@@ -6,7 +6,7 @@
 #include "platform/physics/CharacterController.h"
 #include "platform/reflection/Reflection.h"
 #include "player/IPlayer.h"
-#include "player/IPlayerMovement.h"
+#include "player/movement/IPlayerMovement.h"
 
 namespace Orvalis::Game::Player {
 

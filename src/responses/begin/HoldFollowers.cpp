@@ -13,7 +13,7 @@
 #include "platform/reflection/Reflection.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweener.h"
-#include "platform/ui/Image.h"
+#include "platform/ui/widgets/Image.h"
 
 namespace Orvalis::Game::Interaction {
 

@@ -15,9 +15,9 @@
 #include "platform/core/Transform.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
-#include "player/IItemsCrafter.h"
-#include "player/IItemsGrabber.h"
-#include "player/IItemsSelector.h"
+#include "player/hands/IItemsCrafter.h"
+#include "player/hands/IItemsGrabber.h"
+#include "player/hands/IItemsSelector.h"
 #include "player/IPlayer.h"
 #include "responses/buttons/ContextualButtons.h"
 

@@ -10,7 +10,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
-#include "player/IItemsSelector.h"
+#include "player/hands/IItemsSelector.h"
 #include "player/IPlayer.h"
 
 namespace Orvalis::Game::Interaction {

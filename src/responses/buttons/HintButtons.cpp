@@ -21,7 +21,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
-#include "player/IItemsGrabber.h"
+#include "player/hands/IItemsGrabber.h"
 #include "core/services/IGameMessageView.h"
 
 namespace Orvalis::Game::Interaction {

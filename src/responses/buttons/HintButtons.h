@@ -8,7 +8,7 @@
 
 #include "core/checkable_events/ICheckableEventsProvider.h"
 #include "core/scriptables/IAssetData.h"
-#include "platform/core/Color.h"
+#include "platform/core/math/Color.h"
 #include "responses/buttons/ShowUIButton.h"
 
 namespace Orvalis::Data {

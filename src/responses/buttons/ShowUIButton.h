@@ -11,7 +11,7 @@
 #include "platform/async/CancellationToken.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
-#include "platform/ui/Sprite.h"
+#include "platform/ui/widgets/Sprite.h"
 #include "responses/buttons/IShowUIButton.h"
 #include "interaction/items/OnGrabDrop.h"
 #include "responses/select/OnSelect.h"

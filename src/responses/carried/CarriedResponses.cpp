@@ -18,7 +18,7 @@
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
 #include "platform/render/MeshFilter.h"
-#include "player/IItemsGrabber.h"
+#include "player/hands/IItemsGrabber.h"
 #include "player/IPlayer.h"
 #include "responses/carried/AchieveCheckableEventOnDrop.h"
 #include "responses/carried/ActiveObjectOnGrabDrop.h"

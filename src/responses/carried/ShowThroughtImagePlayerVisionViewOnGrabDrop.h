@@ -3,7 +3,7 @@
 // carried, and hides it on a drop; neither is awaited.
 
 #include "platform/core/Component.h"
-#include "platform/ui/Sprite.h"
+#include "platform/ui/widgets/Sprite.h"
 #include "responses/IOnDrop.h"
 #include "responses/IOnGrab.h"
 

@@ -6,7 +6,7 @@
 #include "core/views/View.h"
 #include "core/views/ViewExtensions.h"
 #include "interaction/codes/IPasswordsProvider.h"
-#include "platform/core/Color.h"
+#include "platform/core/math/Color.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
 #include "responses/text/TextHelpers.h"

@@ -8,7 +8,7 @@
 #include "interaction/items/ICollisionable.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Random.h"
+#include "platform/core/math/Random.h"
 #include "platform/core/Transform.h"
 #include "platform/di/Resolver.h"
 #include "platform/physics/Collider.h"

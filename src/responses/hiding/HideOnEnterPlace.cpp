@@ -22,11 +22,11 @@
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweener.h"
-#include "player/IItemsGrabber.h"
+#include "player/hands/IItemsGrabber.h"
 #include "player/IPlayer.h"
-#include "player/IPlayerCamera.h"
-#include "player/IPlayerCameraMovement.h"
-#include "player/IPlayerMovement.h"
+#include "player/camera/IPlayerCamera.h"
+#include "player/camera/IPlayerCameraMovement.h"
+#include "player/movement/IPlayerMovement.h"
 
 namespace Orvalis::Game::Interaction {
 namespace {

@@ -7,7 +7,7 @@
 #include "core/utils/ITimeAdapter.h"
 #include "interaction/IInteractable.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Random.h"
+#include "platform/core/math/Random.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
 #include "player/IPlayer.h"

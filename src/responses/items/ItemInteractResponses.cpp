@@ -15,14 +15,14 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
 #include "platform/di/Resolver.h"
-#include "platform/level/DataAsset.h"
+#include "platform/level/assets/DataAsset.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/reflection/Reflection.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweener.h"
-#include "player/IItemsGrabber.h"
+#include "player/hands/IItemsGrabber.h"
 #include "player/IPlayer.h"
 
 namespace Orvalis::Game::Interaction {

@@ -9,9 +9,9 @@
 #include "platform/core/Transform.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
-#include "player/IItemsGrabber.h"
+#include "player/hands/IItemsGrabber.h"
 #include "player/IPlayer.h"
-#include "player/IWeaponsRecharger.h"
+#include "player/hands/IWeaponsRecharger.h"
 
 namespace Orvalis::Game::Interaction {
 

@@ -2,7 +2,7 @@
 // Reads the colour of addColorRenderer's material and changes nothing: level data made for it relies
 // on no visible change.
 
-#include "platform/core/Color.h"
+#include "platform/core/math/Color.h"
 #include "platform/core/Ref.h"
 #include "responses/OnInteract.h"
 

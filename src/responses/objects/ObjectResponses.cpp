@@ -23,7 +23,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenAnimation.h"
 #include "player/IPlayer.h"
-#include "player/IPlayerCamera.h"
+#include "player/camera/IPlayerCamera.h"
 #include "responses/objects/ActivateNavMeshLinkOnInteract.h"
 #include "responses/objects/ActiveObjectOnInteract.h"
 #include "responses/objects/ActiveObjectsOnInteract.h"

@@ -5,7 +5,7 @@
 #include "hints/world/IShowRecipeMessage.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
-#include "player/IInteractableHUD.h"
+#include "player/hud/IInteractableHUD.h"
 #include "responses/select/AchieveCheckableEventOnSelect.h"
 #include "responses/select/EnableHUDOnSelect.h"
 #include "responses/select/ShowRecipeOnSelect.h"

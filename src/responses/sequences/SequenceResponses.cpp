@@ -9,7 +9,7 @@
 #include "platform/render/Camera.h"
 #include "platform/sequencer/PlayableDirector.h"
 #include "player/IPlayer.h"
-#include "player/IPlayerCamera.h"
+#include "player/camera/IPlayerCamera.h"
 #include "responses/sequences/PlayCutsceneOnInteract.h"
 #include "responses/sequences/PlayMiniGameOnInteract.h"
 #include "responses/sequences/PlayPlayable.h"

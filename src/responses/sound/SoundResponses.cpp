@@ -5,7 +5,7 @@
 #include "core/services/IAudioProvider.h"
 #include "core/services/INoiseManager.h"
 #include "platform/async/CancellationToken.h"
-#include "platform/core/Handheld.h"
+#include "platform/core/device/Handheld.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
 #include "platform/di/Resolver.h"

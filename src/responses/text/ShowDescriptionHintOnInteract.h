@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/Color.h"
+#include "platform/core/math/Color.h"
 #include "responses/OnInteract.h"
 
 namespace Engine {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/async/CancellationToken.h"
-#include "platform/core/Color.h"
+#include "platform/core/math/Color.h"
 
 namespace Orvalis::Views {
 class ICanvasRoot;

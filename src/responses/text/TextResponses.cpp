@@ -10,7 +10,7 @@
 #include "platform/di/Resolver.h"
 #include "platform/input/TouchScreenKeyboard.h"
 #include "platform/reflection/Reflection.h"
-#include "player/IItemsGrabber.h"
+#include "player/hands/IItemsGrabber.h"
 #include "player/IPlayer.h"
 #include "responses/text/ShowDescriptionHintOnInteract.h"
 #include "responses/text/ShowDeviceKeyboardOnInteract.h"

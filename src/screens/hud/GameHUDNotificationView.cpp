@@ -7,7 +7,7 @@
 #include "platform/reflection/Reflection.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/UiTweens.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/layout/RectTransform.h"
 
 namespace Orvalis::Views {
 

@@ -11,7 +11,7 @@
 #include "core/services/IGameMessageView.h"
 #include "core/views/View.h"
 #include "platform/async/TaskCompletionSource.h"
-#include "platform/core/Color.h"
+#include "platform/core/math/Color.h"
 #include "platform/core/Ref.h"
 
 namespace Engine {

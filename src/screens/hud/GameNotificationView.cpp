@@ -9,8 +9,8 @@
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
 #include "platform/tween/TransformTweens.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/layout/RectTransform.h"
+#include "platform/ui/widgets/Text.h"
 
 namespace Orvalis::Views {
 

@@ -3,11 +3,11 @@
 #include "core/utils/ICancellationTokenProvider.h"
 #include "platform/async/TaskCompletionSource.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Random.h"
+#include "platform/core/math/Random.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/Text.h"
 
 namespace Orvalis::Views {
 

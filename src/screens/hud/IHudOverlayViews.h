@@ -5,7 +5,7 @@
 #include "core/views/IWindow.h"
 #include "platform/async/CancellationToken.h"
 #include "platform/async/Task.h"
-#include "platform/ui/Sprite.h"
+#include "platform/ui/widgets/Sprite.h"
 
 namespace Orvalis::Views {
 

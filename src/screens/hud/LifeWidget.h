@@ -5,10 +5,10 @@
 // held at the last one, with a warning.
 #include <vector>
 
-#include "platform/core/Color.h"
+#include "platform/core/math/Color.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "platform/ui/Sprite.h"
+#include "platform/ui/widgets/Sprite.h"
 
 namespace Engine {
 class Image;

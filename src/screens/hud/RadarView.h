@@ -6,7 +6,7 @@
 
 #include "core/views/View.h"
 #include "platform/core/Ref.h"
-#include "platform/ui/Sprite.h"
+#include "platform/ui/widgets/Sprite.h"
 #include "screens/hud/IRadarView.h"
 
 namespace Engine {

@@ -14,9 +14,9 @@
 #include "platform/reflection/Reflection.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TransformTweens.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/layout/CanvasGroup.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/Text.h"
 #include "player/IPlayer.h"
 
 namespace Orvalis::Views {

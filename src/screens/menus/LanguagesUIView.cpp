@@ -7,7 +7,7 @@
 #include "platform/core/Debug.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
-#include "platform/ui/Button.h"
+#include "platform/ui/widgets/Button.h"
 #include "screens/OptionSelectionWidget.h"
 
 namespace Orvalis::Views {

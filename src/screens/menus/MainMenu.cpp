@@ -6,13 +6,13 @@
 
 #include "core/services/IHintsService.h"
 #include "core/utils/ITimeAdapter.h"
-#include "platform/core/Application.h"
+#include "platform/core/device/Application.h"
 #include "platform/core/Debug.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
 #include "platform/sequencer/PlayableDirector.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Text.h"
 #include "screens/IPlayMenu.h"
 #include "screens/menus/SettingsUIView.h"
 

@@ -4,7 +4,7 @@
 #include <glm/glm.hpp>
 
 #include "input/IGameMovementInputView.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/layout/RectTransform.h"
 
 namespace Orvalis::Views {
 

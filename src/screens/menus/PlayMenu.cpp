@@ -5,7 +5,7 @@
 #include "core/data/ISettings.h"
 #include "platform/core/Debug.h"
 #include "platform/reflection/Reflection.h"
-#include "platform/ui/Button.h"
+#include "platform/ui/widgets/Button.h"
 #include "screens/OptionSelectionWidget.h"
 #include "screens/widgets/CheckBoxWidget.h"
 #include "screens/widgets/CustomCheckboxWidget.h"

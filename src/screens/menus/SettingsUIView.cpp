@@ -11,7 +11,7 @@
 #include "platform/core/Debug.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
-#include "platform/ui/Button.h"
+#include "platform/ui/widgets/Button.h"
 #include "screens/OptionSelectionWidget.h"
 #include "screens/menus/MovementStickSize.h"
 #include "screens/widgets/CustomCheckboxWidget.h"

@@ -7,8 +7,8 @@
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
 #include "platform/tween/TweenAnimation.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Text.h"
 
 namespace Orvalis::Views {
 

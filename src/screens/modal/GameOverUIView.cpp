@@ -6,7 +6,7 @@
 #include "platform/core/Debug.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Text.h"
 
 namespace Orvalis::Views {
 

@@ -13,8 +13,8 @@
 #include "platform/reflection/Reflection.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/UiTweens.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Image.h"
+#include "platform/ui/layout/CanvasGroup.h"
+#include "platform/ui/widgets/Image.h"
 
 namespace Orvalis::Views {
 

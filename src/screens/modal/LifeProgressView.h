@@ -9,7 +9,7 @@
 
 #include "core/views/View.h"
 #include "platform/core/Ref.h"
-#include "platform/ui/Sprite.h"
+#include "platform/ui/widgets/Sprite.h"
 #include "screens/ILifeProgressView.h"
 
 namespace Engine {

@@ -2,7 +2,7 @@
 
 #include "core/data/ILoadService.h"
 #include "platform/reflection/Reflection.h"
-#include "platform/ui/Toggle.h"
+#include "platform/ui/widgets/Toggle.h"
 
 namespace Orvalis::UI::Widgets {
 

@@ -6,8 +6,8 @@
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/reflection/Reflection.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Image.h"
 
 namespace Orvalis::UI::Widgets {
 

@@ -5,7 +5,7 @@
 #include "core/data/ILoadService.h"
 #include "platform/core/Debug.h"
 #include "platform/reflection/Reflection.h"
-#include "platform/ui/InputField.h"
+#include "platform/ui/widgets/InputField.h"
 
 namespace Orvalis::UI::Widgets {
 

@@ -1,7 +1,7 @@
 #include "screens/widgets/SelectOptionsButtonSource.h"
 
 #include "platform/reflection/Reflection.h"
-#include "platform/ui/Button.h"
+#include "platform/ui/widgets/Button.h"
 
 namespace Orvalis::UI::Widgets {
 

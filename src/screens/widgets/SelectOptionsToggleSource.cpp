@@ -1,7 +1,7 @@
 #include "screens/widgets/SelectOptionsToggleSource.h"
 
 #include "platform/reflection/Reflection.h"
-#include "platform/ui/Toggle.h"
+#include "platform/ui/widgets/Toggle.h"
 
 namespace Orvalis::UI::Widgets {
 

@@ -5,7 +5,7 @@
 #include "core/data/ILoadService.h"
 #include "platform/core/Debug.h"
 #include "platform/reflection/Reflection.h"
-#include "platform/ui/Slider.h"
+#include "platform/ui/widgets/Slider.h"
 
 namespace Orvalis::UI::Widgets {
 

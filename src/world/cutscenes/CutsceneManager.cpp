@@ -21,11 +21,11 @@
 #include "platform/reflection/Reflection.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderSettings.h"
-#include "platform/ui/Image.h"
-#include "player/IItemsSelector.h"
+#include "platform/ui/widgets/Image.h"
+#include "player/hands/IItemsSelector.h"
 #include "player/IPlayer.h"
-#include "player/IPlayerCamera.h"
-#include "player/IPlayerMovement.h"
+#include "player/camera/IPlayerCamera.h"
+#include "player/movement/IPlayerMovement.h"
 #include "world/cutscenes/Cutscene.h"
 
 namespace Orvalis::Game::Cutscenes {

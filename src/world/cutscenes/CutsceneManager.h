@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/services/ICutsceneManager.h"
-#include "platform/core/Color.h"
+#include "platform/core/math/Color.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 

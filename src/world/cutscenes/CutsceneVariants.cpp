@@ -11,7 +11,7 @@
 #include "platform/async/FrameScheduler.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Random.h"
+#include "platform/core/math/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"

@@ -7,7 +7,7 @@
 
 #include "platform/async/CancellationToken.h"
 #include "platform/async/Task.h"
-#include "platform/core/Color.h"
+#include "platform/core/math/Color.h"
 #include "platform/core/Event.h"
 
 namespace Engine {

@@ -11,7 +11,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
 #include "platform/di/Resolver.h"
-#include "platform/level/Instantiate.h"
+#include "platform/level/templates/Instantiate.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"

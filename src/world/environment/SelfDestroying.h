@@ -7,7 +7,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
-#include "platform/level/TemplateReference.h"
+#include "platform/level/templates/TemplateReference.h"
 #include "responses/collision/OnCollision.h"
 #include "world/environment/IWater.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/AnimationCurve.h"
+#include "platform/core/math/AnimationCurve.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"

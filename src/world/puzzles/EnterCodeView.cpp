@@ -1,9 +1,9 @@
 #include "world/puzzles/EnterCodeView.h"
 
-#include "platform/core/Random.h"
+#include "platform/core/math/Random.h"
 #include "platform/reflection/Reflection.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Text.h"
 
 namespace Orvalis::Game::Puzzles {
 

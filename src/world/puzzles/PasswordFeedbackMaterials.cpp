@@ -5,7 +5,7 @@
 #include "core/utils/ITimeAdapter.h"
 #include "core/views/ICanvasRoot.h"
 #include "core/views/View.h"
-#include "platform/core/Color.h"
+#include "platform/core/math/Color.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
 #include "platform/render/Material.h"

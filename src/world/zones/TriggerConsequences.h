@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/Color.h"
+#include "platform/core/math/Color.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
-#include "platform/ui/Sprite.h"
+#include "platform/ui/widgets/Sprite.h"
 #include "world/zones/TriggerControllers.h"
 
 namespace Orvalis::Scriptables {

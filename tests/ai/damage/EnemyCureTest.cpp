@@ -8,8 +8,8 @@
 #include "ai/damage/MinionNarcolepsyBehaviour.h"
 #include "core/utils/IOrvalisFactory.h"
 #include "platform/animation/AnimationClip.h"
-#include "platform/level/Instantiate.h"
-#include "platform/level/Prefab.h"
+#include "platform/level/templates/Instantiate.h"
+#include "platform/level/templates/Prefab.h"
 
 namespace Orvalis::Testing {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "ai/episode/RotatingProps.h"
 #include "ai/reactions/ReactionSceneTest.h"
-#include "platform/core/Random.h"
+#include "platform/core/math/Random.h"
 #include "platform/tween/TweenSystem.h"
 #include "support/SceneTest.h"
 

@@ -13,7 +13,7 @@
 #include "core/ServiceDoubles.h"
 #include "core/checkable_events/CheckableEventsProvider.h"
 #include "core/utils/IOrvalisFactory.h"
-#include "platform/level/Instantiate.h"
+#include "platform/level/templates/Instantiate.h"
 #include "core/views/View.h"
 #include "platform/reflection/ReadContext.h"
 #include "platform/reflection/TypeBuilder.h"

@@ -3,7 +3,7 @@
 // three strict bands, alarms and the hearing distance from the stats.
 #include <gtest/gtest.h>
 
-#include "../../player/PlayerCameraStub.h"
+#include "player/camera/PlayerCameraStub.h"
 #include "ai/EnemyDoubles.h"
 #include "ai/controller/EnemyDisabler.h"
 #include "ai/controller/EnemyProperties.h"
@@ -20,7 +20,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "player/IPlayerCamera.h"
+#include "player/camera/IPlayerCamera.h"
 #include "player/TargetBehaviour.h"
 #include "support/SceneTest.h"
 

@@ -9,7 +9,7 @@
 #include "core/utils/TimeAdapter.h"
 #include "interaction/InteractionSceneTest.h"
 #include "interaction/codes/PasswordsProvider.h"
-#include "platform/core/Random.h"
+#include "platform/core/math/Random.h"
 
 namespace Orvalis::Testing {
 

@@ -9,8 +9,8 @@
 #include "interaction/codes/CodeScreen.h"
 #include "interaction/codes/InteractableEnterCode.h"
 #include "platform/reflection/Reflection.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/layout/CanvasGroup.h"
+#include "platform/ui/widgets/Text.h"
 #include "world/puzzles/IEnterCodeView.h"
 
 namespace Orvalis::Testing {

@@ -5,7 +5,7 @@
 
 #include "interaction/Selectable.h"
 #include "interaction/kinds/InteractableHoldTime.h"
-#include "platform/ui/Image.h"
+#include "platform/ui/widgets/Image.h"
 #include "responses/ResponseSceneTest.h"
 #include "responses/begin/HoldFollowers.h"
 

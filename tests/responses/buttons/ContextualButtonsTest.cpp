@@ -8,7 +8,7 @@
 
 #include "ButtonsFixture.h"
 #include "interaction/ISelectable.h"
-#include "player/IItemsSelector.h"
+#include "player/hands/IItemsSelector.h"
 #include "responses/buttons/ContextualButtons.h"
 
 namespace Orvalis::Testing {

@@ -16,7 +16,7 @@
 #include "hints/IHintsManager.h"
 #include "hints/IInteractableHint.h"
 #include "interaction/ISelectable.h"
-#include "player/IItemsGrabber.h"
+#include "player/hands/IItemsGrabber.h"
 #include "responses/buttons/HintButtons.h"
 
 namespace Orvalis::Testing {

@@ -10,7 +10,7 @@
 #include "interaction/Interactable.h"
 #include "responses/codes/CodeScreenKeys.h"
 #include "platform/reflection/Reflection.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Text.h"
 
 namespace Orvalis::Testing {
 

@@ -13,7 +13,7 @@
 #include "platform/async/TaskCompletionSource.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"
-#include "player/IPlayerMovement.h"
+#include "player/movement/IPlayerMovement.h"
 #include "responses/IPlayerTransporter.h"
 #include "responses/ResponseSceneTest.h"
 #include "core/services/ISceneTransitionView.h"

@@ -6,7 +6,7 @@
 
 #include "hints/world/IShowRecipeMessage.h"
 #include "interaction/Selectable.h"
-#include "player/IInteractableHUD.h"
+#include "player/hud/IInteractableHUD.h"
 #include "responses/ResponseSceneTest.h"
 
 namespace Orvalis::Testing {

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "flow/SequenceDoubles.h"
-#include "player/PlayerCameraStub.h"
+#include "player/camera/PlayerCameraStub.h"
 #include "platform/async/TaskCompletionSource.h"
 #include "platform/level/LevelLoader.h"
 #include "platform/render/Camera.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/Handheld.h"
+#include "platform/core/device/Handheld.h"
 #include "responses/ResponseSceneTest.h"
 
 namespace Orvalis::Testing {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "hints/IPlayableCharacterDataAsset.h"
-#include "platform/level/DataAsset.h"
+#include "platform/level/assets/DataAsset.h"
 #include "platform/reflection/TypeBuilder.h"
 
 namespace Orvalis::Data::Hints {

@@ -4,7 +4,7 @@
 
 #include "hints/IHintsData.h"
 #include "platform/core/Debug.h"
-#include "platform/level/AssetDatabase.h"
+#include "platform/level/assets/AssetDatabase.h"
 
 namespace Orvalis::Data::Hints {
 

@@ -14,7 +14,7 @@
 #include "input/IGameMovementInputView.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/layout/RectTransform.h"
 
 namespace Pellion::Game::Data {
 namespace {

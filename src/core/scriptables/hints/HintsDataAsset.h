@@ -8,7 +8,7 @@
 #include "core/data/hints/HintItemData.h"
 #include "core/data/hints/HintPuzleData.h"
 #include "hints/IHintsData.h"
-#include "platform/level/DataAsset.h"
+#include "platform/level/assets/DataAsset.h"
 
 namespace Engine {
 template <class T>

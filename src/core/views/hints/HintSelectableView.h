@@ -13,9 +13,9 @@
 #include "platform/core/Ref.h"
 #include "platform/localization/LocalizedText.h"
 #include "platform/reflection/TypeBuilder.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/Text.h"
 
 namespace Orvalis::Views {
 

@@ -1,7 +1,7 @@
 #include "flow/audio/sounds/PlaySoundWithProbabilityOnTriggerEnter.h"
 
 #include "core/services/IAudioProvider.h"
-#include "platform/core/Random.h"
+#include "platform/core/math/Random.h"
 #include "platform/core/Transform.h"
 #include "platform/di/Resolver.h"
 #include "platform/physics/Collider.h"

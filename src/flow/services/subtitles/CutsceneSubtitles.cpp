@@ -9,7 +9,7 @@
 #include "core/views/ViewExtensions.h"
 #include "platform/core/Debug.h"
 #include "platform/di/Resolver.h"
-#include "platform/level/Resources.h"
+#include "platform/level/assets/Resources.h"
 #include "platform/reflection/Reflection.h"
 #include "platform/sequencer/SignalReactions.h"
 #include "platform/sequencer/SignalReceiver.h"

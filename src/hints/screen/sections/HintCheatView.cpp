@@ -1,7 +1,7 @@
 #include "hints/screen/sections/HintCheatView.h"
 
 #include "platform/reflection/Reflection.h"
-#include "platform/ui/Button.h"
+#include "platform/ui/widgets/Button.h"
 
 namespace Orvalis::Views::Hints {
 

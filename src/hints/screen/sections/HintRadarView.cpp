@@ -7,7 +7,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/reflection/Reflection.h"
-#include "platform/ui/Button.h"
+#include "platform/ui/widgets/Button.h"
 #include "screens/widgets/CustomCheckboxWidget.h"
 
 namespace Orvalis::Views::Hints {

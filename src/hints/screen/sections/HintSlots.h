@@ -7,9 +7,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/reflection/TypeBuilder.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Image.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/layout/CanvasGroup.h"
+#include "platform/ui/widgets/Image.h"
 
 namespace Orvalis::Views::Hints {
 

@@ -1,7 +1,7 @@
 #include "hints/screen/sections/HintTextView.h"
 
 #include "platform/reflection/Reflection.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Text.h"
 
 namespace Orvalis::Views::Hints {
 

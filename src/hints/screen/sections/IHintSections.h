@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/core/Event.h"
-#include "platform/ui/Sprite.h"
+#include "platform/ui/widgets/Sprite.h"
 
 namespace Orvalis::Data::Hints {
 class IHintData;

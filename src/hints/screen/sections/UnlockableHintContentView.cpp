@@ -11,7 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
-#include "platform/ui/Button.h"
+#include "platform/ui/widgets/Button.h"
 #include "screens/modal/IPopupUIView.h"
 
 namespace Orvalis::Views::Hints {

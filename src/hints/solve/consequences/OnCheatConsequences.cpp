@@ -21,7 +21,7 @@
 #include "platform/core/ObjectTemplate.h"
 #include "platform/reflection/Reflection.h"
 #include "platform/render/MeshRenderer.h"
-#include "player/IItemsGrabber.h"
+#include "player/hands/IItemsGrabber.h"
 #include "player/IPlayer.h"
 
 namespace Orvalis::Data::Progression::Cheat {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "hints/solve/ICheatElement.h"
-#include "platform/core/Color.h"
+#include "platform/core/math/Color.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 

@@ -6,7 +6,7 @@
 #include "platform/core/Transform.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
-#include "player/IClimber.h"
+#include "player/movement/IClimber.h"
 #include "player/IPlayer.h"
 #include "world/puzzles/swap/PlayerSwapper.h"
 

@@ -11,11 +11,11 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Texture.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/layout/Canvas.h"
+#include "platform/ui/layout/CanvasGroup.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/layout/RectTransform.h"
+#include "platform/ui/widgets/Text.h"
 
 namespace Engine {
 namespace {

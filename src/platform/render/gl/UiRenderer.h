@@ -15,7 +15,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/core/Color.h"
+#include "platform/core/math/Color.h"
 #include "platform/render/gl/FontAtlas.h"
 #include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/GlTextureCache.h"

@@ -4,7 +4,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/tween/Tweener.h"
 #include "platform/tween/UiTweens.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/layout/RectTransform.h"
 
 namespace Orvalis::UI::Widgets {
 

@@ -4,7 +4,7 @@
 // button's own interactable flag is set. OnPressReleaseButton runs both actions without that
 // test.
 #include "platform/core/Component.h"
-#include "platform/ui/EventInterfaces.h"
+#include "platform/ui/events/EventInterfaces.h"
 
 namespace Engine {
 template <class T>

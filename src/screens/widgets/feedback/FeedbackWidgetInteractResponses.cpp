@@ -8,9 +8,9 @@
 #include "platform/tween/Tween.h"
 #include "platform/tween/Tweener.h"
 #include "platform/tween/UiTweens.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/layout/RectTransform.h"
+#include "platform/ui/widgets/Text.h"
 
 namespace Orvalis::UI::Widgets {
 

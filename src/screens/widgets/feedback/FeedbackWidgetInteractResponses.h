@@ -5,9 +5,9 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/core/Color.h"
+#include "platform/core/math/Color.h"
 #include "platform/core/Ref.h"
-#include "platform/ui/Sprite.h"
+#include "platform/ui/widgets/Sprite.h"
 #include "screens/widgets/feedback/BasicWidgetInteractResponse.h"
 
 namespace Engine {

@@ -5,8 +5,8 @@
 #include "platform/core/Debug.h"
 #include "platform/localization/LocalizedText.h"
 #include "platform/reflection/Reflection.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/Text.h"
 #include "screens/widgets/CheckBoxWidget.h"
 
 namespace Orvalis::UI::Widgets::Tools {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/core/Ref.h"
-#include "platform/ui/Sprite.h"
+#include "platform/ui/widgets/Sprite.h"
 #include "screens/widgets/tools/OnUpdateWidget.h"
 
 namespace Orvalis::UI::Widgets::Tools {

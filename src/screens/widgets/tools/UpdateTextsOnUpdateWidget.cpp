@@ -9,7 +9,7 @@
 #include "platform/di/Resolver.h"
 #include "platform/localization/LocalizedText.h"
 #include "platform/reflection/Reflection.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Text.h"
 #include "screens/OptionSelectionWidget.h"
 
 namespace Orvalis::UI::Widgets::Tools {

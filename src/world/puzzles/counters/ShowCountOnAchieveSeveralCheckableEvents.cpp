@@ -7,7 +7,7 @@
 #include "core/views/ICanvasRoot.h"
 #include "core/views/View.h"
 #include "core/views/ViewExtensions.h"
-#include "platform/core/Color.h"
+#include "platform/core/math/Color.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
 

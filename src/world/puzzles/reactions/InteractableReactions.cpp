@@ -5,7 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/reflection/Reflection.h"
-#include "player/InteractableHUD.h"
+#include "player/hud/InteractableHUD.h"
 
 namespace Orvalis::Game::Environment {
 

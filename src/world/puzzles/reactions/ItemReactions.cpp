@@ -11,9 +11,9 @@
 #include "platform/core/Transform.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
-#include "player/IItemsGrabber.h"
+#include "player/hands/IItemsGrabber.h"
 #include "player/IPlayer.h"
-#include "player/IPlayerCamera.h"
+#include "player/camera/IPlayerCamera.h"
 
 namespace Orvalis::Game::Environment {
 

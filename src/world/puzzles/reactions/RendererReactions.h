@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "platform/async/Task.h"
-#include "platform/core/Color.h"
+#include "platform/core/math/Color.h"
 #include "platform/core/Ref.h"
-#include "platform/ui/Sprite.h"
+#include "platform/ui/widgets/Sprite.h"
 #include "world/puzzles/reactions/CheckableEventReaction.h"
 
 namespace Engine {

@@ -13,7 +13,7 @@
 #include "flow/services/easter_eggs/EasterEggsManager.h"
 #include "flow/services/review/IInAppReviewManager.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/core/Color.h"
+#include "platform/core/math/Color.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"

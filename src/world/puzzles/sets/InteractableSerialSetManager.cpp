@@ -3,7 +3,7 @@
 #include "core/checkable_events/ICheckableEventsProvider.h"
 #include "interaction/Interactable.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Random.h"
+#include "platform/core/math/Random.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
 #include "responses/IRewardedVideoButton.h"

@@ -1,7 +1,7 @@
 #include "world/puzzles/setup/ActiveRandomObjectFromList.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/core/Random.h"
+#include "platform/core/math/Random.h"
 #include "platform/reflection/Reflection.h"
 
 namespace Orvalis::Game::Environment {

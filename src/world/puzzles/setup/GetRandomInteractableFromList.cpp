@@ -1,7 +1,7 @@
 #include "world/puzzles/setup/GetRandomInteractableFromList.h"
 
 #include "interaction/Interactable.h"
-#include "platform/core/Random.h"
+#include "platform/core/math/Random.h"
 #include "platform/reflection/Reflection.h"
 
 Orvalis::Game::Interaction::Interactable* GetRandomInteractableFromList::RandomInteractableFromList() const {

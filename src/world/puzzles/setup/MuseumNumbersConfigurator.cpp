@@ -5,7 +5,7 @@
 #include "interaction/codes/IPasswordsProvider.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Random.h"
+#include "platform/core/math/Random.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
 #include "platform/render/Mesh.h"

@@ -6,7 +6,7 @@
 
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Random.h"
+#include "platform/core/math/Random.h"
 #include "platform/reflection/Reflection.h"
 #include "world/puzzles/situations/IPuzzle.h"
 

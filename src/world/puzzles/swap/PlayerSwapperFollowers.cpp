@@ -8,7 +8,7 @@
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
 #include "player/IPlayer.h"
-#include "player/IPlayerTrapMaker.h"
+#include "player/hands/IPlayerTrapMaker.h"
 #include "screens/hud/IHudOverlayViews.h"
 #include "world/IPlayerSwapper.h"
 
