@@ -176,9 +176,10 @@ int Play(const PlayOptions& options, std::FILE* out, std::FILE* err) {
       loop.poll = [&] { return screen->PollEvents(systems.input); };
       loop.draw = [&] { screen->Draw(systems.input); };
       loop.present = [&] { screen->Present(); };
-      // A screenshot run draws every step, so frame N is the same picture on every machine.
-      pace = !options.window || !options.screenshot.empty() ? Engine::FrameLoop::Pace::EveryStep
-                                                             : Engine::FrameLoop::Pace::Display;
+      // A screenshot run steps at the fixed delta, so frame N is the same picture on every machine;
+      // offscreen only the frame written is drawn.
+      if (options.screenshot.empty()) pace = Engine::FrameLoop::Pace::Display;
+      else pace = options.window ? Engine::FrameLoop::Pace::EveryStep : Engine::FrameLoop::Pace::LastFrame;
     }
     Engine::FrameLoop::Run(pace, loop, runtime.Options().frameDelta, screen && screen->GetWindow().Vsynced());
     if (screen && !options.screenshot.empty()) {
