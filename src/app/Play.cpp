@@ -117,7 +117,12 @@ int Play(const PlayOptions& options, std::FILE* out, std::FILE* err) {
   std::optional<Engine::AudioOutput> audioOutput;
   if (options.window || !options.audioOut.empty()) {
     audioOutput.emplace(runtime, options.level);
-    audioOutput->SetCapture(!options.audioOut.empty());
+    // Written as it is mixed; a run that fails leaves no file behind.
+    std::string error;
+    if (!options.audioOut.empty() && !audioOutput->CaptureTo(options.audioOut, error)) {
+      std::fprintf(err, "brask play: %s\n", error.c_str());
+      return 1;
+    }
   }
   std::unique_ptr<Engine::AudioDevice> audioDevice;
   try {
@@ -195,7 +200,7 @@ int Play(const PlayOptions& options, std::FILE* out, std::FILE* err) {
     }
     if (!options.audioOut.empty()) {
       std::string error;
-      if (!audioOutput->WriteCapture(options.audioOut, error)) {
+      if (!audioOutput->FinishCapture(error)) {
         std::fprintf(err, "brask play: %s\n", error.c_str());
         return 1;
       }
