@@ -112,6 +112,12 @@ int Play(const PlayOptions& options, std::FILE* out, std::FILE* err) {
   Engine::Random::InitState(options.seed.value_or(Engine::RandomGenerator::DefaultSeed));
   Engine::InjectionSystem injection(runtime);
   Engine::StandardSystems systems(runtime);
+  // Navigation meshes are baked once per level and geometry, in the user's cache folder.
+  if (const fs::path cache = Engine::UserDataFolder::DefaultCache(kApplicationName); !cache.empty()) {
+    const fs::path level = fs::weakly_canonical(options.level, code);
+    systems.navigation.SetBakeCache(cache / "navmesh" /
+                                    fmt::format("{:016x}", std::hash<std::string>{}(level.string())));
+  }
   // What would be heard: captured for --audio-out, and played on the audio device in a window
   // (both at once when both are asked for: the capture mixes on a mixer of its own).
   std::optional<Engine::AudioOutput> audioOutput;
