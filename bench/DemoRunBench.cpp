@@ -76,10 +76,22 @@ std::filesystem::path TempData(const std::string& name) {
   return folder;
 }
 
+// Bakes go to a cache folder of the benchmark's own, warmed by a first run, so a replay measures
+// what a player's second run costs.
+const std::filesystem::path& BenchCache() {
+  static const std::filesystem::path folder = [] {
+    std::filesystem::path f = std::filesystem::temp_directory_path() / "brask-bench-cache";
+    ::setenv("XDG_CACHE_HOME", f.c_str(), 1);
+    return f;
+  }();
+  return folder;
+}
+
 // Until the main menu first waits for the player: the splash's 3 s, the menu's fade-in and its
 // 3 s intro, run headless as fast as the machine goes, plus the process's own start and its level
 // loads. The menu music starts once the menu asks.
 void BM_StartUpToMainMenu(benchmark::State& state) {
+  BenchCache();
   const std::filesystem::path data = TempData("start");
   const std::filesystem::path script = data / "to-menu.txt";
   std::ofstream(script) << "wait 380\nquit\n";
@@ -96,19 +108,23 @@ void BM_StartUpToMainMenu(benchmark::State& state) {
 }
 BENCHMARK(BM_StartUpToMainMenu)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The process from its start through the first frame of the demo (and its exit right after).
+void BM_StartUpToFirstFrame(benchmark::State& state) {
+  BenchCache();
+  const std::filesystem::path data = TempData("first-frame");
+  std::string output;
+  for (auto _ : state) {
+    if (!RunBrask({"play", "--level", kDemo, "--frames", "1", "--data-dir", data.string()}, output)) {
+      state.SkipWithError("brask failed on its first frame");
+      break;
+    }
+  }
+  std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_StartUpToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 double Seconds(std::chrono::steady_clock::time_point since) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
-
-// Bakes go to a cache folder of the benchmark's own, warmed by a first run, so a replay measures
-// what a player's second run costs.
-const std::filesystem::path& BenchCache() {
-  static const std::filesystem::path folder = [] {
-    std::filesystem::path f = std::filesystem::temp_directory_path() / "brask-bench-cache";
-    ::setenv("XDG_CACHE_HOME", f.c_str(), 1);
-    return f;
-  }();
-  return folder;
 }
 
 // The wall time of a process that opens the demo, steps one frame and exits: the start-up and exit
