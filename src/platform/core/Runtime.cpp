@@ -436,6 +436,7 @@ void Runtime::MarkDestroyed(GameObject& object) {
   for (auto& child : object.transform().ownedChildren) {
     MarkDestroyed(*child);
     child->transform().parent = nullptr;
+    child->transform().SetDirty();
     child->scene = nullptr;
   }
 }
@@ -471,6 +472,7 @@ void Runtime::DestroyObjectNow(GameObject& object) {
   }
   MarkDestroyed(object);
   t.parent = nullptr;
+  t.SetDirty();
   object.scene = nullptr;
 }
 

@@ -44,31 +44,66 @@ glm::vec3 Transform::QuatToEuler(glm::quat q) {
   return {Wrap360(glm::degrees(x)), Wrap360(glm::degrees(y)), Wrap360(glm::degrees(z))};
 }
 
-void Transform::SetLocalPosition(glm::vec3 value) { localPosition = value; }
-void Transform::SetLocalRotation(glm::quat value) { localRotation = glm::normalize(value); }
-void Transform::SetLocalScale(glm::vec3 value) { localScale = value; }
+void Transform::SetDirty() {
+  if (kept == 0) return;
+  kept = 0;
+  for (Transform* child : children) child->SetDirty();
+}
+
+void Transform::SetLocalPosition(glm::vec3 value) {
+  localPosition = value;
+  SetDirty();
+}
+void Transform::SetLocalRotation(glm::quat value) {
+  localRotation = glm::normalize(value);
+  SetDirty();
+}
+void Transform::SetLocalScale(glm::vec3 value) {
+  localScale = value;
+  SetDirty();
+}
 glm::vec3 Transform::LocalEulerAngles() const { return QuatToEuler(localRotation); }
-void Transform::SetLocalEulerAngles(glm::vec3 degrees) { localRotation = EulerToQuat(degrees); }
+void Transform::SetLocalEulerAngles(glm::vec3 degrees) {
+  localRotation = EulerToQuat(degrees);
+  SetDirty();
+}
 
 glm::mat4 Transform::LocalToWorldMatrix() const {
-  glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
-                    glm::scale(glm::mat4(1.0f), localScale);
-  return parent ? parent->LocalToWorldMatrix() * local : local;
+  if (!(kept & kMatrix)) {
+    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
+                      glm::scale(glm::mat4(1.0f), localScale);
+    world = parent ? parent->LocalToWorldMatrix() * local : local;
+    kept |= kMatrix;
+  }
+  return world;
 }
-glm::mat4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+glm::mat4 Transform::WorldToLocalMatrix() const {
+  if (!(kept & kInverse)) {
+    worldInverse = glm::inverse(LocalToWorldMatrix());
+    kept |= kInverse;
+  }
+  return worldInverse;
+}
 
 glm::vec3 Transform::Position() const {
   return parent ? parent->TransformPoint(localPosition) : localPosition;
 }
 void Transform::SetPosition(glm::vec3 value) {
   localPosition = parent ? parent->InverseTransformPoint(value) : value;
+  SetDirty();
 }
 glm::quat Transform::Rotation() const {
-  return parent ? glm::normalize(parent->Rotation() * localRotation) : localRotation;
+  // Kept for a root too: a child's kept value must never outlive its parent's.
+  if (!(kept & kRotation)) {
+    worldRotation = parent ? glm::normalize(parent->Rotation() * localRotation) : localRotation;
+    kept |= kRotation;
+  }
+  return worldRotation;
 }
 void Transform::SetRotation(glm::quat value) {
   value = glm::normalize(value);
   localRotation = parent ? glm::normalize(glm::inverse(parent->Rotation()) * value) : value;
+  SetDirty();
 }
 glm::vec3 Transform::EulerAngles() const { return QuatToEuler(Rotation()); }
 void Transform::SetEulerAngles(glm::vec3 degrees) { SetRotation(EulerToQuat(degrees)); }
@@ -76,7 +111,13 @@ void Transform::SetPositionAndRotation(glm::vec3 position, glm::quat rotation) {
   SetPosition(position);
   SetRotation(rotation);
 }
-glm::vec3 Transform::LossyScale() const { return parent ? parent->LossyScale() * localScale : localScale; }
+glm::vec3 Transform::LossyScale() const {
+  if (!(kept & kScale)) {
+    lossyScale = parent ? parent->LossyScale() * localScale : localScale;
+    kept |= kScale;
+  }
+  return lossyScale;
+}
 
 glm::vec3 Transform::Forward() const { return Rotation() * glm::vec3(0, 0, 1); }
 glm::vec3 Transform::Right() const { return Rotation() * glm::vec3(1, 0, 0); }
@@ -102,8 +143,12 @@ void Transform::Translate(glm::vec3 delta, bool relativeToSelf) {
 }
 void Transform::Rotate(glm::vec3 eulerDegrees, bool relativeToSelf) {
   const glm::quat q = EulerToQuat(eulerDegrees);
-  if (relativeToSelf) localRotation = glm::normalize(localRotation * q);
-  else SetRotation(q * Rotation());
+  if (relativeToSelf) {
+    localRotation = glm::normalize(localRotation * q);
+    SetDirty();
+  } else {
+    SetRotation(q * Rotation());
+  }
 }
 void Transform::RotateAround(glm::vec3 point, glm::vec3 axis, float degrees) {
   const glm::quat q = glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
@@ -158,6 +203,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (!keep) keep = std::static_pointer_cast<GameObject>(object.shared_from_this());
 
   parent = newParent;
+  SetDirty();
   Scene* newScene = newParent ? newParent->gameObject().scene : object.scene;
   if (newParent) {
     newParent->children.push_back(this);
@@ -175,6 +221,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     localScale = glm::vec3(parentScale.x != 0 ? worldScale.x / parentScale.x : worldScale.x,
                            parentScale.y != 0 ? worldScale.y / parentScale.y : worldScale.y,
                            parentScale.z != 0 ? worldScale.z / parentScale.z : worldScale.z);
+    SetDirty();
   }
   const bool nowActive = object.ActiveInHierarchy();
   if (!wasActive && nowActive) Runtime::Current().OnActivated(object);

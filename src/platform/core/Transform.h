@@ -1,7 +1,10 @@
 #pragma once
 // Position, rotation and scale of a GameObject relative to its parent, with world-space accessors.
 // Euler angles are in degrees, applied Z, then X, then Y (so yaw is outermost), and read
-// back in [0, 360).
+// back in [0, 360). The world matrix, its inverse, the world rotation and the lossy scale are kept
+// once computed, until this transform or one above it changes; they hold exactly what computing
+// them afresh would give.
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -75,9 +78,21 @@ class Transform final : public Component {
   friend class Runtime;
   friend class Scene;
 
+  // Forgets the kept world values of this transform and everything below it. A transform that
+  // has nothing kept has nothing kept below it either (a value below is computed from the one
+  // above), so the walk stops there.
+  void SetDirty();
+
   glm::vec3 localPosition{0.0f};
   glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale{1.0f};
+
+  enum : uint8_t { kMatrix = 1, kInverse = 2, kRotation = 4, kScale = 8 };
+  mutable uint8_t kept = 0;
+  mutable glm::mat4 world{1.0f};
+  mutable glm::mat4 worldInverse{1.0f};
+  mutable glm::quat worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  mutable glm::vec3 lossyScale{1.0f};
   Transform* parent = nullptr;
   std::vector<Transform*> children;
   // Ownership of the child objects lives beside the raw child list, in the same order.

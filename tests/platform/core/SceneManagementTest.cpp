@@ -159,6 +159,81 @@ TEST_F(TransformTest, world_pose_composes_parents_and_survives_reparenting) {
   EXPECT_EQ(scene.RootCount(), 2u);
 }
 
+// World values are kept once read; a change anywhere above must show in them at once. Each case
+// changes two twin hierarchies, one read all over before the change and one only after it.
+struct PoseChange {
+  const char* what;
+  void (*apply)(Transform& top, Transform& middle, Transform& other);
+};
+void PrintTo(const PoseChange& c, std::ostream* out) { *out << c.what; }
+class TransformChangeTest : public SceneTest, public testing::WithParamInterface<PoseChange> {
+ public:
+  struct Twin {
+    Transform *top, *middle, *leaf, *other;
+  };
+  Twin Build() {
+    Twin t{};
+    t.top = &Create("Top").transform();
+    t.top->SetPosition({1, 2, 3});
+    t.top->SetEulerAngles({10, 20, 30});
+    t.top->SetLocalScale({2, 2, 2});
+    t.middle = &Create("Middle", t.top).transform();
+    t.middle->SetLocalPosition({0, 1, 0});
+    t.middle->SetLocalEulerAngles({0, 45, 0});
+    t.middle->SetLocalScale({1, 3, 1});
+    t.leaf = &Create("Leaf", t.middle).transform();
+    t.leaf->SetLocalPosition({0.5f, 0, 2});
+    t.other = &Create("Other").transform();
+    t.other->SetPosition({-4, 0, 0});
+    t.other->SetEulerAngles({0, 90, 0});
+    return t;
+  }
+  static void ReadAll(const Transform& t) {
+    (void)t.Position();
+    (void)t.Rotation();
+    (void)t.LossyScale();
+    (void)t.WorldToLocalMatrix();
+  }
+};
+
+TEST_P(TransformChangeTest, a_change_above_shows_in_world_values_read_before_it) {
+  const Twin read = Build();
+  const Twin fresh = Build();
+  for (const Transform* t : {read.top, read.middle, read.leaf, read.other}) ReadAll(*t);
+  GetParam().apply(*read.top, *read.middle, *read.other);
+  GetParam().apply(*fresh.top, *fresh.middle, *fresh.other);
+  EXPECT_EQ(read.leaf->LocalToWorldMatrix(), fresh.leaf->LocalToWorldMatrix());
+  EXPECT_EQ(read.leaf->WorldToLocalMatrix(), fresh.leaf->WorldToLocalMatrix());
+  EXPECT_EQ(read.leaf->Position(), fresh.leaf->Position());
+  EXPECT_EQ(read.leaf->Rotation(), fresh.leaf->Rotation());
+  EXPECT_EQ(read.leaf->LossyScale(), fresh.leaf->LossyScale());
+  EXPECT_EQ(read.middle->Rotation(), fresh.middle->Rotation());
+}
+INSTANTIATE_TEST_SUITE_P(
+    Changes, TransformChangeTest,
+    testing::Values(
+        PoseChange{"top local position", [](Transform& t, Transform&, Transform&) { t.SetLocalPosition({5, 0, 0}); }},
+        PoseChange{"top local rotation",
+                   [](Transform& t, Transform&, Transform&) { t.SetLocalRotation(Transform::EulerToQuat({0, 70, 0})); }},
+        PoseChange{"top local scale", [](Transform& t, Transform&, Transform&) { t.SetLocalScale({1, 0.5f, 4}); }},
+        PoseChange{"top local euler angles", [](Transform& t, Transform&, Transform&) { t.SetLocalEulerAngles({5, 6, 7}); }},
+        PoseChange{"middle position", [](Transform&, Transform& m, Transform&) { m.SetPosition({0, 9, 0}); }},
+        PoseChange{"middle rotation",
+                   [](Transform&, Transform& m, Transform&) { m.SetRotation(Transform::EulerToQuat({30, 0, 0})); }},
+        PoseChange{"top rotated about itself", [](Transform& t, Transform&, Transform&) { t.Rotate({0, 15, 0}); }},
+        PoseChange{"middle rotated in the world", [](Transform&, Transform& m, Transform&) { m.Rotate({0, 15, 0}, false); }},
+        PoseChange{"top translated", [](Transform& t, Transform&, Transform&) { t.Translate({1, 0, 0}); }},
+        PoseChange{"middle rotated around a point",
+                   [](Transform&, Transform& m, Transform&) { m.RotateAround({0, 0, 0}, {0, 1, 0}, 40); }},
+        PoseChange{"top looking at a point", [](Transform& t, Transform&, Transform&) { t.LookAt({9, 9, 9}); }},
+        PoseChange{"middle moved under another, keeping its world pose",
+                   [](Transform&, Transform& m, Transform& o) { m.SetParent(&o, true); }},
+        PoseChange{"middle moved under another, keeping its local pose",
+                   [](Transform&, Transform& m, Transform& o) { m.SetParent(&o, false); }},
+        PoseChange{"middle made a root, keeping its local pose",
+                   [](Transform&, Transform& m, Transform&) { m.SetParent(nullptr, false); }}),
+    [](const testing::TestParamInfo<PoseChange>& info) { return std::to_string(info.index); });
+
 struct EulerCase {
   glm::vec3 in;
   glm::vec3 out;
