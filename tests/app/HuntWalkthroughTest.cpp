@@ -19,7 +19,7 @@
 #include "platform/core/Runtime.h"
 #include "player/hands/IItemsGrabber.h"
 #include "player/IPlayer.h"
-#include "player/IPlayerMovement.h"
+#include "player/movement/IPlayerMovement.h"
 #include "platform/physics/CharacterController.h"
 #include "responses/hiding/HideOnEnterPlace.h"
 #include "ai/senses/ITarget.h"

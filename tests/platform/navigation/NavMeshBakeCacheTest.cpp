@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "NavTwoRooms.h"
+#include "platform/navigation/NavTwoRooms.h"
 #include "platform/navigation/NavMesh.h"
 #include "support/TempFolder.h"
 
