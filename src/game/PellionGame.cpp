@@ -43,7 +43,7 @@
 #include "platform/core/Transform.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
-#include "platform/render/RenderSettings.h"
+#include "platform/render/lighting/RenderSettings.h"
 #include "platform/ui/widgets/Image.h"
 #include "player/hands/IItemsInteractorPreview.h"
 #include "player/hands/IItemsSelector.h"

@@ -10,7 +10,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
-#include "platform/render/Texture.h"
+#include "platform/render/textures/Texture.h"
 #include "platform/ui/layout/Canvas.h"
 #include "platform/ui/layout/CanvasGroup.h"
 #include "platform/ui/widgets/Image.h"
