@@ -6,12 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/Camera.h"
-#include "platform/render/Light.h"
-#include "platform/render/Material.h"
-#include "platform/render/MeshFilter.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/render/RenderSettings.h"
-#include "platform/render/Texture2D.h"
+#include "platform/render/lighting/Light.h"
+#include "platform/render/mesh/Material.h"
+#include "platform/render/mesh/MeshFilter.h"
+#include "platform/render/mesh/MeshRenderer.h"
+#include "platform/render/lighting/RenderSettings.h"
+#include "platform/render/textures/Texture2D.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "support/OffscreenRenderTest.h"
@@ -72,8 +72,9 @@ TEST_F(RenderFrameTest, fog_blends_surfaces_towards_the_fog_colour_by_distance_a
   RenderSettings::SetAmbientLight(Color::Black());  // the lit face is exactly its colour
   Step();
   const FrameCapture frame = Frame();
-  // At 4.5 m, 55% of the surface and 45% of the fog.
-  EXPECT_TRUE(Near(frame.At(160, 120), {0.775f, 0.225f, 0.225f, 1.0f}));
+  // At 4.5 m, 55% of the surface and 45% of the fog, mixed in linear light (the fog's 0.5 is
+  // 0.214 there) and written as sRGB.
+  EXPECT_TRUE(Near(frame.At(160, 120), {0.8246f, 0.3429f, 0.3429f, 1.0f}));
   EXPECT_TRUE(Near(frame.At(5, 5), kBlue));
 }
 

@@ -10,10 +10,10 @@
 #include "interaction/items/IGrabbable.h"
 #include "interaction/items/Replaceables.h"
 #include "interaction/kinds/InteractableDoubleDoorBasic.h"
-#include "platform/render/Material.h"
-#include "platform/render/Mesh.h"
-#include "platform/render/MeshFilter.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/mesh/Material.h"
+#include "platform/render/mesh/Mesh.h"
+#include "platform/render/mesh/MeshFilter.h"
+#include "platform/render/mesh/MeshRenderer.h"
 #include "responses/ResponseSceneTest.h"
 
 namespace Orvalis::Testing {
