@@ -21,7 +21,7 @@
 #include "platform/level/TemplateCache.h"
 #include "platform/localization/LocalizationTables.h"
 #include "platform/reflection/NameLedger.h"
-#include "platform/render/SpriteTextures.h"
+#include "platform/render/textures/SpriteTextures.h"
 #include "platform/render/gl/FontAtlas.h"
 #include "platform/web/ImageDecoder.h"
 
