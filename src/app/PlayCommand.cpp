@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "app/LevelCheck.h"
+
 #include "platform/ads/AdMediation.h"
 #include "platform/core/Debug.h"
 #include "platform/core/math/Random.h"
@@ -13,6 +15,12 @@
 
 namespace brask::app {
 namespace {
+
+constexpr const char* kCommands =
+    "usage: brask COMMAND [OPTIONS]   (brask COMMAND --help for its options)\n"
+    "\n"
+    "  play    play a level, headless or in a window\n"
+    "  check   list the problems of a level's data without playing it\n";
 
 constexpr const char* kUsage =
     "usage: brask play --level DIR [--frames N] [--seed S] [--script FILE] [--data-dir DIR]\n"
@@ -34,6 +42,16 @@ constexpr const char* kUsage =
     "  --review MODE    simulated store review: ok, request-error or launch-error\n"
     "                   (default: the level's review.json, else ok)\n"
     "  --audio-out FILE write what would be heard as a 16-bit stereo WAV, frame-locked to the step\n";
+
+constexpr const char* kCheckUsage =
+    "usage: brask check --level DIR\n"
+    "\n"
+    "Reads every scene, template and data asset of a level without playing it and lists each\n"
+    "problem: unknown component types and fields, references that find nothing, files that do not\n"
+    "load, and names of sound groups, playlists, sprites and localization keys that the level does\n"
+    "not define. Exits with 1 when there is any, 0 when there is none.\n"
+    "\n"
+    "  --level DIR      level folder holding level.json\n";
 
 template <class T>
 bool ParseNumber(const std::string& text, T& value) {
@@ -181,13 +199,60 @@ std::optional<PlayOptions> ParsePlay(const std::vector<std::string>& args, std::
   return options;
 }
 
+int CheckMain(const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
+  std::string level;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--help" || args[i] == "-h") {
+      std::fputs(kCheckUsage, out);
+      return 0;
+    }
+  }
+  for (size_t i = 0; i < args.size(); ++i) {
+    std::string error;
+    if (args[i] != "--level") error = fmt::format("unknown argument '{}'", args[i]);
+    else if (i + 1 >= args.size()) error = "--level needs a value";
+    else if (args[i + 1].empty()) error = "--level needs a value, not an empty one";
+    else if (!level.empty()) error = "--level is given twice: the check reads one level";
+    if (!error.empty()) {
+      std::fprintf(err, "brask check: %s\n\n%s", error.c_str(), kCheckUsage);
+      return 2;
+    }
+    level = args[++i];
+  }
+  if (level.empty()) {
+    std::fprintf(err, "brask check: --level is required\n\n%s", kCheckUsage);
+    return 2;
+  }
+  std::error_code code;
+  if (!std::filesystem::is_directory(level, code)) {
+    std::fprintf(err, "brask check: level folder '%s' does not exist\n", level.c_str());
+    return 1;
+  }
+  const LevelCheckReport report = CheckLevel(level);
+  std::fprintf(out, "brask check: %s: %d scenes, %d templates, %d data assets, %d languages, %d names looked up\n",
+               level.c_str(), report.scenes, report.templates, report.assets, report.languages, report.names);
+  for (const auto& problem : report.problems) std::fprintf(out, "%s\n", problem.c_str());
+  if (report.problems.empty()) {
+    std::fprintf(out, "brask check: %s: no problems\n", level.c_str());
+    return 0;
+  }
+  std::fprintf(out, "brask check: %s: %zu problem%s\n", level.c_str(), report.problems.size(),
+               report.problems.size() == 1 ? "" : "s");
+  return 1;
+}
+
 int Main(const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
   if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+    std::fputs(kCommands, args.empty() ? err : out);
+    std::fputs("\n", args.empty() ? err : out);
     std::fputs(kUsage, args.empty() ? err : out);
+    std::fputs("\n", args.empty() ? err : out);
+    std::fputs(kCheckUsage, args.empty() ? err : out);
     return args.empty() ? 2 : 0;
   }
+  if (args[0] == "check") return CheckMain(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
   if (args[0] != "play") {
-    std::fprintf(err, "brask: unknown command '%s'\n\n%s", args[0].c_str(), kUsage);
+    std::fprintf(err, "brask: unknown command '%s'\n\n%s\n%s", args[0].c_str(), kCommands, kUsage);
     return 2;
   }
   std::vector<std::string> rest(args.begin() + 1, args.end());

@@ -482,7 +482,8 @@ void PellionGame::Reflect(Engine::TypeBuilder<PellionGame>& t) {
       .Field("gameSceneName", &PellionGame::gameSceneName)
       .Field("mainMenuSceneName", &PellionGame::mainMenuSceneName)
       .Field("gameOverCutscenesProvider", &PellionGame::gameOverCutscenesProvider)
-      .Field("gameSettingsLoader", &PellionGame::gameSettingsLoader);
+      .Field("gameSettingsLoader", &PellionGame::gameSettingsLoader)
+      .Uses(Engine::NameKind::Playlist, "Menu");
 }
 
 BRASK_REGISTER_COMPONENT(PellionGame);

@@ -64,7 +64,7 @@ void SelectableWithOutline::ItemResponseToSelect() { Engine::Debug::Log("Outline
 void SelectableWithOutline::ItemResponseToUnselect() { Engine::Debug::Log("Not outline"); }
 
 void Selectable::Reflect(Engine::TypeBuilder<Selectable>& t) {
-  t.Field("itemName", &Selectable::itemName)
+  t.Field("itemName", &Selectable::itemName).Names(Engine::NameKind::LocalizationKey)
       .Field("interactIconSprite", &Selectable::interactIconSprite)
       .Field("colliders", &Selectable::colliders);
 }

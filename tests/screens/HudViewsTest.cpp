@@ -17,6 +17,8 @@
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/layout/RectTransform.h"
 #include "platform/ui/widgets/Text.h"
+#include "player/chase/IPlayerChaseDetector.h"
+#include "screens/hud/ChaseVignetteView.h"
 #include "screens/hud/CurrencyView.h"
 #include "screens/hud/GameHUDNotificationView.h"
 #include "screens/hud/GameNotificationView.h"
@@ -293,6 +295,42 @@ TEST(CurrencyViewWithoutEconomy, says_so_and_shows_nothing) {
   scene.StepSeconds(0.3);
   EXPECT_TRUE(scene.log.Contains("Coins: no economy is bound; its amount is not shown"));
   EXPECT_FALSE(scene.Get<CurrencyView>("Coins").Visible());
+}
+
+class FakeChaseDetector final : public Game::Player::IPlayerChaseDetector {
+ public:
+  void Initialize(std::vector<Engine::GameObject*>, CancellationToken) override {}
+  void StopChase() override { OnEndChase.Raise(); }
+};
+
+TEST(ChaseVignette, shows_for_the_length_of_a_chase_and_an_end_without_one_changes_nothing) {
+  struct Scene : Testing::ScreensSceneTest {
+    std::shared_ptr<FakeChaseDetector> chase = std::make_shared<FakeChaseDetector>();
+    Scene() {
+      container.Bind<Game::Player::IPlayerChaseDetector>().FromInstance(
+          std::shared_ptr<Game::Player::IPlayerChaseDetector>(chase));
+    }
+    void TestBody() override {}
+  } scene;
+  scene.Build(R"({"objects": [{"name": "Vignette", "components": [{"type": "CanvasGroup"}, {"type": "ChaseVignetteView"}]}]})");
+  scene.Step();
+  auto& vignette = scene.Get<ChaseVignetteView>("Vignette");
+  scene.chase->StopChase();  // every stop raises the end, chase or not
+  scene.StepSeconds(0.3);
+  EXPECT_FALSE(vignette.Visible());
+
+  scene.chase->OnStartChase.Raise();
+  scene.StepSeconds(0.3);
+  EXPECT_TRUE(vignette.Visible());
+  EXPECT_TRUE(vignette.gameObject().ActiveInHierarchy());
+  scene.chase->OnStartChase.Raise();  // a sighting that prolongs the chase
+  scene.StepSeconds(0.3);
+  EXPECT_TRUE(vignette.Visible());
+
+  scene.chase->StopChase();
+  scene.StepSeconds(0.3);
+  EXPECT_FALSE(vignette.Visible());
+  EXPECT_FALSE(vignette.gameObject().ActiveInHierarchy());
 }
 
 }  // namespace

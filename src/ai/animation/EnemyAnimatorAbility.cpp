@@ -256,12 +256,12 @@ void EnemyAnimatorAbility::Reflect(Engine::TypeBuilder<EnemyAnimatorAbility>& t)
   t.Field("animator", &EnemyAnimatorAbility::animator)
       .Field("killPosition", &EnemyAnimatorAbility::killPosition)
       .Field("followKillPositionOffset", &EnemyAnimatorAbility::followKillPositionOffset)
-      .Field("hitSoundName", &EnemyAnimatorAbility::hitSoundName)
+      .Field("hitSoundName", &EnemyAnimatorAbility::hitSoundName).Names(Engine::NameKind::SoundGroup)
       .Field("enemyCapsuleCollider", &EnemyAnimatorAbility::enemyCapsuleCollider)
       .Field("getUpClip", &EnemyAnimatorAbility::getUpClip)
       .Field("dampTimeForAnimator", &EnemyAnimatorAbility::dampTimeForAnimator)
       .Field("dampDeltaTimeForAnimator", &EnemyAnimatorAbility::dampDeltaTimeForAnimator)
-      .Field("dieSoundName", &EnemyAnimatorAbility::dieSoundName);
+      .Field("dieSoundName", &EnemyAnimatorAbility::dieSoundName).Names(Engine::NameKind::SoundGroup);
 }
 
 BRASK_REGISTER_COMPONENT(EnemyAnimatorAbility);

@@ -89,7 +89,7 @@ void MinionsAnimatorAbility::Reflect(Engine::TypeBuilder<MinionsAnimatorAbility>
       .Field("seePlayerReactionClips", &MinionsAnimatorAbility::seePlayerReactionClips)
       .Field("clipConditions", &MinionsAnimatorAbility::clipConditions)
       .Field("runWhenSeePlayer", &MinionsAnimatorAbility::runWhenSeePlayer)
-      .Field("hitPlayerSoundName", &MinionsAnimatorAbility::hitPlayerSoundName);
+      .Field("hitPlayerSoundName", &MinionsAnimatorAbility::hitPlayerSoundName).Names(Engine::NameKind::SoundGroup);
 }
 
 BRASK_REGISTER_COMPONENT(MinionsAnimatorAbility);

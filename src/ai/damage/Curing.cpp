@@ -66,7 +66,7 @@ void CureEnemyOnTriggerEnter::OnTriggerEnter(Engine::Collider& other) {
 
 void EnemyCurableReplace::Reflect(Engine::TypeBuilder<EnemyCurableReplace>& t) {
   t.Field("prefabToReplace", &EnemyCurableReplace::prefabToReplace)
-      .Field("cureAudioName", &EnemyCurableReplace::cureAudioName);
+      .Field("cureAudioName", &EnemyCurableReplace::cureAudioName).Names(Engine::NameKind::SoundGroup);
 }
 
 BRASK_REGISTER_COMPONENT(EnemyCurableReplace);

@@ -86,7 +86,7 @@ void HittableByExplosion::Reflect(Engine::TypeBuilder<HittableByExplosion>& t) {
 void PlaySoundOnGetHitByItem::Reflect(Engine::TypeBuilder<PlaySoundOnGetHitByItem>& t) {
   t.Field("hittable", &PlaySoundOnGetHitByItem::hittable)
       .Field("killable", &PlaySoundOnGetHitByItem::killable)
-      .Field("audioName", &PlaySoundOnGetHitByItem::audioName);
+      .Field("audioName", &PlaySoundOnGetHitByItem::audioName).Names(Engine::NameKind::SoundGroup);
 }
 
 BRASK_REGISTER_COMPONENT(HittableByItem);

@@ -121,7 +121,7 @@ void Trappable::Reflect(Engine::TypeBuilder<Trappable>& t) {
       .Field("randomVar", &Trappable::randomVar)
       .Field("minTrapTime", &Trappable::minTrapTime)
       .Field("maxTrapTime", &Trappable::maxTrapTime)
-      .Field("soundName", &Trappable::soundName)
+      .Field("soundName", &Trappable::soundName).Names(Engine::NameKind::SoundGroup)
       .Field("enemyHitter", &Trappable::enemyHitter);
 }
 void TrappableRagdoll::Reflect(Engine::TypeBuilder<TrappableRagdoll>& t) {

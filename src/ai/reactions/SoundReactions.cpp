@@ -315,7 +315,7 @@ void SoundPlayerFromAnimationEvent::PlaySoundFromAnimationEventSometimes(const s
 // --- registration ---
 
 void PlaySoundOnFollowPlayer::Reflect(Engine::TypeBuilder<PlaySoundOnFollowPlayer>& t) {
-  t.Field("audioNamesEffect", &PlaySoundOnFollowPlayer::audioNamesEffect)
+  t.Field("audioNamesEffect", &PlaySoundOnFollowPlayer::audioNamesEffect).Names(Engine::NameKind::SoundGroup)
       .Field("duration", &PlaySoundOnFollowPlayer::duration)
       .Field("playLoopSound", &PlaySoundOnFollowPlayer::playLoopSound);
 }
@@ -323,7 +323,7 @@ void PlayRandomizableVoicesOnFollowPlayer::Reflect(Engine::TypeBuilder<PlayRando
   t.Field("randomizableSetOfSounds", &PlayRandomizableVoicesOnFollowPlayer::randomizableSetOfSounds);
 }
 void PlaySoundOnReachPatrolPoint::Reflect(Engine::TypeBuilder<PlaySoundOnReachPatrolPoint>& t) {
-  t.Field("audioNamesEffect", &PlaySoundOnReachPatrolPoint::audioNamesEffect)
+  t.Field("audioNamesEffect", &PlaySoundOnReachPatrolPoint::audioNamesEffect).Names(Engine::NameKind::SoundGroup)
       .Field("probabilityToPlay", &PlaySoundOnReachPatrolPoint::probabilityToPlay);
 }
 void PlayRandomizableVoicesOnReachPatrolPoint::Reflect(
@@ -331,57 +331,57 @@ void PlayRandomizableVoicesOnReachPatrolPoint::Reflect(
   t.Field("randomizableSetOfSounds", &PlayRandomizableVoicesOnReachPatrolPoint::randomizableSetOfSounds);
 }
 void PlaySoundOnSeePlayer::Reflect(Engine::TypeBuilder<PlaySoundOnSeePlayer>& t) {
-  t.Field("audioNamesEffect", &PlaySoundOnSeePlayer::audioNamesEffect);
+  t.Field("audioNamesEffect", &PlaySoundOnSeePlayer::audioNamesEffect).Names(Engine::NameKind::SoundGroup);
 }
 void PlaySoundOnStopFollowingPlayer::Reflect(Engine::TypeBuilder<PlaySoundOnStopFollowingPlayer>& t) {
-  t.Field("audioNamesEffect", &PlaySoundOnStopFollowingPlayer::audioNamesEffect)
+  t.Field("audioNamesEffect", &PlaySoundOnStopFollowingPlayer::audioNamesEffect).Names(Engine::NameKind::SoundGroup)
       .Field("probToPlay", &PlaySoundOnStopFollowingPlayer::probToPlay);
 }
 void PlaySoundOnHearNoise::Reflect(Engine::TypeBuilder<PlaySoundOnHearNoise>& t) {
-  t.Field("audioNamesEffect", &PlaySoundOnHearNoise::audioNamesEffect)
+  t.Field("audioNamesEffect", &PlaySoundOnHearNoise::audioNamesEffect).Names(Engine::NameKind::SoundGroup)
       .Field("probabilityToPlay", &PlaySoundOnHearNoise::probabilityToPlay);
 }
 void PlaySoundOnElectrocute::Reflect(Engine::TypeBuilder<PlaySoundOnElectrocute>& t) {
-  t.Field("audioNamesEffect", &PlaySoundOnElectrocute::audioNamesEffect)
+  t.Field("audioNamesEffect", &PlaySoundOnElectrocute::audioNamesEffect).Names(Engine::NameKind::SoundGroup)
       .Field("probabilityToPlay", &PlaySoundOnElectrocute::probabilityToPlay);
 }
 void PlaySoundOnTryCatchPlayer::Reflect(Engine::TypeBuilder<PlaySoundOnTryCatchPlayer>& t) {
-  t.Field("audioNamesEffect", &PlaySoundOnTryCatchPlayer::audioNamesEffect)
+  t.Field("audioNamesEffect", &PlaySoundOnTryCatchPlayer::audioNamesEffect).Names(Engine::NameKind::SoundGroup)
       .Field("animator", &PlaySoundOnTryCatchPlayer::animator);
 }
 void PlaySoundOnStunPlayer::Reflect(Engine::TypeBuilder<PlaySoundOnStunPlayer>& t) {
-  t.Field("audioNamesEffect", &PlaySoundOnStunPlayer::audioNamesEffect)
+  t.Field("audioNamesEffect", &PlaySoundOnStunPlayer::audioNamesEffect).Names(Engine::NameKind::SoundGroup)
       .Field("killTransform", &PlaySoundOnStunPlayer::killTransform);
 }
 void PlaySoundAfterAttack::Reflect(Engine::TypeBuilder<PlaySoundAfterAttack>& t) {
-  t.Field("audioNamesEffect", &PlaySoundAfterAttack::audioNamesEffect)
+  t.Field("audioNamesEffect", &PlaySoundAfterAttack::audioNamesEffect).Names(Engine::NameKind::SoundGroup)
       .Field("probabilityToPlay", &PlaySoundAfterAttack::probabilityToPlay);
 }
 void PlaySoundOnPlayerIsDead::Reflect(Engine::TypeBuilder<PlaySoundOnPlayerIsDead>& t) {
   t.Field("enemyPlayerKiller", &PlaySoundOnPlayerIsDead::enemyPlayerKiller)
-      .Field("audioName", &PlaySoundOnPlayerIsDead::audioName);
+      .Field("audioName", &PlaySoundOnPlayerIsDead::audioName).Names(Engine::NameKind::SoundGroup);
 }
 void PlaySoundOnArriveLastSeenPosition::Reflect(Engine::TypeBuilder<PlaySoundOnArriveLastSeenPosition>& t) {
-  t.Field("audioNamesEffect", &PlaySoundOnArriveLastSeenPosition::audioNamesEffect)
+  t.Field("audioNamesEffect", &PlaySoundOnArriveLastSeenPosition::audioNamesEffect).Names(Engine::NameKind::SoundGroup)
       .Field("probabilityToPlay", &PlaySoundOnArriveLastSeenPosition::probabilityToPlay);
 }
 void PlaySoundOnLeaveMyZone::Reflect(Engine::TypeBuilder<PlaySoundOnLeaveMyZone>& t) {
-  t.Field("audioNamesEffect", &PlaySoundOnLeaveMyZone::audioNamesEffect)
+  t.Field("audioNamesEffect", &PlaySoundOnLeaveMyZone::audioNamesEffect).Names(Engine::NameKind::SoundGroup)
       .Field("probabilityToPlay", &PlaySoundOnLeaveMyZone::probabilityToPlay)
       .Field("playerOnMyZoneBehaviour", &PlaySoundOnLeaveMyZone::playerOnMyZoneBehaviour);
 }
 void PlaySoundOnRestingCloseEyes::Reflect(Engine::TypeBuilder<PlaySoundOnRestingCloseEyes>& t) {
-  t.Field("audioNamesEffect", &PlaySoundOnRestingCloseEyes::audioNamesEffect)
+  t.Field("audioNamesEffect", &PlaySoundOnRestingCloseEyes::audioNamesEffect).Names(Engine::NameKind::SoundGroup)
       .Field("probabilityToPlay", &PlaySoundOnRestingCloseEyes::probabilityToPlay);
 }
 void PlaySoundOnSleep::Reflect(Engine::TypeBuilder<PlaySoundOnSleep>& t) {
   t.Field("rest", &PlaySoundOnSleep::rest)
-      .Field("audioNamesEffect", &PlaySoundOnSleep::audioNamesEffect)
+      .Field("audioNamesEffect", &PlaySoundOnSleep::audioNamesEffect).Names(Engine::NameKind::SoundGroup)
       .Field("timeBetweenSounds", &PlaySoundOnSleep::timeBetweenSounds);
 }
 void PlaySoundWhileTemporarilyDisable::Reflect(Engine::TypeBuilder<PlaySoundWhileTemporarilyDisable>& t) {
   t.Field("disabler", &PlaySoundWhileTemporarilyDisable::disabler)
-      .Field("audioNameEffect", &PlaySoundWhileTemporarilyDisable::audioNameEffect)
+      .Field("audioNameEffect", &PlaySoundWhileTemporarilyDisable::audioNameEffect).Names(Engine::NameKind::SoundGroup)
       .Field("secondsBetweenSounds", &PlaySoundWhileTemporarilyDisable::secondsBetweenSounds);
 }
 void SoundPlayerFromAnimationEvent::Reflect(Engine::TypeBuilder<SoundPlayerFromAnimationEvent>& t) {

@@ -43,8 +43,8 @@ void PuzleDataAsset::OnLoaded() {
 }
 
 void PuzleDataAsset::Reflect(Engine::TypeBuilder<PuzleDataAsset>& t) {
-  t.Field("puzleName", &PuzleDataAsset::puzleName)
-      .Field("puzleDescription", &PuzleDataAsset::puzleDescription)
+  t.Field("puzleName", &PuzleDataAsset::puzleName).Names(Engine::NameKind::LocalizationKey)
+      .Field("puzleDescription", &PuzleDataAsset::puzleDescription).Names(Engine::NameKind::LocalizationKey)
       .Field("icon", &PuzleDataAsset::icon)
       .Field("locations", &PuzleDataAsset::locations)
       .Field("items", &PuzleDataAsset::items)

@@ -16,7 +16,7 @@ void PlaySoundOnClick::Awake() {
 }
 
 void PlaySoundOnClick::Reflect(Engine::TypeBuilder<PlaySoundOnClick>& t) {
-  t.Field("audioName", &PlaySoundOnClick::audioName);
+  t.Field("audioName", &PlaySoundOnClick::audioName).Names(Engine::NameKind::SoundGroup);
 }
 
 BRASK_REGISTER_COMPONENT(PlaySoundOnClick);

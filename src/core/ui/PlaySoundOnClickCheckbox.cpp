@@ -29,7 +29,7 @@ void PlaySoundOnClickCheckbox::Start() {
 }
 
 void PlaySoundOnClickCheckbox::Reflect(Engine::TypeBuilder<PlaySoundOnClickCheckbox>& t) {
-  t.Field("audioName", &PlaySoundOnClickCheckbox::audioName);
+  t.Field("audioName", &PlaySoundOnClickCheckbox::audioName).Names(Engine::NameKind::SoundGroup);
 }
 
 BRASK_REGISTER_COMPONENT(PlaySoundOnClickCheckbox);

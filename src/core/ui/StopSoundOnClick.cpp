@@ -16,7 +16,7 @@ void StopSoundOnClick::Awake() {
 }
 
 void StopSoundOnClick::Reflect(Engine::TypeBuilder<StopSoundOnClick>& t) {
-  t.Field("audioName", &StopSoundOnClick::audioName);
+  t.Field("audioName", &StopSoundOnClick::audioName).Names(Engine::NameKind::SoundGroup);
 }
 
 BRASK_REGISTER_COMPONENT(StopSoundOnClick);

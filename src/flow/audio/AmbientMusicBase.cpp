@@ -137,8 +137,8 @@ void AmbientMusicBase::Reflect(Engine::TypeBuilder<AmbientMusicBase>& t) {
       .Field("maxMusicDuration", &AmbientMusicBase::maxMusicDuration)
       .Field("musicRateMax", &AmbientMusicBase::musicRateMax)
       .Field("fadeTime", &AmbientMusicBase::fadeTime)
-      .Field("ambientMusicNames", &AmbientMusicBase::ambientMusicNames)
-      .Field("chaseMusicName", &AmbientMusicBase::chaseMusicName);
+      .Field("ambientMusicNames", &AmbientMusicBase::ambientMusicNames).Names(Engine::NameKind::Playlist)
+      .Field("chaseMusicName", &AmbientMusicBase::chaseMusicName).Names(Engine::NameKind::Playlist);
 }
 
 }  // namespace Orvalis::Game::Audio

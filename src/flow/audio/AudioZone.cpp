@@ -9,7 +9,7 @@ void AudioZone::SetAmbientSound(const std::string& name) {
 }
 
 void AudioZone::Reflect(Engine::TypeBuilder<AudioZone>& t) {
-  t.Field("ambientSound", &AudioZone::ambientSound)
+  t.Field("ambientSound", &AudioZone::ambientSound).Names(Engine::NameKind::SoundGroup)
       .Field("reverbActivated", &AudioZone::reverbActivated)
       .Field("reverbZone", &AudioZone::reverbZone);
 }

@@ -129,7 +129,7 @@ void GameProgressServiceSeveralMissions::UpdatePropertiesByGameMode() {
 void GameProgressServiceSeveralMissions::Reflect(Engine::TypeBuilder<GameProgressServiceSeveralMissions>& t) {
   t.Base<GameProgressService>()
       .Field("progressItems", &GameProgressServiceSeveralMissions::progressItems)
-      .Field("startMissionSoundName", &GameProgressServiceSeveralMissions::startMissionSoundName)
+      .Field("startMissionSoundName", &GameProgressServiceSeveralMissions::startMissionSoundName).Names(Engine::NameKind::SoundGroup)
       .Field("customGameModesProperties", &GameProgressServiceSeveralMissions::customGameModesProperties);
 }
 

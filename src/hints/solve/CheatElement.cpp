@@ -15,7 +15,7 @@ Engine::Task<> CheatElement::DoOnCheatConsequences(Engine::CancellationToken tok
   co_await all;
 }
 
-void CheatElement::Reflect(Engine::TypeBuilder<CheatElement>& t) { t.Field("text", &CheatElement::text); }
+void CheatElement::Reflect(Engine::TypeBuilder<CheatElement>& t) { t.Field("text", &CheatElement::text).Names(Engine::NameKind::LocalizationKey); }
 
 BRASK_REGISTER_COMPONENT(CheatElement);
 

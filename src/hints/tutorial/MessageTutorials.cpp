@@ -75,11 +75,11 @@ Engine::Task<bool> ShowTextTutorial::PlayGameSequence(Engine::CancellationToken 
 }
 
 void HintsButtonTutorial::Reflect(Engine::TypeBuilder<HintsButtonTutorial>& t) {
-  t.Field("text", &HintsButtonTutorial::text).Field("duration", &HintsButtonTutorial::duration);
+  t.Field("text", &HintsButtonTutorial::text).Names(Engine::NameKind::LocalizationKey).Field("duration", &HintsButtonTutorial::duration);
 }
 
 void ShowTextTutorial::Reflect(Engine::TypeBuilder<ShowTextTutorial>& t) {
-  t.Field("text", &ShowTextTutorial::text).Field("duration", &ShowTextTutorial::duration);
+  t.Field("text", &ShowTextTutorial::text).Names(Engine::NameKind::LocalizationKey).Field("duration", &ShowTextTutorial::duration);
 }
 
 BRASK_REGISTER_COMPONENT(HintsButtonTutorial);

@@ -128,10 +128,10 @@ void Tutorial::Reflect(Engine::TypeBuilder<Tutorial>& t) {
       .Field("selectablesToDisable", &Tutorial::selectablesToDisable)
       .Field("objectsToActive", &Tutorial::objectsToActive)
       .Field("eventsToFailOnBeginTutorial", &Tutorial::eventsToFailOnBeginTutorial)
-      .Field("startTutorialMessage", &Tutorial::startTutorialMessage)
-      .Field("endTutorialMessage", &Tutorial::endTutorialMessage)
+      .Field("startTutorialMessage", &Tutorial::startTutorialMessage).Names(Engine::NameKind::LocalizationKey)
+      .Field("endTutorialMessage", &Tutorial::endTutorialMessage).Names(Engine::NameKind::LocalizationKey)
       .Field("eventToEndTutorial", &Tutorial::eventToEndTutorial)
-      .Field("endTutorialSound", &Tutorial::endTutorialSound);
+      .Field("endTutorialSound", &Tutorial::endTutorialSound).Names(Engine::NameKind::SoundGroup);
 }
 
 BRASK_REGISTER_COMPONENT(Tutorial);

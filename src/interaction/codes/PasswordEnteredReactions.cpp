@@ -90,7 +90,7 @@ void PlaySoundOnDigitEnteredRight::DoOnDigitEnteredRight() {
 void PlaySoundOnDigitEnteredRight::Inject(Engine::Resolver& r) { audioProvider = &r.Resolve<Audio::IAudioProvider>(); }
 
 void PlaySoundOnDigitEnteredRight::Reflect(Engine::TypeBuilder<PlaySoundOnDigitEnteredRight>& t) {
-  t.Field("audioName", &PlaySoundOnDigitEnteredRight::audioName);
+  t.Field("audioName", &PlaySoundOnDigitEnteredRight::audioName).Names(Engine::NameKind::SoundGroup);
 }
 
 BRASK_REGISTER_COMPONENT(PlaySoundOnDigitEnteredRight);
@@ -138,7 +138,7 @@ void PlaySoundOnDigitEnteredWrong::DoOnDigitEnteredWrong() {
 void PlaySoundOnDigitEnteredWrong::Inject(Engine::Resolver& r) { audioProvider = &r.Resolve<Audio::IAudioProvider>(); }
 
 void PlaySoundOnDigitEnteredWrong::Reflect(Engine::TypeBuilder<PlaySoundOnDigitEnteredWrong>& t) {
-  t.Field("audioName", &PlaySoundOnDigitEnteredWrong::audioName);
+  t.Field("audioName", &PlaySoundOnDigitEnteredWrong::audioName).Names(Engine::NameKind::SoundGroup);
 }
 
 BRASK_REGISTER_COMPONENT(PlaySoundOnDigitEnteredWrong);
@@ -223,7 +223,7 @@ void PlaySoundOnPasswordEntered::DoOnPasswordEntered() { audioProvider->Play3DSo
 void PlaySoundOnPasswordEntered::Inject(Engine::Resolver& r) { audioProvider = &r.Resolve<Audio::IAudioProvider>(); }
 
 void PlaySoundOnPasswordEntered::Reflect(Engine::TypeBuilder<PlaySoundOnPasswordEntered>& t) {
-  t.Field("audioName", &PlaySoundOnPasswordEntered::audioName);
+  t.Field("audioName", &PlaySoundOnPasswordEntered::audioName).Names(Engine::NameKind::SoundGroup);
 }
 
 BRASK_REGISTER_COMPONENT(PlaySoundOnPasswordEntered);

@@ -133,7 +133,7 @@ void ConditionToInteractInteractionFeedback::Reflect(Engine::TypeBuilder<Conditi
 }
 
 void ConditionToInteractTextFeedback::Reflect(Engine::TypeBuilder<ConditionToInteractTextFeedback>& t) {
-  t.Base<ConditionToInteract>().Field("responseText", &ConditionToInteractTextFeedback::responseText);
+  t.Base<ConditionToInteract>().Field("responseText", &ConditionToInteractTextFeedback::responseText).Names(Engine::NameKind::LocalizationKey);
 }
 
 void ItemConditionToInteractTextFeedback::Reflect(Engine::TypeBuilder<ItemConditionToInteractTextFeedback>& t) {

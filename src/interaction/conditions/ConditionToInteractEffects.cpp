@@ -166,7 +166,7 @@ void ConditionToInteractInteractionEffect::Reflect(Engine::TypeBuilder<Condition
   t.Field("interactable", &ConditionToInteractInteractionEffect::interactable);
 }
 void ConditionToInteractSoundEffect::Reflect(Engine::TypeBuilder<ConditionToInteractSoundEffect>& t) {
-  t.Field("audioName", &ConditionToInteractSoundEffect::audioName)
+  t.Field("audioName", &ConditionToInteractSoundEffect::audioName).Names(Engine::NameKind::SoundGroup)
       .Field("noiseIntensity", &ConditionToInteractSoundEffect::noiseIntensity);
 }
 void ConditionToInteractLightEffect::Reflect(Engine::TypeBuilder<ConditionToInteractLightEffect>& t) {

@@ -124,8 +124,8 @@ void ItemDataAsset::RemoveLocation(Spawn::IItemSpawnLocationData* location) {
 }
 
 void ItemDataAsset::Reflect(Engine::TypeBuilder<ItemDataAsset>& t) {
-  t.Field("itemName", &ItemDataAsset::itemName)
-      .Field("itemDescription", &ItemDataAsset::itemDescription)
+  t.Field("itemName", &ItemDataAsset::itemName).Names(Engine::NameKind::LocalizationKey)
+      .Field("itemDescription", &ItemDataAsset::itemDescription).Names(Engine::NameKind::LocalizationKey)
       .Field("prefab", &ItemDataAsset::prefab)
       .Field("startItemAmount", &ItemDataAsset::startItemAmount)
       .Field("icon", &ItemDataAsset::icon)

@@ -111,7 +111,7 @@ void FillItem::Reflect(Engine::TypeBuilder<FillItem>& t) {
 
 void Fillable::Reflect(Engine::TypeBuilder<Fillable>& t) {
   t.Field("fillEvents", &Fillable::fillEvents)
-      .Field("soundToPlayOnUnfill", &Fillable::soundToPlayOnUnfill)
+      .Field("soundToPlayOnUnfill", &Fillable::soundToPlayOnUnfill).Names(Engine::NameKind::SoundGroup)
       .Field("startColor", &Fillable::startColor)
       .Field("liquidRenderer", &Fillable::liquidRenderer);
 }

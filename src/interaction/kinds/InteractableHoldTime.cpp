@@ -67,7 +67,7 @@ void InteractableHoldTime::StopInteraction() {
 void InteractableHoldTime::Reflect(Engine::TypeBuilder<InteractableHoldTime>& t) {
   t.Base<Interactable>()
       .Field("holdingTime", &InteractableHoldTime::holdingTime)
-      .Field("audioName", &InteractableHoldTime::audioName);
+      .Field("audioName", &InteractableHoldTime::audioName).Names(Engine::NameKind::SoundGroup);
 }
 
 BRASK_REGISTER_COMPONENT(InteractableHoldTime);

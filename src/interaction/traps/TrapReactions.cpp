@@ -61,7 +61,7 @@ void PlaySoundOnTrappableEnter::TrapTrappable(IA::ITrappable*) {
 }
 
 void PlaySoundOnTrappableEnter::Reflect(Engine::TypeBuilder<PlaySoundOnTrappableEnter>& t) {
-  t.Field("soundName", &PlaySoundOnTrappableEnter::soundName);
+  t.Field("soundName", &PlaySoundOnTrappableEnter::soundName).Names(Engine::NameKind::SoundGroup);
 }
 
 BRASK_REGISTER_COMPONENT(PlaySoundOnTrappableEnter);

@@ -111,9 +111,9 @@ void Explodable::Reflect(Engine::TypeBuilder<Explodable>& t) {
       .Field("explosionRange", &Explodable::explosionRange)
       .Field("countDownToExplosion", &Explodable::countDownToExplosion)
       .Field("enemiesTag", &Explodable::enemiesTag)
-      .Field("explosionSoundName", &Explodable::explosionSoundName)
-      .Field("countDownSoundName", &Explodable::countDownSoundName)
-      .Field("countDownEndSoundName", &Explodable::countDownEndSoundName)
+      .Field("explosionSoundName", &Explodable::explosionSoundName).Names(Engine::NameKind::SoundGroup)
+      .Field("countDownSoundName", &Explodable::countDownSoundName).Names(Engine::NameKind::SoundGroup)
+      .Field("countDownEndSoundName", &Explodable::countDownEndSoundName).Names(Engine::NameKind::SoundGroup)
       .Field("idleOnTriggerEnter", &Explodable::idleOnTriggerEnter)
       .Field("triggerLayerName", &Explodable::triggerLayerName);
 }
@@ -160,7 +160,7 @@ void GasBottle::Reflect(Engine::TypeBuilder<GasBottle>& t) {
       .Field("beforeAndAfterSeconds", &GasBottle::beforeAndAfterSeconds)
       .Field("triggerLayerName", &GasBottle::triggerLayerName)
       .Field("failEventsOnExplode", &GasBottle::failEventsOnExplode)
-      .Field("gasSoundName", &GasBottle::gasSoundName);
+      .Field("gasSoundName", &GasBottle::gasSoundName).Names(Engine::NameKind::SoundGroup);
 }
 
 BRASK_REGISTER_COMPONENT(GasBottle);

@@ -160,10 +160,10 @@ void Gun::Empty() {
 void Gun::OnTakeItem() { UpdateButtonText(); }
 
 void Gun::Reflect(Engine::TypeBuilder<Gun>& t) {
-  t.Field("shootAudioName", &Gun::shootAudioName)
+  t.Field("shootAudioName", &Gun::shootAudioName).Names(Engine::NameKind::SoundGroup)
       .Field("rechargedEventName", &Gun::rechargedEventName)
-      .Field("rechargedSoundName", &Gun::rechargedSoundName)
-      .Field("rechargedSoundSparksName", &Gun::rechargedSoundSparksName)
+      .Field("rechargedSoundName", &Gun::rechargedSoundName).Names(Engine::NameKind::SoundGroup)
+      .Field("rechargedSoundSparksName", &Gun::rechargedSoundSparksName).Names(Engine::NameKind::SoundGroup)
       .Field("distanceToWall", &Gun::distanceToWall)
       .Field("cantShootHereText", &Gun::cantShootHereText)
       .Field("layersToCheckCanShoot", &Gun::layersToCheckCanShoot)

@@ -25,7 +25,7 @@ void PlaySoundOnShoot::OnShootShootable() {
 }
 
 void PlaySoundOnShoot::Reflect(Engine::TypeBuilder<PlaySoundOnShoot>& t) {
-  t.Field("shootAudioName", &PlaySoundOnShoot::shootAudioName);
+  t.Field("shootAudioName", &PlaySoundOnShoot::shootAudioName).Names(Engine::NameKind::SoundGroup);
 }
 
 BRASK_REGISTER_COMPONENT(PlaySoundOnShoot);

@@ -56,7 +56,7 @@ void PlaySoundOnGetShot::GetShot() {
 }
 
 void PlaySoundOnGetShot::Reflect(Engine::TypeBuilder<PlaySoundOnGetShot>& t) {
-  t.Field("audioName", &PlaySoundOnGetShot::audioName)
+  t.Field("audioName", &PlaySoundOnGetShot::audioName).Names(Engine::NameKind::SoundGroup)
       .Field("playOnce", &PlaySoundOnGetShot::playOnce)
       .Field("noiseIntensity", &PlaySoundOnGetShot::noiseIntensity);
 }

@@ -16,7 +16,7 @@ const std::string kNone;
 }
 
 void PlaylistController::Reflect(TypeBuilder<PlaylistController>& t) {
-  t.Field("startPlaylistName", &PlaylistController::startPlaylistName)
+  t.Field("startPlaylistName", &PlaylistController::startPlaylistName).Names(Engine::NameKind::Playlist)
       .Field("playlistVolume", &PlaylistController::playlistVolume);
 }
 

@@ -14,6 +14,7 @@ namespace Engine {
 
 class AssetDatabase;
 class Mesh;
+class NameLedger;
 class TemplateCache;
 
 class LevelContext : public std::enable_shared_from_this<LevelContext> {
@@ -37,6 +38,10 @@ class LevelContext : public std::enable_shared_from_this<LevelContext> {
   // A mesh file ({"box"...}, {"plane"...} or {"vertices", "indices"}), loaded once.
   std::shared_ptr<Mesh> LoadMesh(std::string_view path, std::string& error);
 
+  // Where reads of this level's data note the names they give (a level check); null while playing.
+  NameLedger* Names() const { return names; }
+  void SetNames(NameLedger* ledger) { names = ledger; }
+
  private:
   LevelContext(std::filesystem::path folder, LevelManifest manifest);
 
@@ -45,6 +50,7 @@ class LevelContext : public std::enable_shared_from_this<LevelContext> {
   std::unique_ptr<AssetDatabase> assets;
   std::unique_ptr<TemplateCache> templates;
   std::unordered_map<std::string, std::shared_ptr<Mesh>> meshes;
+  NameLedger* names = nullptr;
 };
 
 }  // namespace Engine

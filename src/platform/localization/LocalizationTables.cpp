@@ -161,6 +161,13 @@ std::string LocalizationTables::GetTranslation(std::string_view key) {
   return text == table->second.end() ? std::string() : text->second;
 }
 
+std::string LocalizationTables::TranslationIn(std::string_view code, std::string_view key) const {
+  const auto table = tables.find(code);
+  if (table == tables.end()) return {};
+  const auto text = table->second.find(key);
+  return text == table->second.end() ? std::string() : text->second;
+}
+
 std::vector<std::string> LocalizationTables::LocaleCodes(std::string_view locale) {
   // language[_territory][.codeset][@modifier]
   const size_t end = locale.find_first_of(".@");

@@ -50,6 +50,8 @@ class LocalizationTables {
   bool SetCurrentLanguage(std::string_view name);
   // The key's text in the current language; empty when the key or its text is missing.
   std::string GetTranslation(std::string_view key);
+  // The key's text in a listed language by its code; empty when the key or its text is missing.
+  std::string TranslationIn(std::string_view code, std::string_view key) const;
 
   // The locale the first use chooses from; LANG of the environment unless set (tests).
   void SetSystemLocale(std::string locale) { systemLocale = std::move(locale); }

@@ -30,7 +30,7 @@ void LocalizedText::OnEnable() {
 void LocalizedText::OnDisable() { onLocalize.Reset(); }
 
 void LocalizedText::Reflect(TypeBuilder<LocalizedText>& t) {
-  t.Field("term", &LocalizedText::term).Field("target", &LocalizedText::target);
+  t.Field("term", &LocalizedText::term).Names(Engine::NameKind::LocalizationKey).Field("target", &LocalizedText::target);
 }
 
 BRASK_REGISTER_COMPONENT(LocalizedText);

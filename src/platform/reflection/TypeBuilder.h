@@ -63,7 +63,15 @@ class TypeBuilder {
     field.write = [member](const void* object, WriteContext& context) {
       return FieldCodec<M>::Write(static_cast<const T*>(object)->*member, context);
     };
+    field.names = FieldNames<M>::kind;
     Add(std::move(field));
+    return *this;
+  }
+
+  // Says what the string of the field last added names (a sound group, a localization key...):
+  //   t.Field("soundName", &PlaySoundOnDrop::soundName).Names(NameKind::SoundGroup)
+  TypeBuilder& Names(NameKind kind) {
+    if (last < fields.size()) fields[last].names = kind;
     return *this;
   }
 
@@ -82,8 +90,17 @@ class TypeBuilder {
       field.write = [write = std::move(inherited.write)](const void* object, WriteContext& context) {
         return write(static_cast<const B*>(static_cast<const T*>(object)), context);
       };
+      field.names = inherited.names;
       Add(std::move(field));
     }
+    for (auto& used : base.TakeUses()) uses.push_back(std::move(used));
+    return *this;
+  }
+
+  // A name the type looks up by itself, whatever its fields say (a sound every copy plays), so a
+  // level check finds it missing wherever the type is used.
+  TypeBuilder& Uses(NameKind kind, std::string name) {
+    uses.emplace_back(kind, std::move(name));
     return *this;
   }
 
@@ -98,21 +115,26 @@ class TypeBuilder {
   const std::vector<FieldInfo>& Fields() const { return fields; }
   std::vector<FieldInfo> TakeFields() { return std::move(fields); }
   int MaxPerLoadCount() const { return maxPerLoad; }
+  std::vector<std::pair<NameKind, std::string>> TakeUses() { return std::move(uses); }
 
  private:
   // A later field of the same name (a derived class's) replaces the earlier one.
   void Add(FieldInfo field) {
-    for (auto& existing : fields) {
-      if (existing.name == field.name) {
-        existing = std::move(field);
+    for (size_t i = 0; i < fields.size(); ++i) {
+      if (fields[i].name == field.name) {
+        fields[i] = std::move(field);
+        last = i;
         return;
       }
     }
+    last = fields.size();
     fields.push_back(std::move(field));
   }
 
   std::vector<FieldInfo> fields;
+  size_t last = static_cast<size_t>(-1);  // the field Names applies to
   int maxPerLoad = 0;  // 0: unbounded
+  std::vector<std::pair<NameKind, std::string>> uses;
 };
 
 namespace detail {

@@ -13,6 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/reflection/NameKind.h"
+
 namespace Engine {
 
 class Component;
@@ -28,6 +30,8 @@ struct FieldInfo {
   // `object` points to the type that declared the field list (already cast to it).
   std::function<bool(void* object, const nlohmann::json& value, ReadContext& context)> read;
   std::function<nlohmann::json(const void* object, WriteContext& context)> write;
+  // What the field's string (or each string of its list) names, for a level check.
+  NameKind names = NameKind::None;
 };
 
 struct TypeInfo {
@@ -43,6 +47,8 @@ struct TypeInfo {
   bool (*isInstance)(const Object&) = nullptr;
   // Components of this type one load may build (0: no bound); see TypeBuilder::MaxPerLoad.
   int maxPerLoad = 0;
+  // Names the type looks up by itself (see TypeBuilder::Uses).
+  std::vector<std::pair<NameKind, std::string>> uses;
 
   const FieldInfo* FindField(std::string_view fieldName) const;
   void* FieldsOf(Object& object) const { return fromObject(&object); }

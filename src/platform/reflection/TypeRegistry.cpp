@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "platform/core/Debug.h"
+#include "platform/level/LevelContext.h"
+#include "platform/reflection/NameLedger.h"
 
 namespace Engine {
 
@@ -129,6 +131,22 @@ void ReadFields(const std::vector<FieldInfo>& fields, void* object, const nlohma
     auto at = context.Field(key);
     if (context.replacing && context.references) context.references->Drop(context.owner, context.FieldPath());
     field->read(object, it.value(), context);
+  }
+  NameLedger* ledger = context.level ? context.level->Names() : nullptr;
+  if (!ledger) return;
+  // The value as read, or the default where the data says nothing: both are looked up at play.
+  WriteContext writing;
+  for (const auto& field : fields) {
+    if (field.names == NameKind::None) continue;
+    auto at = context.Field(field.name);
+    const nlohmann::json value = field.write(object, writing);
+    if (value.is_string()) ledger->Note(field.names, value.get<std::string>(), context.Location());
+    if (!value.is_array()) continue;
+    for (size_t i = 0; i < value.size(); ++i) {
+      if (!value[i].is_string()) continue;
+      auto item = context.Index(i);
+      ledger->Note(field.names, value[i].get<std::string>(), context.Location());
+    }
   }
 }
 

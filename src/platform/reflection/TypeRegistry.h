@@ -69,6 +69,7 @@ TypeInfo MakeTypeInfo(std::string_view name, TypeKind kind) {
   CallReflect(builder);
   info.fields = builder.TakeFields();
   info.maxPerLoad = builder.MaxPerLoadCount();
+  info.uses = builder.TakeUses();
   info.fromObject = [](Object* object) -> void* { return static_cast<T*>(object); };
   info.isInstance = [](const Object& object) { return dynamic_cast<const T*>(&object) != nullptr; };
   return info;

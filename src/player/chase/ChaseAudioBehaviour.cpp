@@ -101,7 +101,8 @@ void ChaseAudioBehaviour::OnDestroy() {
 void ChaseAudioBehaviour::Reflect(Engine::TypeBuilder<ChaseAudioBehaviour>& t) {
   t.Field("minAngle", &ChaseAudioBehaviour::minAngle)
       .Field("maxAngle", &ChaseAudioBehaviour::maxAngle)
-      .Field("neededTimeToEndChase", &ChaseAudioBehaviour::neededTimeToEndChase);
+      .Field("neededTimeToEndChase", &ChaseAudioBehaviour::neededTimeToEndChase)
+      .Uses(Engine::NameKind::SoundGroup, "TenseHit");
 }
 
 BRASK_REGISTER_COMPONENT(ChaseAudioBehaviour);

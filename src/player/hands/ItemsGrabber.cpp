@@ -142,7 +142,8 @@ void ItemsGrabber::Reflect(Engine::TypeBuilder<ItemsGrabber>& t) {
   t.Field("dropItemOriginTransform", &ItemsGrabber::dropItemOriginTransform)
       .Field("itemsGrabberAnimator", &ItemsGrabber::itemsGrabberAnimator)
       .Field("weaponRecharger", &ItemsGrabber::weaponRecharger)
-      .Field("CanGrab", &ItemsGrabber::canGrab);
+      .Field("CanGrab", &ItemsGrabber::canGrab)
+      .Uses(Engine::NameKind::SoundGroup, "GrabItemDefault");
 }
 
 BRASK_REGISTER_COMPONENT(ItemsGrabber);

@@ -44,13 +44,13 @@ void GroundDetector::OnControllerColliderHit(const Engine::ControllerColliderHit
 }
 
 void GroundDetector::Reflect(Engine::TypeBuilder<GroundDetector>& t) {
-  t.Field("carpetStep", &GroundDetector::carpetStep)
-      .Field("cementStep", &GroundDetector::cementStep)
-      .Field("tileStep", &GroundDetector::tileStep)
-      .Field("metalStep", &GroundDetector::metalStep)
-      .Field("trashStep", &GroundDetector::trashStep)
-      .Field("crouchMetalStep", &GroundDetector::crouchMetalStep)
-      .Field("crouchNormalStep", &GroundDetector::crouchNormalStep);
+  t.Field("carpetStep", &GroundDetector::carpetStep).Names(Engine::NameKind::SoundGroup)
+      .Field("cementStep", &GroundDetector::cementStep).Names(Engine::NameKind::SoundGroup)
+      .Field("tileStep", &GroundDetector::tileStep).Names(Engine::NameKind::SoundGroup)
+      .Field("metalStep", &GroundDetector::metalStep).Names(Engine::NameKind::SoundGroup)
+      .Field("trashStep", &GroundDetector::trashStep).Names(Engine::NameKind::SoundGroup)
+      .Field("crouchMetalStep", &GroundDetector::crouchMetalStep).Names(Engine::NameKind::SoundGroup)
+      .Field("crouchNormalStep", &GroundDetector::crouchNormalStep).Names(Engine::NameKind::SoundGroup);
 }
 
 BRASK_REGISTER_COMPONENT(GroundDetector);

@@ -61,7 +61,7 @@ void PlayerSoundEvents::Noise(NoiseIntensity intensity) {
 
 void PlayerSoundEvents::Reflect(Engine::TypeBuilder<PlayerSoundEvents>& t) {
   t.Field("floorDetector", &PlayerSoundEvents::floorDetector)
-      .Field("climbStepName", &PlayerSoundEvents::climbStepName)
+      .Field("climbStepName", &PlayerSoundEvents::climbStepName).Names(Engine::NameKind::SoundGroup)
       .Field("doNoiseOnStep", &PlayerSoundEvents::doNoiseOnStep)
       .Field("stepNoiseIntensity", &PlayerSoundEvents::stepNoiseIntensity);
 }

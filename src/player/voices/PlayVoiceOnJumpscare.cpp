@@ -22,7 +22,7 @@ void PlayVoiceOnJumpscare::PlayVoice() {
 }
 
 void PlayVoiceOnJumpscare::Reflect(Engine::TypeBuilder<PlayVoiceOnJumpscare>& t) {
-  t.Field("voiceName", &PlayVoiceOnJumpscare::voiceName);
+  t.Field("voiceName", &PlayVoiceOnJumpscare::voiceName).Names(Engine::NameKind::SoundGroup);
 }
 
 BRASK_REGISTER_COMPONENT(PlayVoiceOnJumpscare);

@@ -58,7 +58,7 @@ void ShowTextOnInteractionBegin::DoOnInteractionBegin() {
 }
 
 void ShowTextOnInteractionBegin::Reflect(Engine::TypeBuilder<ShowTextOnInteractionBegin>& t) {
-  t.Field("text", &ShowTextOnInteractionBegin::text).Field("duration", &ShowTextOnInteractionBegin::duration);
+  t.Field("text", &ShowTextOnInteractionBegin::text).Names(Engine::NameKind::LocalizationKey).Field("duration", &ShowTextOnInteractionBegin::duration);
 }
 
 BRASK_REGISTER_COMPONENT(ShowTextOnInteractionBegin);

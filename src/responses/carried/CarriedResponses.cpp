@@ -198,7 +198,7 @@ void PlaySoundOnDrop::Inject(Engine::Resolver& r) {
 }
 
 void PlaySoundOnDrop::Reflect(Engine::TypeBuilder<PlaySoundOnDrop>& t) {
-  t.Field("audioName", &PlaySoundOnDrop::audioName)
+  t.Field("audioName", &PlaySoundOnDrop::audioName).Names(Engine::NameKind::SoundGroup)
       .Field("noiseIntensity", &PlaySoundOnDrop::noiseIntensity);
 }
 

@@ -46,7 +46,7 @@
 namespace Orvalis::Game::Interaction {
 
 void SoundNameByTag::Reflect(Engine::TypeBuilder<SoundNameByTag>& t) {
-  t.Field("tag", &SoundNameByTag::tag).Field("soundName", &SoundNameByTag::soundName);
+  t.Field("tag", &SoundNameByTag::tag).Field("soundName", &SoundNameByTag::soundName).Names(Engine::NameKind::SoundGroup);
 }
 
 namespace {
@@ -131,7 +131,7 @@ void PlaySoundByTagOnCollision::Inject(Engine::Resolver& r) {
 
 void PlaySoundByTagOnCollision::Reflect(Engine::TypeBuilder<PlaySoundByTagOnCollision>& t) {
   t.Field("soundsByTags", &PlaySoundByTagOnCollision::soundsByTags)
-      .Field("defaultSoundName", &PlaySoundByTagOnCollision::defaultSoundName)
+      .Field("defaultSoundName", &PlaySoundByTagOnCollision::defaultSoundName).Names(Engine::NameKind::SoundGroup)
       .Field("playOnce", &PlaySoundByTagOnCollision::playOnce);
 }
 
@@ -150,7 +150,7 @@ void PlaySoundOnCollision::Inject(Engine::Resolver& r) {
 }
 
 void PlaySoundOnCollision::Reflect(Engine::TypeBuilder<PlaySoundOnCollision>& t) {
-  t.Field("audioName", &PlaySoundOnCollision::audioName)
+  t.Field("audioName", &PlaySoundOnCollision::audioName).Names(Engine::NameKind::SoundGroup)
       .Field("playOnce", &PlaySoundOnCollision::playOnce)
       .Field("noiseIntensity", &PlaySoundOnCollision::noiseIntensity);
 }
@@ -307,7 +307,7 @@ void PlaySoundByTagOnTriggerEnter::Inject(Engine::Resolver& r) {
 }
 
 void PlaySoundByTagOnTriggerEnter::Reflect(Engine::TypeBuilder<PlaySoundByTagOnTriggerEnter>& t) {
-  t.Field("audioName", &PlaySoundByTagOnTriggerEnter::audioName)
+  t.Field("audioName", &PlaySoundByTagOnTriggerEnter::audioName).Names(Engine::NameKind::SoundGroup)
       .Field("playOnce", &PlaySoundByTagOnTriggerEnter::playOnce)
       .Field("noiseIntensity", &PlaySoundByTagOnTriggerEnter::noiseIntensity)
       .Field("tagToDetect", &PlaySoundByTagOnTriggerEnter::tagToDetect);

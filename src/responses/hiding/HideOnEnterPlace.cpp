@@ -239,7 +239,7 @@ void HideOnEnterPlace::Reflect(Engine::TypeBuilder<HideOnEnterPlace>& t) {
       .Field("doors", &HideOnEnterPlace::doors)
       .Field("eventToAchieveOnEnter", &HideOnEnterPlace::eventToAchieveOnEnter)
       .Field("eventToAchieveOnExit", &HideOnEnterPlace::eventToAchieveOnExit)
-      .Field("hideAudioName", &HideOnEnterPlace::hideAudioName)
+      .Field("hideAudioName", &HideOnEnterPlace::hideAudioName).Names(Engine::NameKind::SoundGroup)
       .Field("canEnterStandingUp", &HideOnEnterPlace::canEnterStandingUp)
       .Field("playerCanMoveHidden", &HideOnEnterPlace::playerCanMoveHidden)
       .Field("automaticYPosition", &HideOnEnterPlace::automaticYPosition)

@@ -87,7 +87,7 @@ void PlaySoundOnCollect::Inject(Engine::Resolver& r) {
 }
 
 void PlaySoundOnCollect::Reflect(Engine::TypeBuilder<PlaySoundOnCollect>& t) {
-  t.Field("audioName", &PlaySoundOnCollect::audioName)
+  t.Field("audioName", &PlaySoundOnCollect::audioName).Names(Engine::NameKind::SoundGroup)
       .Field("noiseIntensity", &PlaySoundOnCollect::noiseIntensity);
 }
 
@@ -156,7 +156,7 @@ void PlaySoundOnHitInteractable::Inject(Engine::Resolver& r) {
 }
 
 void PlaySoundOnHitInteractable::Reflect(Engine::TypeBuilder<PlaySoundOnHitInteractable>& t) {
-  t.Field("soundName", &PlaySoundOnHitInteractable::soundName);
+  t.Field("soundName", &PlaySoundOnHitInteractable::soundName).Names(Engine::NameKind::SoundGroup);
 }
 
 BRASK_REGISTER_COMPONENT(PlaySoundOnHitInteractable);

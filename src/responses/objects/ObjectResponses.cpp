@@ -117,7 +117,7 @@ void SwitchBetweenObjectsOnInteract::Inject(Engine::Resolver& r) {
 void SwitchBetweenObjectsOnInteract::Reflect(Engine::TypeBuilder<SwitchBetweenObjectsOnInteract>& t) {
   t.Field("objectActiveOnBegin", &SwitchBetweenObjectsOnInteract::objectActiveOnBegin)
       .Field("objectUnactiveOnBegin", &SwitchBetweenObjectsOnInteract::objectUnactiveOnBegin)
-      .Field("soundOnInteract", &SwitchBetweenObjectsOnInteract::soundOnInteract);
+      .Field("soundOnInteract", &SwitchBetweenObjectsOnInteract::soundOnInteract).Names(Engine::NameKind::SoundGroup);
 }
 
 BRASK_REGISTER_COMPONENT(SwitchBetweenObjectsOnInteract);

@@ -39,7 +39,7 @@ void PlaySoundOnInteract::Inject(Engine::Resolver& r) {
 }
 
 void PlaySoundOnInteract::Reflect(Engine::TypeBuilder<PlaySoundOnInteract>& t) {
-  t.Field("audioName", &PlaySoundOnInteract::audioName)
+  t.Field("audioName", &PlaySoundOnInteract::audioName).Names(Engine::NameKind::SoundGroup)
       .Field("noiseIntensity", &PlaySoundOnInteract::noiseIntensity)
       .Field("delay", &PlaySoundOnInteract::delay);
 }
@@ -60,7 +60,7 @@ void PlaySoundInTransformOnInteract::Inject(Engine::Resolver& r) {
 }
 
 void PlaySoundInTransformOnInteract::Reflect(Engine::TypeBuilder<PlaySoundInTransformOnInteract>& t) {
-  t.Field("audioName", &PlaySoundInTransformOnInteract::audioName)
+  t.Field("audioName", &PlaySoundInTransformOnInteract::audioName).Names(Engine::NameKind::SoundGroup)
       .Field("noiseIntensity", &PlaySoundInTransformOnInteract::noiseIntensity)
       .Field("place", &PlaySoundInTransformOnInteract::place);
 }

@@ -47,7 +47,7 @@ void ShowTextOnInteract::Inject(Engine::Resolver& r) {
 }
 
 void ShowTextOnInteract::Reflect(Engine::TypeBuilder<ShowTextOnInteract>& t) {
-  t.Field("text", &ShowTextOnInteract::text)
+  t.Field("text", &ShowTextOnInteract::text).Names(Engine::NameKind::LocalizationKey)
       .Field("duration", &ShowTextOnInteract::duration);
 }
 

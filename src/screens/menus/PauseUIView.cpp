@@ -130,7 +130,7 @@ void PauseUIView::Reflect(Engine::TypeBuilder<PauseUIView>& t) {
       .Field("qualityWidget", &PauseUIView::qualityWidget)
       .Field("trapSkinWidget", &PauseUIView::trapSkinWidget)
       .Field("controlsHintsWidget", &PauseUIView::controlsHintsWidget)
-      .Field("gamemodes_keys", &PauseUIView::gamemodes_keys);
+      .Field("gamemodes_keys", &PauseUIView::gamemodes_keys).Names(Engine::NameKind::LocalizationKey);
 }
 
 BRASK_REGISTER_COMPONENT(PauseUIView);

@@ -93,7 +93,7 @@ void LifeProgressView::Reflect(Engine::TypeBuilder<LifeProgressView>& t) {
       .Field("spriteLow", &LifeProgressView::spriteLow)
       .Field("spriteMedium", &LifeProgressView::spriteMedium)
       .Field("spriteHigh", &LifeProgressView::spriteHigh)
-      .Field("audioSequence", &LifeProgressView::audioSequence);
+      .Field("audioSequence", &LifeProgressView::audioSequence).Names(Engine::NameKind::SoundGroup);
 }
 
 BRASK_REGISTER_COMPONENT(LifeProgressView);

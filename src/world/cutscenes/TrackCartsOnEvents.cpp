@@ -77,7 +77,7 @@ void InitCinemachineOnAchieveCheckableEvent::Reflect(Engine::TypeBuilder<InitCin
   t.Field("eventToComeName", &InitCinemachineOnAchieveCheckableEvent::eventToComeName)
       .Field("eventToGoAwayName", &InitCinemachineOnAchieveCheckableEvent::eventToGoAwayName)
       .Field("cinemachine", &InitCinemachineOnAchieveCheckableEvent::cinemachine)
-      .Field("cinemachineSoundName", &InitCinemachineOnAchieveCheckableEvent::cinemachineSoundName)
+      .Field("cinemachineSoundName", &InitCinemachineOnAchieveCheckableEvent::cinemachineSoundName).Names(Engine::NameKind::SoundGroup)
       .Field("cinemachineTransform", &InitCinemachineOnAchieveCheckableEvent::cinemachineTransform);
 }
 BRASK_REGISTER_COMPONENT(InitCinemachineOnAchieveCheckableEvent);

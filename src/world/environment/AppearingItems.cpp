@@ -184,7 +184,7 @@ Engine::Task<> CollectOnTriggerEnter::Collect(glm::vec3 playerPosition) {
 }
 
 void CollectOnTriggerEnter::Reflect(Engine::TypeBuilder<CollectOnTriggerEnter>& t) {
-  t.Field("takeEaseAnimation", &CollectOnTriggerEnter::takeEaseAnimation).Field("audioName", &CollectOnTriggerEnter::audioName);
+  t.Field("takeEaseAnimation", &CollectOnTriggerEnter::takeEaseAnimation).Field("audioName", &CollectOnTriggerEnter::audioName).Names(Engine::NameKind::SoundGroup);
 }
 BRASK_REGISTER_COMPONENT(CollectOnTriggerEnter);
 

@@ -109,7 +109,7 @@ void MeltOnTriggerStay::Reflect(Engine::TypeBuilder<MeltOnTriggerStay>& t) {
       .Field("iceCubeGraphics", &MeltOnTriggerStay::iceCubeGraphics)
       .Field("frozenAmount", &MeltOnTriggerStay::frozenAmount)
       .Field("vfxMelting", &MeltOnTriggerStay::vfxMelting)
-      .Field("meltingSoundName", &MeltOnTriggerStay::meltingSoundName)
+      .Field("meltingSoundName", &MeltOnTriggerStay::meltingSoundName).Names(Engine::NameKind::SoundGroup)
       .Field("customEventStartMelting", &MeltOnTriggerStay::customEventStartMelting)
       .Field("customEventMelted", &MeltOnTriggerStay::customEventMelted)
       .Field("iceCubeItem", &MeltOnTriggerStay::iceCubeItem);

@@ -28,7 +28,7 @@ void PlaySoundOnEnterWrongScreenCode::Inject(Engine::Resolver& r) {
 }
 
 void PlaySoundOnEnterWrongScreenCode::Reflect(Engine::TypeBuilder<PlaySoundOnEnterWrongScreenCode>& t) {
-  t.Field("audioName", &PlaySoundOnEnterWrongScreenCode::audioName)
+  t.Field("audioName", &PlaySoundOnEnterWrongScreenCode::audioName).Names(Engine::NameKind::SoundGroup)
       .Field("noiseIntensity", &PlaySoundOnEnterWrongScreenCode::noiseIntensity)
       .Field("codeScreen", &PlaySoundOnEnterWrongScreenCode::codeScreen)
       .Field("passwordID", &PlaySoundOnEnterWrongScreenCode::passwordID);

@@ -178,7 +178,7 @@ void PlaySoundWithParticles::Update() {
 }
 
 void PlaySoundWithParticles::Reflect(Engine::TypeBuilder<PlaySoundWithParticles>& t) {
-  t.Field("audioName", &PlaySoundWithParticles::audioName).Field("customTransform", &PlaySoundWithParticles::customTransform);
+  t.Field("audioName", &PlaySoundWithParticles::audioName).Names(Engine::NameKind::SoundGroup).Field("customTransform", &PlaySoundWithParticles::customTransform);
 }
 BRASK_REGISTER_COMPONENT(PlaySoundWithParticles);
 
@@ -198,5 +198,5 @@ void ProbesManager::Reflect(Engine::TypeBuilder<ProbesManager>& t) {
 BRASK_REGISTER_COMPONENT(ProbesManager);
 
 void SoundNameByTag::Reflect(Engine::TypeBuilder<SoundNameByTag>& t) {
-  t.Field("tag", &SoundNameByTag::tag).Field("soundName", &SoundNameByTag::soundName);
+  t.Field("tag", &SoundNameByTag::tag).Field("soundName", &SoundNameByTag::soundName).Names(Engine::NameKind::SoundGroup);
 }

@@ -98,7 +98,7 @@ TEST_F(AudioOutputTest, a_bus_follows_its_mixer_parameter_silent_at_minus_80_and
   bus.mixerParameter = "Effects";
   audio.AddBus(bus);
   Group("Tone", "Effects", true);
-  audio.PlaySound("Tone");
+  audio.PlaySound("Tone", 0.5f);  // at half volume: the master bus's limiter stays out of the measure
   StepSeconds(0.5);
   EXPECT_EQ(Peak(output.Captured(), 0), 0.0f);
 
@@ -108,8 +108,8 @@ TEST_F(AudioOutputTest, a_bus_follows_its_mixer_parameter_silent_at_minus_80_and
   StepSeconds(0.6);
   const float rising = Peak(output.Captured(), 0, half - kRate / 20, half);
   EXPECT_GT(rising, 0.0f);
-  EXPECT_LT(rising, 0.5f);  // halfway through the 1 s ramp in decibels, well below full scale
-  EXPECT_NEAR(Peak(output.Captured(), 0, output.Captured().Frames() - kRate / 20), 1.0f, 0.01f);
+  EXPECT_LT(rising, 0.25f);  // halfway through the 1 s ramp in decibels, well below the play's volume
+  EXPECT_NEAR(Peak(output.Captured(), 0, output.Captured().Frames() - kRate / 20), 0.5f, 0.01f);
 }
 
 TEST_F(AudioOutputTest, a_sound_on_the_listeners_left_is_louder_left_and_halves_at_twice_the_rolloff_distance) {
@@ -117,16 +117,17 @@ TEST_F(AudioOutputTest, a_sound_on_the_listeners_left_is_louder_left_and_halves_
   eye.SetTag("MainCamera");
   eye.AddComponent<Camera>();
   Group("Tone");
-  audio.PlaySound3DAtPosition("Tone", {-1, 0, 0});  // the camera's right is +X
+  // At half volume, so the hard-left gain stays below the master bus's limiter.
+  audio.PlaySound3DAtPosition("Tone", {-1, 0, 0}, 0.5f);  // the camera's right is +X
   StepSeconds(0.3);
   const float nearLeft = Peak(output.Captured(), 0), nearRight = Peak(output.Captured(), 1);
-  EXPECT_GT(nearLeft, 0.9f);
+  EXPECT_NEAR(nearLeft, std::sqrt(2.0f) / 2, 0.01f);
   EXPECT_LT(nearRight, 0.01f);
 
   audio.StopAllOfSoundGroup("Tone");
   StepSeconds(0.1);
   const size_t from = output.Captured().Frames();
-  audio.PlaySound3DAtPosition("Tone", {-2, 0, 0});
+  audio.PlaySound3DAtPosition("Tone", {-2, 0, 0}, 0.5f);
   StepSeconds(0.3);
   EXPECT_NEAR(Peak(output.Captured(), 0, from) / nearLeft, 0.5f, 0.01f);
 }
@@ -143,18 +144,19 @@ TEST_F(AudioOutputTest, a_groups_rolloff_distance_is_where_its_3d_sounds_begin_t
   audio.AddSoundGroup(bad);
   EXPECT_TRUE(log.Contains("sound group 'Bad': 'rolloffDistance' must be positive; using 1")) << log.Text();
 
-  // On the left, the left gain of constant-power panning is sqrt(2) times the attenuation.
+  // On the left, the left gain of constant-power panning is sqrt(2) times the attenuation; played
+  // at half volume, so the master bus's limiter stays out of the measure.
   auto peakAt = [&](const char* group, float x) {
     const size_t from = output.Captured().Frames();
-    audio.PlaySound3DAtPosition(group, {x, 0, 0});
+    audio.PlaySound3DAtPosition(group, {x, 0, 0}, 0.5f);
     StepSeconds(0.3);
     audio.StopAllOfSoundGroup(group);
     StepSeconds(0.1);
     return Peak(output.Captured(), 0, from);
   };
-  EXPECT_NEAR(peakAt("Far", -4.0f), std::sqrt(2.0f), 0.01f);
-  EXPECT_NEAR(peakAt("Far", -8.0f), std::sqrt(2.0f) / 2, 0.01f);
-  EXPECT_NEAR(peakAt("Bad", -2.0f), std::sqrt(2.0f) / 2, 0.01f);
+  EXPECT_NEAR(peakAt("Far", -4.0f), std::sqrt(2.0f) / 2, 0.01f);
+  EXPECT_NEAR(peakAt("Far", -8.0f), std::sqrt(2.0f) / 4, 0.01f);
+  EXPECT_NEAR(peakAt("Bad", -2.0f), std::sqrt(2.0f) / 4, 0.01f);
 }
 
 TEST_F(AudioOutputTest, a_clip_naming_a_file_lasts_the_files_length_over_its_pitch_in_the_model_and_in_the_mix) {
@@ -172,12 +174,12 @@ TEST_F(AudioOutputTest, a_clip_naming_a_file_lasts_the_files_length_over_its_pit
       << log.Text();
 
   audio.AddSoundGroup(SoundGroupSettings{"Short", "", 1.0f, false, {{clip}}});
-  auto sound = audio.PlaySound("Short", 1.0f, 2.0f);
+  auto sound = audio.PlaySound("Short", 0.5f, 2.0f);  // half volume: below the master bus's limiter
   ASSERT_TRUE(sound);
   EXPECT_DOUBLE_EQ(sound->Length(), 0.25);
   StepSeconds(0.2);
   EXPECT_TRUE(sound->IsPlaying());
-  EXPECT_GT(Peak(output.Captured(), 0), 0.9f);
+  EXPECT_GT(Peak(output.Captured(), 0), 0.45f);
   StepSeconds(0.1);
   EXPECT_FALSE(sound->IsPlaying());
   // The file, twice as fast, is over by 0.25 s: what follows is silence.

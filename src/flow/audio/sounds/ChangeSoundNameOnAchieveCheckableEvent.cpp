@@ -21,7 +21,7 @@ void ChangeSoundNameOnAchieveCheckableEvent::Change() {
 }
 
 void ChangeSoundNameOnAchieveCheckableEvent::Reflect(Engine::TypeBuilder<ChangeSoundNameOnAchieveCheckableEvent>& t) {
-  t.Field("newAudioName", &ChangeSoundNameOnAchieveCheckableEvent::newAudioName)
+  t.Field("newAudioName", &ChangeSoundNameOnAchieveCheckableEvent::newAudioName).Names(Engine::NameKind::SoundGroup)
       .Field("eventToCheckName", &ChangeSoundNameOnAchieveCheckableEvent::eventToCheckName);
 }
 

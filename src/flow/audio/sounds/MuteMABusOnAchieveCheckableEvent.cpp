@@ -46,7 +46,7 @@ void MuteMABusOnAchieveCheckableEvent::FadeTo(float volume) const {
 }
 
 void MuteMABusOnAchieveCheckableEvent::Reflect(Engine::TypeBuilder<MuteMABusOnAchieveCheckableEvent>& t) {
-  t.Field("soundInDesiredBus", &MuteMABusOnAchieveCheckableEvent::soundInDesiredBus)
+  t.Field("soundInDesiredBus", &MuteMABusOnAchieveCheckableEvent::soundInDesiredBus).Names(Engine::NameKind::SoundGroup)
       .Field("eventToCheckName", &MuteMABusOnAchieveCheckableEvent::eventToCheckName)
       .Field("restoreVolumeOnEventFail", &MuteMABusOnAchieveCheckableEvent::restoreVolumeOnEventFail);
 }

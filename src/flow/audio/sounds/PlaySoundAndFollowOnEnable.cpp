@@ -17,7 +17,7 @@ void PlaySoundAndFollowOnEnable::OnEnable() {
 void PlaySoundAndFollowOnEnable::OnDisable() { audioProvider->StopAll3DSoundOfTransform(&transform()); }
 
 void PlaySoundAndFollowOnEnable::Reflect(Engine::TypeBuilder<PlaySoundAndFollowOnEnable>& t) {
-  t.Field("soundName", &PlaySoundAndFollowOnEnable::soundName);
+  t.Field("soundName", &PlaySoundAndFollowOnEnable::soundName).Names(Engine::NameKind::SoundGroup);
 }
 
 BRASK_REGISTER_COMPONENT(PlaySoundAndFollowOnEnable);

@@ -25,7 +25,7 @@ void PlaySoundOnAchieveCheckableEvent::Play() {
 }
 
 void PlaySoundOnAchieveCheckableEvent::Reflect(Engine::TypeBuilder<PlaySoundOnAchieveCheckableEvent>& t) {
-  t.Field("soundName", &PlaySoundOnAchieveCheckableEvent::soundName)
+  t.Field("soundName", &PlaySoundOnAchieveCheckableEvent::soundName).Names(Engine::NameKind::SoundGroup)
       .Field("eventToCheckName", &PlaySoundOnAchieveCheckableEvent::eventToCheckName)
       .Field("playIn3D", &PlaySoundOnAchieveCheckableEvent::playIn3D);
 }

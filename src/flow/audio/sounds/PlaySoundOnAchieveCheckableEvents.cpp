@@ -26,7 +26,7 @@ void PlaySoundOnAchieveCheckableEvents::Play() {
 }
 
 void PlaySoundOnAchieveCheckableEvents::Reflect(Engine::TypeBuilder<PlaySoundOnAchieveCheckableEvents>& t) {
-  t.Field("soundName", &PlaySoundOnAchieveCheckableEvents::soundName)
+  t.Field("soundName", &PlaySoundOnAchieveCheckableEvents::soundName).Names(Engine::NameKind::SoundGroup)
       .Field("eventsToCheckName", &PlaySoundOnAchieveCheckableEvents::eventsToCheckName)
       .Field("playIn3D", &PlaySoundOnAchieveCheckableEvents::playIn3D);
 }

@@ -19,7 +19,7 @@ void PlaySoundOnEnable::Start() {
 void PlaySoundOnEnable::OnDisable() { audioProvider->StopAll3DSoundOfTransform(&transform()); }
 
 void PlaySoundOnEnable::Reflect(Engine::TypeBuilder<PlaySoundOnEnable>& t) {
-  t.Field("soundName", &PlaySoundOnEnable::soundName)
+  t.Field("soundName", &PlaySoundOnEnable::soundName).Names(Engine::NameKind::SoundGroup)
       .Field("justOneTime", &PlaySoundOnEnable::justOneTime)
       .Field("soundPlayed", &PlaySoundOnEnable::soundPlayed);
 }

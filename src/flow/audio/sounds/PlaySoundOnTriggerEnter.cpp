@@ -16,7 +16,7 @@ void PlaySoundOnTriggerEnter::OnTriggerEnter(Engine::Collider& other) {
 }
 
 void PlaySoundOnTriggerEnter::Reflect(Engine::TypeBuilder<PlaySoundOnTriggerEnter>& t) {
-  t.Field("otherTag", &PlaySoundOnTriggerEnter::otherTag).Field("audioName", &PlaySoundOnTriggerEnter::audioName);
+  t.Field("otherTag", &PlaySoundOnTriggerEnter::otherTag).Field("audioName", &PlaySoundOnTriggerEnter::audioName).Names(Engine::NameKind::SoundGroup);
 }
 
 BRASK_REGISTER_COMPONENT(PlaySoundOnTriggerEnter);

@@ -23,7 +23,7 @@ void PlaySoundWithProbabilityOnTriggerEnter::OnTriggerEnter(Engine::Collider& ot
 
 void PlaySoundWithProbabilityOnTriggerEnter::Reflect(Engine::TypeBuilder<PlaySoundWithProbabilityOnTriggerEnter>& t) {
   t.Field("otherTag", &PlaySoundWithProbabilityOnTriggerEnter::otherTag)
-      .Field("audioName", &PlaySoundWithProbabilityOnTriggerEnter::audioName)
+      .Field("audioName", &PlaySoundWithProbabilityOnTriggerEnter::audioName).Names(Engine::NameKind::SoundGroup)
       .Field("optionalTransformToPlaySound", &PlaySoundWithProbabilityOnTriggerEnter::optionalTransformToPlaySound)
       .Field("probability", &PlaySoundWithProbabilityOnTriggerEnter::probability);
 }

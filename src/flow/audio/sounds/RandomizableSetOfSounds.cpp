@@ -30,9 +30,9 @@ void RandomizableSetOfSounds::PlayRandomSound() {
 }
 
 void RandomizableSetOfSounds::Reflect(Engine::TypeBuilder<RandomizableSetOfSounds>& t) {
-  t.Field("soundsPrevalent", &RandomizableSetOfSounds::soundsPrevalent)
-      .Field("soundsMedium", &RandomizableSetOfSounds::soundsMedium)
-      .Field("soundsRare", &RandomizableSetOfSounds::soundsRare)
+  t.Field("soundsPrevalent", &RandomizableSetOfSounds::soundsPrevalent).Names(Engine::NameKind::SoundGroup)
+      .Field("soundsMedium", &RandomizableSetOfSounds::soundsMedium).Names(Engine::NameKind::SoundGroup)
+      .Field("soundsRare", &RandomizableSetOfSounds::soundsRare).Names(Engine::NameKind::SoundGroup)
       .Field("probabilityToPlay", &RandomizableSetOfSounds::probabilityToPlay);
 }
 

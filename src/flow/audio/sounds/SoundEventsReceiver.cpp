@@ -25,7 +25,7 @@ void SoundEventsReceiver::OnCrawlStep() { OnStep(); }
 
 void SoundEventsReceiver::Reflect(Engine::TypeBuilder<SoundEventsReceiver>& t) {
   t.Field("playSound", &SoundEventsReceiver::playSound)
-      .Field("stepSound", &SoundEventsReceiver::stepSound)
+      .Field("stepSound", &SoundEventsReceiver::stepSound).Names(Engine::NameKind::SoundGroup)
       .Field("playIn3D", &SoundEventsReceiver::playIn3D);
 }
 

@@ -4,6 +4,6 @@
 
 namespace Orvalis::Game {
 
-void SubtitleText::Reflect(Engine::TypeBuilder<SubtitleText>& t) { t.Field("subtitleKey", &SubtitleText::subtitleKey); }
+void SubtitleText::Reflect(Engine::TypeBuilder<SubtitleText>& t) { t.Field("subtitleKey", &SubtitleText::subtitleKey).Names(Engine::NameKind::LocalizationKey); }
 
 }  // namespace Orvalis::Game

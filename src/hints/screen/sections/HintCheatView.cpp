@@ -25,7 +25,7 @@ void HintCheatView::OnClickCheatButton() {
 void HintCheatView::Reflect(Engine::TypeBuilder<HintCheatView>& t) {
   t.Base<UnlockableHintContentView>()
       .Field("cheatButton", &HintCheatView::cheatButton)
-      .Field("textElementTempBlocked", &HintCheatView::textElementTempBlocked);
+      .Field("textElementTempBlocked", &HintCheatView::textElementTempBlocked).Names(Engine::NameKind::LocalizationKey);
 }
 
 BRASK_REGISTER_COMPONENT(HintCheatView);

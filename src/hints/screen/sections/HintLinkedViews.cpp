@@ -35,7 +35,7 @@ void HintItemsView::OnClickItem(IItemData* item) {
 void HintItemsView::Reflect(Engine::TypeBuilder<HintItemsView>& t) {
   t.Base<UnlockableHintContentView>()
       .Field("itemHolders", &HintItemsView::itemHolders)
-      .Field("clickedItemSoundName", &HintItemsView::clickedItemSoundName);
+      .Field("clickedItemSoundName", &HintItemsView::clickedItemSoundName).Names(Engine::NameKind::SoundGroup);
 }
 
 void HintPuzlesView::SetPuzles(const std::vector<IPuzleData*>& puzles) {
@@ -67,7 +67,7 @@ void HintPuzlesView::SetContentUnlocked() {
 void HintPuzlesView::Reflect(Engine::TypeBuilder<HintPuzlesView>& t) {
   t.Base<UnlockableHintContentView>()
       .Field("puzleHolders", &HintPuzlesView::puzleHolders)
-      .Field("clickedPuzleSoundName", &HintPuzlesView::clickedPuzleSoundName);
+      .Field("clickedPuzleSoundName", &HintPuzlesView::clickedPuzleSoundName).Names(Engine::NameKind::SoundGroup);
 }
 
 ItemDataHolder* HintItemsAndPuzlesView::FreeHolder() {
@@ -111,7 +111,7 @@ void HintItemsAndPuzlesView::SetPuzles(const std::vector<IPuzleData*>& puzles) {
 void HintItemsAndPuzlesView::Reflect(Engine::TypeBuilder<HintItemsAndPuzlesView>& t) {
   t.Base<UnlockableHintContentView>()
       .Field("itemHolders", &HintItemsAndPuzlesView::itemHolders)
-      .Field("clickedItemSoundName", &HintItemsAndPuzlesView::clickedItemSoundName);
+      .Field("clickedItemSoundName", &HintItemsAndPuzlesView::clickedItemSoundName).Names(Engine::NameKind::SoundGroup);
 }
 
 BRASK_REGISTER_COMPONENT(HintItemsView);

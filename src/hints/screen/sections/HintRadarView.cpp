@@ -94,7 +94,7 @@ Engine::Task<> HintRadarView::SwitchOnLater() {
 void HintRadarView::Reflect(Engine::TypeBuilder<HintRadarView>& t) {
   t.Base<UnlockableHintContentView>()
       .Field("radarCheckbox", &HintRadarView::radarCheckbox)
-      .Field("textElementTempBlocked", &HintRadarView::textElementTempBlocked);
+      .Field("textElementTempBlocked", &HintRadarView::textElementTempBlocked).Names(Engine::NameKind::LocalizationKey);
 }
 
 BRASK_REGISTER_COMPONENT(HintRadarView);

@@ -84,7 +84,7 @@ void UnlockableHintContentView::PlaySound(const std::string& name) const { audio
 void UnlockableHintContentView::Reflect(Engine::TypeBuilder<UnlockableHintContentView>& t) {
   t.Base<HintContentView>()
       .Field("unlockButton", &UnlockableHintContentView::unlockButton)
-      .Field("unlockContentAudioName", &UnlockableHintContentView::unlockContentAudioName);
+      .Field("unlockContentAudioName", &UnlockableHintContentView::unlockContentAudioName).Names(Engine::NameKind::SoundGroup);
 }
 
 }  // namespace Orvalis::Views::Hints

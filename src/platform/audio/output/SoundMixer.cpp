@@ -5,6 +5,8 @@
 
 namespace Engine {
 
+SoundMixer::SoundMixer(int rate) : rate(rate) {}
+
 void SoundMixer::Submit(std::vector<MixerVoice>& voices) {
   std::lock_guard<std::mutex> lock(handover);
   pending.swap(voices);
@@ -49,6 +51,21 @@ void SoundMixer::Render(float* out, size_t frames) {
       at += step;
     }
     voice.cursor = at;
+  }
+  Limit(out, frames);
+}
+
+void SoundMixer::Limit(float* out, size_t frames) {
+  for (size_t f = 0; f < frames; ++f) {
+    const float peak = std::max(std::fabs(out[f * 2]), std::fabs(out[f * 2 + 1]));
+    if (peak * limiterGain > kCeiling) {
+      limiterGain = kCeiling / peak;
+      releaseStep = (1.0f - limiterGain) / (kLimiterRelease * static_cast<float>(rate));
+    }
+    out[f * 2] *= limiterGain;
+    out[f * 2 + 1] *= limiterGain;
+    // Back at unity the mix is the plain sum again, bit for bit.
+    if (limiterGain < 1.0f) limiterGain = std::min(1.0f, limiterGain + releaseStep);
   }
 }
 

@@ -3,6 +3,10 @@
 // snapshot over once a frame (Submit); Render, on the main thread or the audio device's thread,
 // takes the newest one without waiting for a lock held elsewhere, keeps each voice's place in its
 // sound by id from one snapshot to the next, and allocates nothing: the two snapshot buffers swap.
+// The mix ends in a limiter on the master bus: a frame that would pass the ceiling (-1 dBFS) lowers
+// the gain at once to just reach it, and the gain climbs back to 1 in a straight line over
+// kLimiterRelease seconds; a mix that stays below the ceiling passes unchanged. So no sum of
+// sounds ever clips.
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -26,7 +30,10 @@ struct MixerVoice {
 
 class SoundMixer {
  public:
-  explicit SoundMixer(int rate) : rate(rate) {}
+  static constexpr float kCeiling = 0.8912509f;  // -1 dBFS
+  static constexpr float kLimiterRelease = 0.15f;
+
+  explicit SoundMixer(int rate);
   int Rate() const { return rate; }
 
   // Takes the voices (sorted by id) and gives back an old buffer to fill next time.
@@ -36,8 +43,11 @@ class SoundMixer {
 
  private:
   void AdoptPending();
+  void Limit(float* out, size_t frames);
 
   int rate;
+  float limiterGain = 1.0f;
+  float releaseStep = 0.0f;  // what the gain climbs each frame
   std::mutex handover;
   std::vector<MixerVoice> pending;
   bool hasPending = false;

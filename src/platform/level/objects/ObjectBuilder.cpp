@@ -12,6 +12,7 @@
 #include "platform/level/files/LevelDataError.h"
 #include "platform/level/templates/Prefab.h"
 #include "platform/level/templates/TemplateCache.h"
+#include "platform/reflection/NameLedger.h"
 #include "platform/reflection/TypeRegistry.h"
 
 namespace Engine {
@@ -320,6 +321,8 @@ void ObjectBuilder::AddComponents(GameObject& object, const nlohmann::json& list
       if (FieldCodec<bool>::Read(*enabled, value, fields)) component->SetEnabled(value);
     }
     detail::ReadFields(info->fields, info->FieldsOf(*component), entry, fields, reserved);
+    if (NameLedger* ledger = level ? level->Names() : nullptr)
+      for (const auto& [kind, name] : info->uses) ledger->Note(kind, name, fields.Location());
   }
 }
 

@@ -1,11 +1,4 @@
 #pragma once
-<<<<<<< HEAD
-// A light of the scene. Renderers light every surface with the brightest active directional light
-// (shining along its object's forward axis, +z) plus the ambient light of RenderSettings; point and
-// spot lights are kept for game code to read and are not drawn yet. In level data the kind is
-// "lightType": "type" names the component.
-#include "platform/core/math/Color.h"
-=======
 // A light of the scene, shining along its object's forward axis (+z). Renderers light surfaces
 // per pixel with the brightest active directional light, the ambient light of RenderSettings and
 // the point and spot lights nearest the view (up to SceneRenderer::MaxLights), each fading to
@@ -13,7 +6,6 @@
 // `shadows` other than None casts shadows. In level data the kind is "lightType": "type" names
 // the component. Intensity may be animated ("property": "intensity").
 #include "platform/core/math/Color.h"
->>>>>>> main
 #include "platform/core/Component.h"
 #include "platform/render/RenderRegistry.h"
 

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "platform/reflection/NameKind.h"
+
 namespace Engine {
 
 class Sprite {
@@ -27,6 +29,12 @@ class ReadContext;
 class WriteContext;
 template <class T, class Enable>
 struct FieldCodec;
+
+// Every sprite field names a picture of the level's sprites folder.
+template <>
+struct FieldNames<Sprite> {
+  static constexpr NameKind kind = NameKind::Sprite;
+};
 
 template <>
 struct FieldCodec<Sprite, void> {

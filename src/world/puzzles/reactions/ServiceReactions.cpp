@@ -173,7 +173,7 @@ void FireCustomEventOnAchieveCheckableEvent::OnAchieved() {
 
 void PlayOrStopSoundOnAchieveOrFailCheckableEvent::Reflect(
     Engine::TypeBuilder<PlayOrStopSoundOnAchieveOrFailCheckableEvent>& t) {
-  t.Field("soundName", &PlayOrStopSoundOnAchieveOrFailCheckableEvent::soundName)
+  t.Field("soundName", &PlayOrStopSoundOnAchieveOrFailCheckableEvent::soundName).Names(Engine::NameKind::SoundGroup)
       .Base<Orvalis::Game::Environment::CheckableEventReaction>()
       .Field("playOnStart", &PlayOrStopSoundOnAchieveOrFailCheckableEvent::playOnStart)
       .Field("customTransform", &PlayOrStopSoundOnAchieveOrFailCheckableEvent::customTransform)
@@ -181,7 +181,7 @@ void PlayOrStopSoundOnAchieveOrFailCheckableEvent::Reflect(
 }
 void PlaySoundAndFollowOnAchieveCheckableEvent::Reflect(
     Engine::TypeBuilder<PlaySoundAndFollowOnAchieveCheckableEvent>& t) {
-  t.Field("soundName", &PlaySoundAndFollowOnAchieveCheckableEvent::soundName)
+  t.Field("soundName", &PlaySoundAndFollowOnAchieveCheckableEvent::soundName).Names(Engine::NameKind::SoundGroup)
       .Base<Orvalis::Game::Environment::CheckableEventReaction>()
       .Field("playOnStart", &PlaySoundAndFollowOnAchieveCheckableEvent::playOnStart)
       .Field("customTransform", &PlaySoundAndFollowOnAchieveCheckableEvent::customTransform);
