@@ -305,11 +305,11 @@ class EnemySceneTest : public Engine::Testing::SceneTest {
       auto& onPath = e.go->AddComponent<Game::IA::EnemyPatrolPathBehaviour>();
       onPath.SetPathProvider(pathPatrol);
       e.patrol = &onPath;
-    } else {
+    } else if (defaultPatrol) {
       e.patrol = &e.go->AddComponent<Game::IA::EnemyPatrolBehaviour>();
     }
-    e.patrol->Inject(&zones);
-    e.follow = &e.go->AddComponent<FakeFollow>();
+    if (e.patrol) e.patrol->Inject(&zones);
+    if (fakeFollow) e.follow = &e.go->AddComponent<FakeFollow>();
     if (fakeRest) e.rest = &e.go->AddComponent<FakeRest>();
     if (fakeCheck) e.check = &e.go->AddComponent<FakeGoToCheck>();
     if (extraParts) extraParts(e);
@@ -341,6 +341,9 @@ class EnemySceneTest : public Engine::Testing::SceneTest {
   bool fakeCheck = true;
   // Adds parts to every enemy made, before its controller looks for them.
   std::function<void(Enemy&)> extraParts;
+  // Off for enemies whose test adds its own follow or patrol behaviour (in `extraParts`).
+  bool fakeFollow = true;
+  bool defaultPatrol = true;
 
   // Starts the zone graph and the enemy with the life's token, and steps until the start is over
   // (a start place within 2 m is walked to smoothly).

@@ -83,7 +83,7 @@ TEST_F(DemoLevelTest, the_fuse_is_taken_from_the_drawer_and_carried_through_the_
   items->OnStartGame();  // as the game sequence does at each start of play
   auto* icons = runtime.FindObjectOfType<Orvalis::Game::Player::IItemsInteractorPreview>();
   ASSERT_NE(icons, nullptr);
-  EXPECT_EQ(icons->AllInteractableHuds().size(), 3u);  // the door's, the drawer's and the gate's
+  EXPECT_EQ(icons->AllInteractableHuds().size(), 7u);  // the door, the drawer, the gate, its three levers, the wardrobe
 
   Engine::GameObject* fuse = items->GetGameplayItem("Fuse", false, true);
   ASSERT_NE(fuse, nullptr);
@@ -129,8 +129,9 @@ TEST_F(DemoLevelTest, the_fuse_is_taken_from_the_drawer_and_carried_through_the_
   EXPECT_FALSE(log.Contains("Grab Transform no existe..."));
 }
 
-// The way out: the gate stays shut until the fuse is put into the fuse box beside it; beyond it,
-// the player's entering the exit achieves the completion of the game.
+// The way out: the gate stays shut until the fuse is put into the fuse box beside it and its three
+// levers are pulled in their order (middle, north, south); a wrong order springs them back. Beyond
+// it, the player's entering the exit achieves the completion of the game.
 TEST_F(DemoLevelTest, the_fuse_in_the_fuse_box_powers_the_gate_and_the_exit_beyond_completes_the_game) {
   LoadLevel(std::string(BRASK_SOURCE_DIR) + "/levels/demo");
   ASSERT_TRUE(StepUntil([&] { return log.Contains("Music: playlist 'Menu' plays"); }, 600)) << log.Text();
@@ -157,6 +158,30 @@ TEST_F(DemoLevelTest, the_fuse_in_the_fuse_box_powers_the_gate_and_the_exit_beyo
   fuse->transform().SetPosition(FindInScene(game, "FuseBox")->transform().Position() + glm::vec3(0.0f, 0.5f, 0.0f));
   StepSeconds(1.0);
   EXPECT_TRUE(events->GetCheckableEvent("FuseInPlace")->Achieved());
+  Engine::Task<bool> barred = gate.Interact({});
+  StepSeconds(0.5);
+  ASSERT_TRUE(barred.IsCompleted());
+  EXPECT_FALSE(barred.Result());
+  EXPECT_TRUE(log.Contains("Message: The levers hold the gate shut")) << log.Text();
+
+  auto pull = [&](const std::vector<std::string>& order) {
+    for (const std::string& name : order) {
+      auto* lever = FindInScene(game, name)->GetComponent<Orvalis::Game::Interaction::IInteractable>();
+      ASSERT_NE(lever, nullptr) << name;
+      EXPECT_TRUE(lever->Enabled()) << name;
+      lever->Interact({}).Forget();
+      Step(10);
+      EXPECT_FALSE(lever->Enabled()) << name << " is used once an attempt";
+    }
+  };
+  pull({"LeverNorth", "LeverMiddle", "LeverSouth"});
+  StepSeconds(2.5);
+  EXPECT_TRUE(log.Contains("Message: The levers spring back")) << log.Text();
+  EXPECT_FALSE(events->GetCheckableEvent("LeversSet")->Achieved());
+  pull({"LeverMiddle", "LeverNorth", "LeverSouth"});
+  StepSeconds(1.5);
+  EXPECT_TRUE(events->GetCheckableEvent("LeversSet")->Achieved());
+  EXPECT_FALSE(FindInScene(game, "LeverPanel")->ActiveSelf()) << "the levers make way to the gate";
   Engine::Task<bool> opening = gate.Interact({});
   StepSeconds(1.0);
   ASSERT_TRUE(opening.IsCompleted());

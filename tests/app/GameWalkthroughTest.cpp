@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "DemoSceneTest.h"
+#include "core/checkable_events/ICheckableEventsProvider.h"
 #include "interaction/InteractableOpenClose.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
@@ -34,13 +35,18 @@ class GameWalkthroughTest : public brask::testing::DemoSceneTest {
     auto* player = runtime.FindObjectOfType<Orvalis::Game::Player::IPlayer>();
     return player && player->ItemsGrabber() && player->ItemsGrabber()->CarryingItem();
   }
+  bool Achieved(const std::string& event) {
+    auto* events = MainService<Orvalis::CheckableEvents::ICheckableEventsProvider>();
+    return events && events->GetCheckableEvent(event)->Achieved();
+  }
   // Whether the script's log line `text` has been written.
   bool Reached(const std::string& text) const { return FindLine("script: walkthrough: " + text) != std::string::npos; }
 };
 
-TEST_F(GameWalkthroughTest, the_winning_walkthrough_opens_its_way_carries_the_fuse_out_and_ends_on_the_credits) {
+TEST_F(GameWalkthroughTest, the_winning_walkthrough_opens_its_way_carries_the_fuse_out_sets_the_levers_and_ends_on_the_credits) {
   bool drawerOpenBeforeTheFuse = false, carriedThroughTheDoor = false, gateShutBeforeTheFuse = false;
   bool carriedToTheBox = false, gateOpenAtTheExit = false, carrying = false;
+  bool leversSetBeforeTheirPull = false, leversSetAtTheGate = false;
   ASSERT_TRUE(PlayWalkthrough("complete-the-game.txt", [&] {
     if (Reached("taking the fuse") && !Reached("to the door")) drawerOpenBeforeTheFuse |= Open("Drawer");
     if (Reached("through the door") && !Reached("dropping the fuse")) {
@@ -50,6 +56,8 @@ TEST_F(GameWalkthroughTest, the_winning_walkthrough_opens_its_way_carries_the_fu
     // The drop begins in the frame that writes its line: what counts is the frame before.
     if (Reached("dropping the fuse") && !Reached("to the gate")) carriedToTheBox |= carrying;
     carrying = Carrying();
+    if (Reached("to the gate") && !Reached("pulling the levers")) leversSetBeforeTheirPull |= Achieved("LeversSet");
+    if (Reached("opening the gate") && !Reached("out through the exit")) leversSetAtTheGate |= Achieved("LeversSet");
     if (Reached("out through the exit") && !Reached("back to the menu")) gateOpenAtTheExit |= Open("Gate");
   }));
   EXPECT_TRUE(drawerOpenBeforeTheFuse);
@@ -57,6 +65,8 @@ TEST_F(GameWalkthroughTest, the_winning_walkthrough_opens_its_way_carries_the_fu
   EXPECT_TRUE(gateShutBeforeTheFuse);
   EXPECT_TRUE(carriedToTheBox);
   EXPECT_TRUE(gateOpenAtTheExit);
+  EXPECT_FALSE(leversSetBeforeTheirPull);
+  EXPECT_TRUE(leversSetAtTheGate);
 
   // The sequence's own ending follows the exit: the credits, the end screen, the menu again.
   const size_t exit = FindLine("walkthrough: out through the exit");

@@ -1,6 +1,8 @@
 // The demo's walkthroughs with the guard awake, played as `brask play --script` plays them: the
 // difficulty chosen in the play menu, the guard's chase and the lives it takes, the player who
 // stays out of its sight, and the pause screen's way back to the menu.
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,10 @@
 #include "platform/core/Runtime.h"
 #include "player/IItemsGrabber.h"
 #include "player/IPlayer.h"
+#include "player/IPlayerMovement.h"
+#include "platform/physics/CharacterController.h"
+#include "responses/hiding/HideOnEnterPlace.h"
+#include "ai/senses/ITarget.h"
 #include "screens/IPauseUIView.h"
 
 namespace {
@@ -109,6 +115,45 @@ TEST_F(HuntWalkthroughTest, on_easy_a_player_out_of_the_guards_sight_loses_no_li
   EXPECT_NE(FindLine("Loaded scene is Menu", leaving), std::string::npos) << log.Text();
   EXPECT_FALSE(InGame());
   EXPECT_EQ(FindLine("Lives left"), std::string::npos);
+}
+
+// The guard's patrol passes the wardrobe of the west room and stops beside it: a player hidden in
+// it is in the guard's field of view there and a few metres away, yet never seen, and is seen
+// again (visible to enemies) once out.
+TEST_F(HuntWalkthroughTest, on_easy_the_guard_walks_past_the_wardrobe_the_player_hides_in_without_seeing_the_player) {
+  Seen seen;
+  bool hiddenUnseen = true, visibleAfterLeaving = false;
+  float nearest = 100.0f, angleAtNearest = 180.0f;
+  ASSERT_TRUE(PlayWalkthrough("hide-while-the-guard-passes.txt", [&] {
+    Watch(seen);
+    auto* place = runtime.FindObjectOfType<Orvalis::Game::Interaction::HideOnEnterPlace>();
+    auto* player = runtime.FindObjectOfType<Orvalis::Game::Player::IPlayer>();
+    auto* starter = runtime.FindObjectOfType<Orvalis::Game::EnemiesStarter>();
+    if (!place || !player || !starter || starter->Enemies().empty()) return;
+    const bool inside = FindLine("walkthrough: hidden while the guard passes") != std::string::npos &&
+                        FindLine("walkthrough: opening the wardrobe from inside") == std::string::npos;
+    if (inside) {
+      hiddenUnseen &= place->Hidden() && !player->TargetBehaviour()->IsVisible();
+      const Engine::Transform& guard = starter->Enemies()[0]->transform();
+      glm::vec3 toPlayer = player->PlayerMovement()->CharacterController()->transform().Position() - guard.Position();
+      toPlayer.y = 0.0f;
+      const float distance = glm::length(toPlayer);
+      if (distance < nearest) {
+        nearest = distance;
+        angleAtNearest = glm::degrees(std::acos(glm::dot(toPlayer / distance, guard.Forward())));
+      }
+    }
+    if (FindLine("walkthrough: pausing") != std::string::npos && FindLine("walkthrough: leaving the game") == std::string::npos)
+      visibleAfterLeaving |= !place->Hidden() && player->TargetBehaviour()->IsVisible();
+  }));
+  EXPECT_EQ(seen.mode, DifficultyMode::Easy);
+  EXPECT_TRUE(hiddenUnseen);
+  EXPECT_LT(nearest, 2.5f) << "the guard passes close by";
+  EXPECT_LT(angleAtNearest, 60.0f) << "with the wardrobe ahead of it";
+  EXPECT_FALSE(Chased(seen)) << "the guard only patrols";
+  EXPECT_EQ(seen.lives, (std::vector<std::int32_t>{3}));
+  EXPECT_TRUE(visibleAfterLeaving);
+  EXPECT_NE(FindLine("Loaded scene is Menu", FindLine("walkthrough: leaving the game")), std::string::npos) << log.Text();
 }
 
 }  // namespace

@@ -145,6 +145,22 @@ TEST_F(MasterAudioProviderTest, every_play_form_answers_a_played_and_scheduled_r
   EXPECT_EQ(audio.PlayingCount("Door"), 8u);
 }
 
+TEST_F(MasterAudioProviderTest, a_result_tells_whether_its_sound_still_plays) {
+  MasterAudioProvider& provider = Make(false);
+  Engine::GameObject& robot = Create("Robot");
+  std::shared_ptr<IAudioResult> ending = provider.Play3DSoundFollowingTransform("Step", &robot.transform());
+  std::shared_ptr<IAudioResult> stopped = provider.Play3DSoundFollowingTransform("Door", &robot.transform());
+  ASSERT_NE(ending, nullptr);
+  ASSERT_NE(stopped, nullptr);
+  EXPECT_TRUE(ending->IsPlaying());
+  provider.Stop3DSoundOfTransform("Door", &robot.transform());
+  EXPECT_FALSE(stopped->IsPlaying());
+  StepSeconds(0.4);
+  EXPECT_TRUE(ending->IsPlaying());
+  StepSeconds(0.2);
+  EXPECT_FALSE(ending->IsPlaying());  // "Step" lasts 0.5 s
+}
+
 TEST_F(MasterAudioProviderTest, an_empty_or_unknown_name_or_a_missing_transform_plays_nothing_and_answers_null) {
   MasterAudioProvider& provider = Make(false);
   Engine::Transform* at = &Create("Door").transform();

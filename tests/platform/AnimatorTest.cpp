@@ -90,7 +90,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(AnimatorTest, a_trigger_is_consumed_by_the_transition_that_takes_it) {
   animator.SetTrigger("Jump");
+  EXPECT_TRUE(animator.IsTriggerSet("Jump"));
   Step();
+  EXPECT_FALSE(animator.IsTriggerSet("Jump"));
   EXPECT_EQ(State(), "Jump");
   // Back in Idle after the jump's exit time and blend, the spent trigger does not jump again.
   StepSeconds(1.0);

@@ -14,6 +14,8 @@ class IAudioResult {
   // Both are true on every result that exists.
   virtual bool IsPlayed() const = 0;
   virtual bool IsScheduled() const = 0;
+  // Whether the instance still sounds (or waits out its delay); false once it ended or was stopped.
+  virtual bool IsPlaying() const = 0;
   virtual Engine::AudioSource* Source() const = 0;
   // The sound group's variation that plays. Implementations without variations throw
   // std::logic_error.

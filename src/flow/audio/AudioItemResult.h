@@ -13,6 +13,7 @@ class AudioItemResult final : public IAudioResult {
 
   bool IsPlayed() const override { return true; }
   bool IsScheduled() const override { return true; }
+  bool IsPlaying() const override;
   // Null once the source's object is destroyed.
   Engine::AudioSource* Source() const override { return source.Get(); }
   void SetSource(Engine::AudioSource* value) { source = value; }

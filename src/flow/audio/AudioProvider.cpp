@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "flow/audio/AudioItemResult.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/reflection/Reflection.h"
@@ -14,6 +15,11 @@ namespace {
   throw std::logic_error(std::string("AudioProvider does not support ") + operation);
 }
 }  // namespace
+
+bool AudioItemResult::IsPlaying() const {
+  const Engine::AudioSource* playing = source.Get();
+  return playing && playing->isPlaying();
+}
 
 Engine::SoundVariation* AudioItemResult::actingVariation() const {
   throw std::logic_error("AudioItemResult has no acting variation");

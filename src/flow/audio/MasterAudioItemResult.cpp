@@ -12,6 +12,8 @@ MasterAudioItemResult::MasterAudioItemResult(std::shared_ptr<Engine::SoundVariat
   if (!this->playSoundResult) throw std::invalid_argument("MasterAudioItemResult needs a playing sound");
 }
 
+bool MasterAudioItemResult::IsPlaying() const { return playSoundResult && playSoundResult->IsPlaying(); }
+
 Engine::AudioSource* MasterAudioItemResult::Source() const { return playSoundResult->Source(); }
 
 const std::string& MasterAudioItemResult::SoundName() const { return playSoundResult->GroupName(); }

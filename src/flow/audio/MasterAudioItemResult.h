@@ -14,6 +14,7 @@ class MasterAudioItemResult final : public IAudioResult {
 
   bool IsPlayed() const override { return true; }
   bool IsScheduled() const override { return true; }
+  bool IsPlaying() const override;
   Engine::AudioSource* Source() const override;
   Engine::SoundVariation* actingVariation() const override { return playSoundResult.get(); }
   const std::string& SoundName() const;

@@ -185,6 +185,11 @@ void Animator::SetTrigger(std::string_view name) {
   if (i >= 0) values[static_cast<size_t>(i)].b = true;
 }
 
+bool Animator::IsTriggerSet(std::string_view name) const {
+  const int i = Parameter(name, static_cast<int>(ParamType::Trigger), "IsTriggerSet");
+  return i >= 0 && values[static_cast<size_t>(i)].b;
+}
+
 void Animator::ResetTrigger(std::string_view name) {
   const int i = Parameter(name, static_cast<int>(ParamType::Trigger), "ResetTrigger");
   if (i >= 0) values[static_cast<size_t>(i)].b = false;

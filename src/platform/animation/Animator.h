@@ -60,6 +60,8 @@ class Animator final : public Component {
   // A trigger stays set until a transition that tests it is taken, or ResetTrigger.
   void SetTrigger(std::string_view name);
   void ResetTrigger(std::string_view name);
+  // Whether the trigger is set and not yet consumed (for tools and tests).
+  bool IsTriggerSet(std::string_view name) const;
   bool IsParameterControlledByCurve(std::string_view) const { return false; }
   int parameterCount() const { return static_cast<int>(values.size()); }
 

@@ -12,6 +12,8 @@
 #include "ai/EnemySceneTest.h"
 #include "core/ServiceDoubles.h"
 #include "core/checkable_events/CheckableEventsProvider.h"
+#include "core/utils/IOrvalisFactory.h"
+#include "platform/level/Instantiate.h"
 #include "core/views/View.h"
 #include "platform/reflection/ReadContext.h"
 #include "platform/reflection/TypeBuilder.h"
@@ -52,8 +54,19 @@ void Author(T& component, const std::string& json) {
   Engine::detail::ReadFields(info->fields, info->fromObject(&component), nlohmann::json::parse(json), context);
 }
 
+// Plain copies of templates, counted.
+class ReactionFactory final : public Utils::IOrvalisFactory {
+ public:
+  int made = 0;
+  Engine::GameObject& InstantiatePrefab(const Engine::ObjectTemplate& prefab) override {
+    ++made;
+    return Engine::Instantiate(prefab);
+  }
+};
+
 class ReactionSceneTest : public EnemySceneTest {
  public:
+  ReactionFactory factory;
   BasicFakeAudioProvider<> audio;
   FakeLocalization localization;
   FakeCanvasRoot canvasRoot;
@@ -72,6 +85,7 @@ class ReactionSceneTest : public EnemySceneTest {
         static_cast<Utils::ICancellationTokenProvider&>(tokens));
     services.Bind<CheckableEvents::ICheckableEventsProvider>().FromInstance(
         static_cast<CheckableEvents::ICheckableEventsProvider&>(events));
+    services.Bind<Utils::IOrvalisFactory>().FromInstance(static_cast<Utils::IOrvalisFactory&>(factory));
     services.Build();
   }
 
