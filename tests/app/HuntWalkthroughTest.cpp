@@ -156,4 +156,33 @@ TEST_F(HuntWalkthroughTest, on_easy_the_guard_walks_past_the_wardrobe_the_player
   EXPECT_NE(FindLine("Loaded scene is Menu", FindLine("walkthrough: leaving the game")), std::string::npos) << log.Text();
 }
 
+// The guard cannot pass under the low passage, so to reach a player seen through the doorway by it
+// it runs to the north door between the rooms, opens it from its own side while chasing, comes
+// through, and the door closes behind it once it has left the doorway.
+TEST_F(HuntWalkthroughTest, on_easy_the_guard_opens_the_north_door_to_chase_the_player_and_it_closes_behind_it) {
+  Seen seen;
+  bool chasingWhenOpened = false, openedFromTheEast = false, closedBehind = false, opened = false;
+  ASSERT_TRUE(PlayWalkthrough("the-guard-opens-the-door.txt", [&] {
+    Watch(seen);
+    auto* starter = runtime.FindObjectOfType<Orvalis::Game::EnemiesStarter>();
+    if (!starter || starter->Enemies().empty()) return;
+    Engine::GameObject& guard = *starter->Enemies()[0];
+    for (auto* door : runtime.FindObjectsOfType<Orvalis::Game::Interaction::InteractableOpenClose>()) {
+      if (door->gameObject().Name() != "NorthDoor") continue;
+      if (door->IsOpen() && !opened) {
+        opened = true;
+        chasingWhenOpened = !seen.guard.empty() && seen.guard.back() == State::FollowPlayer;
+        openedFromTheEast = guard.transform().Position().x > 3.0f;
+      }
+      if (opened && !door->IsOpen() && guard.transform().Position().x < 3.0f) closedBehind = true;
+    }
+  }));
+  EXPECT_EQ(seen.mode, DifficultyMode::Easy);
+  EXPECT_TRUE(opened);
+  EXPECT_TRUE(chasingWhenOpened);
+  EXPECT_TRUE(openedFromTheEast);
+  EXPECT_TRUE(closedBehind);
+  EXPECT_EQ(seen.lives, (std::vector<std::int32_t>{3, 2}));
+}
+
 }  // namespace
