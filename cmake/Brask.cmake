@@ -6,6 +6,10 @@ add_link_options(LINKER:--no-as-needed)
 
 function(brask_add_library name)
   add_library(${name} SHARED ${ARGN})
+  # A library's calls to its own functions bind inside it when it is linked, so the loader looks
+  # up far fewer symbols at start-up. The price: an inline function's address can differ from one
+  # library to the next, so code never compares function addresses across libraries.
+  target_link_options(${name} PRIVATE LINKER:-Bsymbolic-functions)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
 endfunction()
 

@@ -112,12 +112,23 @@ int Play(const PlayOptions& options, std::FILE* out, std::FILE* err) {
   Engine::Random::InitState(options.seed.value_or(Engine::RandomGenerator::DefaultSeed));
   Engine::InjectionSystem injection(runtime);
   Engine::StandardSystems systems(runtime);
+  // Navigation meshes are baked once per level and geometry, in the user's cache folder.
+  if (const fs::path cache = Engine::UserDataFolder::DefaultCache(kApplicationName); !cache.empty()) {
+    const fs::path level = fs::weakly_canonical(options.level, code);
+    systems.navigation.SetBakeCache(cache / "navmesh" /
+                                    fmt::format("{:016x}", std::hash<std::string>{}(level.string())));
+  }
   // What would be heard: captured for --audio-out, and played on the audio device in a window
   // (both at once when both are asked for: the capture mixes on a mixer of its own).
   std::optional<Engine::AudioOutput> audioOutput;
   if (options.window || !options.audioOut.empty()) {
     audioOutput.emplace(runtime, options.level);
-    audioOutput->SetCapture(!options.audioOut.empty());
+    // Written as it is mixed; a run that fails leaves no file behind.
+    std::string error;
+    if (!options.audioOut.empty() && !audioOutput->CaptureTo(options.audioOut, error)) {
+      std::fprintf(err, "brask play: %s\n", error.c_str());
+      return 1;
+    }
   }
   std::unique_ptr<Engine::AudioDevice> audioDevice;
   try {
@@ -176,9 +187,10 @@ int Play(const PlayOptions& options, std::FILE* out, std::FILE* err) {
       loop.poll = [&] { return screen->PollEvents(systems.input); };
       loop.draw = [&] { screen->Draw(systems.input); };
       loop.present = [&] { screen->Present(); };
-      // A screenshot run draws every step, so frame N is the same picture on every machine.
-      pace = !options.window || !options.screenshot.empty() ? Engine::FrameLoop::Pace::EveryStep
-                                                             : Engine::FrameLoop::Pace::Display;
+      // A screenshot run steps at the fixed delta, so frame N is the same picture on every machine;
+      // offscreen only the frame written is drawn.
+      if (options.screenshot.empty()) pace = Engine::FrameLoop::Pace::Display;
+      else pace = options.window ? Engine::FrameLoop::Pace::EveryStep : Engine::FrameLoop::Pace::LastFrame;
     }
     Engine::FrameLoop::Run(pace, loop, runtime.Options().frameDelta, screen && screen->GetWindow().Vsynced());
     if (screen && !options.screenshot.empty()) {
@@ -194,7 +206,7 @@ int Play(const PlayOptions& options, std::FILE* out, std::FILE* err) {
     }
     if (!options.audioOut.empty()) {
       std::string error;
-      if (!audioOutput->WriteCapture(options.audioOut, error)) {
+      if (!audioOutput->FinishCapture(error)) {
         std::fprintf(err, "brask play: %s\n", error.c_str());
         return 1;
       }

@@ -16,6 +16,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/output/AudioOutput.h"
 #include "platform/audio/output/PcmSound.h"
+#include "platform/audio/output/WavFileWriter.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/level/AssetDatabase.h"
@@ -242,28 +243,57 @@ TEST_F(AudioOutputTest, panning_holds_the_summed_power_from_left_through_centre_
   }
 }
 
-TEST(AudioCapture, two_runs_of_the_same_frames_give_the_same_bytes) {
+// Kept in memory (`file` empty) or streamed to `file`: the bytes of the capture as a WAVE file.
+std::vector<unsigned char> CaptureATune(const std::filesystem::path& folder, const std::filesystem::path& file = {}) {
+  struct Scene : SceneTest {
+    void TestBody() override {}
+  } scene;
+  AudioSystem audio{scene.runtime};
+  AudioOutput output{scene.runtime, folder};
+  std::string error;
+  if (file.empty()) output.SetCapture(true);
+  else EXPECT_TRUE(output.CaptureTo(file, error)) << error;
+  SoundGroupSettings group{"Tone", "", 1.0f, false, {{AudioClip::Create("tone", 2.0f, "tone.wav"), 0.7f}}};
+  audio.AddSoundGroup(group);
+  scene.Step(5);
+  audio.PlaySound("Tone");
+  scene.Step(20);
+  audio.PlaySound("Tone", 0.3f, 1.5f);
+  scene.Step(40);
+  if (file.empty()) return EncodeWav16(output.Captured());
+  EXPECT_TRUE(output.FinishCapture(error)) << error;
+  std::ifstream in(file, std::ios::binary);
+  return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(AudioCapture, two_runs_of_the_same_frames_give_the_same_bytes_in_memory_or_streamed_to_a_file) {
   TempFolder level;
   Write(level / "tone.wav", EncodeWav16(Sine(2.0)));
-  auto run = [](const std::filesystem::path& folder) {
-    struct Scene : SceneTest {
-      void TestBody() override {}
-    } scene;
-    AudioSystem audio{scene.runtime};
-    AudioOutput output{scene.runtime, folder};
-    output.SetCapture(true);
-    SoundGroupSettings group{"Tone", "", 1.0f, false, {{AudioClip::Create("tone", 2.0f, "tone.wav"), 0.7f}}};
-    audio.AddSoundGroup(group);
-    scene.Step(5);
-    audio.PlaySound("Tone");
-    scene.Step(20);
-    audio.PlaySound("Tone", 0.3f, 1.5f);
-    scene.Step(40);
-    return EncodeWav16(output.Captured());
-  };
-  const auto first = run(level.Path());
+  const auto first = CaptureATune(level.Path());
   EXPECT_GT(first.size(), 44u + 60 * 735 * 4);
-  EXPECT_EQ(first, run(level.Path()));
+  EXPECT_EQ(first, CaptureATune(level.Path()));
+  EXPECT_EQ(first, CaptureATune(level.Path(), level / "tune.wav"));
+}
+
+TEST(AudioCapture, a_file_that_cannot_be_written_is_named_and_none_is_left_half_written) {
+  TempFolder folder;
+  std::string error;
+  EXPECT_FALSE(WavFileWriter::Create(folder / "missing" / "a.wav", 44100, error));
+  EXPECT_NE(error.find("missing/a.wav: cannot be written (No such file or directory)"), std::string::npos) << error;
+  // /dev/full takes the open and refuses the writes, as a full disk does.
+  auto full = WavFileWriter::Create("/dev/full", 44100, error);
+  ASSERT_TRUE(full) << error;
+  const std::vector<float> block(735 * 2, 0.5f);
+  full->Append(block.data(), 735);
+  EXPECT_FALSE(full->Finish(error));
+  EXPECT_EQ(error, "/dev/full: cannot be written (No space left on device)");
+  {
+    auto unfinished = WavFileWriter::Create(folder / "b.wav", 44100, error);
+    ASSERT_TRUE(unfinished) << error;
+    unfinished->Append(block.data(), 735);
+    EXPECT_TRUE(std::filesystem::exists(folder / "b.wav"));
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder / "b.wav"));
 }
 
 TEST(PcmSound, a_mono_float_file_at_another_rate_plays_at_the_output_rate_and_bad_files_are_named) {

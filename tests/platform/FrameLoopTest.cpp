@@ -49,6 +49,16 @@ TEST_F(FrameLoopTest, a_closed_window_ends_the_run_before_the_next_step) {
   EXPECT_EQ(calls, (Calls{"poll", "step", "draw", "present", "poll", "draw"}));
 }
 
+TEST_F(FrameLoopTest, at_the_last_frame_pace_only_the_frame_that_ends_the_run_is_drawn) {
+  FrameLoop::Run(FrameLoop::Pace::LastFrame, Callbacks(), 1.0 / 60, false);
+  EXPECT_EQ(calls, (Calls{"poll", "step", "poll", "step", "poll", "step", "draw"}));
+  calls.clear();
+  steps = 0;
+  pollsOpen = 1;
+  FrameLoop::Run(FrameLoop::Pace::LastFrame, Callbacks(), 1.0 / 60, false);
+  EXPECT_EQ(calls, (Calls{"poll", "step", "poll", "draw"}));
+}
+
 TEST_F(FrameLoopTest, at_the_display_pace_a_closed_window_is_drawn_once_more_and_never_stepped_again) {
   pollsOpen = 0;
   FrameLoop::Run(FrameLoop::Pace::Display, Callbacks(), 1.0 / 60, true);

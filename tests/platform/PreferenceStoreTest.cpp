@@ -396,5 +396,13 @@ INSTANTIATE_TEST_SUITE_P(Environments, UserDataFolderTest,
                                            FolderCase{"relative/data", "/home/p", "/home/p/.local/share/brask"},
                                            FolderCase{nullptr, nullptr, ""}, FolderCase{nullptr, "home", ""}));
 
+TEST(UserCacheFolder, follows_the_xdg_rules_for_what_can_be_made_again) {
+  EXPECT_EQ(UserDataFolder::CacheFrom("/cache", "/home/p", "brask"), fs::path("/cache/brask"));
+  EXPECT_EQ(UserDataFolder::CacheFrom(nullptr, "/home/p", "brask"), fs::path("/home/p/.cache/brask"));
+  EXPECT_EQ(UserDataFolder::CacheFrom("relative", "/home/p", "brask"), fs::path("/home/p/.cache/brask"));
+  EXPECT_EQ(UserDataFolder::CacheFrom(nullptr, nullptr, "brask"), fs::path());
+  EXPECT_EQ(UserDataFolder::CacheFrom("/cache", "/home/p", ".."), fs::path());
+}
+
 }  // namespace
 }  // namespace Engine

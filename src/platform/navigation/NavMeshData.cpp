@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include "platform/core/Debug.h"
+#include "platform/navigation/NavMeshBakeCache.h"
 #include "platform/navigation/NavMeshBuilder.h"
 
 namespace Engine {
@@ -130,53 +131,16 @@ void NavMeshData::Release() {
   tilesX = tilesY = 0;
 }
 
-bool NavMeshData::Build(const NavMeshBuildSettings& requested, const std::vector<NavMeshBuildSource>& sources,
-                        std::string_view owner, int maxObstacles) {
-  Release();
-  ++version;
-  settings = requested.Sanitized(owner);
-
-  NavMeshBuilder::Geometry geometry;
-  NavMeshBuilder::Prepare(sources, settings, geometry);
-  if (!geometry.HasWalkable()) {
-    Debug::LogWarning(fmt::format("{}: no walkable geometry to bake (mark floors with a NavMeshModifier)", owner));
-    return false;
-  }
-  // Links may start a little outside the walkable bounds; one cell of slack keeps them in a tile.
-  geometry.bmin -= glm::vec3(settings.cellSize, 0.0f, settings.cellSize);
-  origin = geometry.bmin;
-  const glm::vec3 extent = geometry.bmax - geometry.bmin;
-  const float tileWorld = settings.TileWorldSize();
-  tilesX = std::max(1, static_cast<int>(std::ceil(extent.x / tileWorld)));
-  tilesY = std::max(1, static_cast<int>(std::ceil(extent.z / tileWorld)));
-  constexpr long MaxTiles = 1L << 14;
-  if (static_cast<long>(tilesX) * tilesY > MaxTiles) {
-    Debug::LogError(fmt::format("{}: the level spans {} x {} tiles, more than {}; raise 'cellSize' or 'tileSize'",
-                                owner, tilesX, tilesY, MaxTiles));
-    tilesX = tilesY = 0;
-    return false;
-  }
-
-  std::vector<NavMeshBuilder::Layer> layers;
-  for (int ty = 0; ty < tilesY; ++ty) {
-    for (int tx = 0; tx < tilesX; ++tx) {
-      if (!NavMeshBuilder::RasterizeTile(geometry, settings, tx, ty, *compressor, layers)) {
-        Debug::LogError(fmt::format("{}: voxelising tile ({}, {}) failed", owner, tx, ty));
-        for (auto& layer : layers) dtFree(layer.data);
-        tilesX = tilesY = 0;
-        return false;
-      }
-    }
-  }
+// Hands the layers to a new tile cache and mesh; the layers belong to the cache from here on,
+// and on failure they and any partial mesh are freed.
+NavMeshData::SetUpResult NavMeshData::SetUp(std::vector<NavMeshBuilder::Layer>& layers, int maxObstacles) {
   const unsigned int tileCount = NextPow2(static_cast<unsigned int>(std::max<size_t>(layers.size(), 1)));
   const unsigned int tileBits = Log2(tileCount);
   if (tileBits > 14) {
-    Debug::LogError(fmt::format("{}: {} tile layers are more than a mesh can address; raise 'tileSize'", owner,
-                                layers.size()));
     for (auto& layer : layers) dtFree(layer.data);
-    tilesX = tilesY = 0;
-    return false;
+    return SetUpResult::TooManyLayers;
   }
+  const float tileWorld = settings.TileWorldSize();
 
   dtTileCacheParams tcparams{};
   dtVcopy(tcparams.orig, &origin.x);
@@ -211,8 +175,75 @@ bool NavMeshData::Build(const NavMeshBuildSettings& requested, const std::vector
   }
   if (!ok) {
     for (size_t i = added; i < layers.size(); ++i) dtFree(layers[i].data);
-    Debug::LogError(fmt::format("{}: the navigation mesh could not be set up", owner));
+    const int keepX = tilesX, keepY = tilesY;
     Release();
+    tilesX = keepX;
+    tilesY = keepY;
+    return SetUpResult::Failed;
+  }
+  return SetUpResult::Done;
+}
+
+bool NavMeshData::Build(const NavMeshBuildSettings& requested, const std::vector<NavMeshBuildSource>& sources,
+                        std::string_view owner, int maxObstacles, const NavMeshBakeCache* cache,
+                        std::string_view cacheName) {
+  Release();
+  ++version;
+  settings = requested.Sanitized(owner);
+
+  NavMeshBuilder::Geometry geometry;
+  NavMeshBuilder::Prepare(sources, settings, geometry);
+  if (!geometry.HasWalkable()) {
+    Debug::LogWarning(fmt::format("{}: no walkable geometry to bake (mark floors with a NavMeshModifier)", owner));
+    return false;
+  }
+  // Links may start a little outside the walkable bounds; one cell of slack keeps them in a tile.
+  geometry.bmin -= glm::vec3(settings.cellSize, 0.0f, settings.cellSize);
+  origin = geometry.bmin;
+  const glm::vec3 extent = geometry.bmax - geometry.bmin;
+  const float tileWorld = settings.TileWorldSize();
+  tilesX = std::max(1, static_cast<int>(std::ceil(extent.x / tileWorld)));
+  tilesY = std::max(1, static_cast<int>(std::ceil(extent.z / tileWorld)));
+  constexpr long MaxTiles = 1L << 14;
+  if (static_cast<long>(tilesX) * tilesY > MaxTiles) {
+    Debug::LogError(fmt::format("{}: the level spans {} x {} tiles, more than {}; raise 'cellSize' or 'tileSize'",
+                                owner, tilesX, tilesY, MaxTiles));
+    tilesX = tilesY = 0;
+    return false;
+  }
+
+  // The voxelisation is the costly half: a cached bake of the same inputs stands in for it. A
+  // cached bake that Detour will not take is baked again.
+  const uint64_t key = cache ? NavMeshBakeCache::KeyOf(geometry, settings, tilesX, tilesY) : 0;
+  std::vector<NavMeshBuilder::Layer> layers;
+  bool fromCache = cache && cache->Load(cacheName, key, tilesX, tilesY, layers);
+  for (;;) {
+    if (!fromCache) {
+      for (int ty = 0; ty < tilesY; ++ty) {
+        for (int tx = 0; tx < tilesX; ++tx) {
+          if (!NavMeshBuilder::RasterizeTile(geometry, settings, tx, ty, *compressor, layers)) {
+            Debug::LogError(fmt::format("{}: voxelising tile ({}, {}) failed", owner, tx, ty));
+            for (auto& layer : layers) dtFree(layer.data);
+            tilesX = tilesY = 0;
+            return false;
+          }
+        }
+      }
+    }
+    if (cache && !fromCache) cache->Store(cacheName, key, tilesX, tilesY, layers);
+    const SetUpResult result = SetUp(layers, maxObstacles);
+    if (result == SetUpResult::Done) break;
+    if (fromCache) {
+      fromCache = false;
+      layers.clear();
+      continue;
+    }
+    if (result == SetUpResult::TooManyLayers)
+      Debug::LogError(fmt::format("{}: {} tile layers are more than a mesh can address; raise 'tileSize'", owner,
+                                  layers.size()));
+    else
+      Debug::LogError(fmt::format("{}: the navigation mesh could not be set up", owner));
+    tilesX = tilesY = 0;
     return false;
   }
   for (int ty = 0; ty < tilesY; ++ty)

@@ -17,6 +17,7 @@
 #include "platform/navigation/NavMeshAreas.h"
 #include "platform/navigation/NavMeshBuildSettings.h"
 #include "platform/navigation/NavMeshBuildSource.h"
+#include "platform/navigation/NavMeshBuilder.h"
 #include "platform/navigation/NavMeshHit.h"
 #include "platform/navigation/NavMeshPath.h"
 
@@ -25,6 +26,7 @@ struct dtTileCacheCompressor;
 
 namespace Engine {
 
+class NavMeshBakeCache;
 class OffMeshLink;
 
 // A registered off-mesh link as the tiles see it.
@@ -51,9 +53,12 @@ class NavMeshData {
   NavMeshData(const NavMeshData&) = delete;
   NavMeshData& operator=(const NavMeshData&) = delete;
 
-  // Bakes from scratch. On failure the reason is logged (naming `owner`) and no mesh is left.
+  // Bakes from scratch, or takes the bake of the same inputs from `cache` (the slot `cacheName`)
+  // and stores a fresh one there. On failure the reason is logged (naming `owner`) and no mesh
+  // is left.
   bool Build(const NavMeshBuildSettings& settings, const std::vector<NavMeshBuildSource>& sources,
-             std::string_view owner, int maxObstacles);
+             std::string_view owner, int maxObstacles, const NavMeshBakeCache* cache = nullptr,
+             std::string_view cacheName = {});
 
   bool HasPolygons() const;
   const NavMeshBuildSettings& Settings() const { return settings; }
@@ -100,6 +105,8 @@ class NavMeshData {
 
  private:
   class MeshProcess;
+  enum class SetUpResult { Done, TooManyLayers, Failed };
+  SetUpResult SetUp(std::vector<NavMeshBuilder::Layer>& layers, int maxObstacles);
   void Release();
   template <class Add>
   dtObstacleRef AddObstacle(Add&& add);

@@ -117,16 +117,25 @@ bool NavigationSystem::Build(NavMeshSurface& source) {
   }
   std::vector<NavMeshBuildSource> sources;
   NavMeshBuilder::CollectSources(roots, sources);
-  const bool built = Build(source.BuildSettings(), sources, source.Name());
+  const Scene* scene = source.gameObject().GetScene();
+  const bool built =
+      Build(source.BuildSettings(), sources, source.Name(), fmt::format("{}/{}", scene ? scene->Name() : "", source.Name()));
   surface = built ? &source : nullptr;
   return built;
 }
 
+void NavigationSystem::SetBakeCache(const std::filesystem::path& folder) {
+  if (folder.empty()) bakeCache.reset();
+  else bakeCache.emplace(folder);
+}
+
 bool NavigationSystem::Build(const NavMeshBuildSettings& settings, const std::vector<NavMeshBuildSource>& sources,
-                             std::string_view owner) {
+                             std::string_view owner, std::string_view cacheName) {
   Clear();
   auto fresh = std::make_unique<NavMeshData>(areas, links);
-  if (!fresh->Build(settings, sources, owner, options.maxObstacles)) return false;
+  const NavMeshBakeCache* cache = bakeCache ? &*bakeCache : nullptr;
+  if (!fresh->Build(settings, sources, owner, options.maxObstacles, cache, cacheName.empty() ? owner : cacheName))
+    return false;
   data = std::move(fresh);
   seenVersion = data->Version();
   MakeCrowd();

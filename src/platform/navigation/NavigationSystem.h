@@ -9,7 +9,9 @@
 // whole paths itself (links included) and hands the crowd one stretch at a time, so an agent
 // stops at each link until the link is completed.
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Runtime.h"
 #include "platform/navigation/NavMeshAreas.h"
+#include "platform/navigation/NavMeshBakeCache.h"
 #include "platform/navigation/NavMeshBuildSettings.h"
 #include "platform/navigation/NavMeshBuildSource.h"
 #include "platform/navigation/NavMeshData.h"
@@ -57,9 +60,12 @@ class NavigationSystem final : public FrameSystem {
 
   // Bakes a surface's mesh and makes it the live one; agents are placed on it again.
   bool Build(NavMeshSurface& surface);
-  // Bakes explicit geometry (tools and benchmarks).
+  // Bakes explicit geometry (tools and benchmarks); with a bake cache, `cacheName` names its slot.
   bool Build(const NavMeshBuildSettings& settings, const std::vector<NavMeshBuildSource>& sources,
-             std::string_view owner);
+             std::string_view owner, std::string_view cacheName = {});
+  // Keeps bakes in `folder` (empty: none), so a scene whose geometry has not changed loads its
+  // mesh rather than baking it again.
+  void SetBakeCache(const std::filesystem::path& folder);
   // Drops the live mesh; agents stop and wait for the next one.
   void Clear();
   bool HasNavMesh() const { return data != nullptr; }
@@ -141,6 +147,7 @@ class NavigationSystem final : public FrameSystem {
   std::vector<OffMeshLink*> waitingLinks;  // enabled, an end still missing
   int nextLinkId = 1;
   std::unique_ptr<NavMeshData> data;
+  std::optional<NavMeshBakeCache> bakeCache;
   Ref<NavMeshSurface> surface;
   dtCrowd* crowd = nullptr;
   uint32_t seenVersion = 0;

@@ -217,6 +217,17 @@ struct PhysicsWorld::Impl {
   std::vector<Collider*> scratchColliders;
   std::vector<Collider*> candidates;
   std::vector<Collider*> touched;
+  // The last narrow test of each trigger pair whose other side is an object of its own: while
+  // neither object moves, the test would answer the same, so it is not run again. Shapes never
+  // change in place (a new shape is a new collider in the world), so any collider joining or
+  // leaving the world forgets every answer.
+  struct TriggerTest {
+    btTransform trigger;
+    btTransform other;
+    uint64_t step = 0;
+    bool touching = false;
+  };
+  std::unordered_map<PairKey, TriggerTest, PairKeyHash> triggerTests;
   std::vector<ContactRecord> contacts;
   std::vector<PendingEvent> events;       // this step's
   std::vector<PendingEvent> leaveEvents;  // exits of colliders that left, delivered at the next step

@@ -463,6 +463,7 @@ Rigidbody* PhysicsWorld::FindBodyFor(const Collider& c, const Rigidbody* exclude
 
 void PhysicsWorld::AddCollider(Collider& c) {
   if (c.world) return;
+  if (!impl->triggerTests.empty()) impl->triggerTests.clear();
   const glm::vec3 scale = glm::abs(c.transform().LossyScale());
   std::unique_ptr<btCollisionShape> shape = c.CreateShape(scale);
   if (!shape) return;
@@ -540,6 +541,7 @@ void PhysicsWorld::DetachOwnObject(Collider& c) {
 
 void PhysicsWorld::RemoveCollider(Collider& c, bool endPairs) {
   if (c.world != this) return;
+  if (!impl->triggerTests.empty()) impl->triggerTests.clear();
   if (endPairs) EndPairsOf(c);
   if (c.object) {
     DetachOwnObject(c);
@@ -918,6 +920,7 @@ void PhysicsWorld::WakeBodiesTouchingMovedStatics() {
 void PhysicsWorld::DetectTriggers() {
   std::vector<Collider*>& candidates = impl->candidates;
   std::vector<Collider*>& touched = impl->touched;
+  uint64_t kept = 0;
   for (Collider* t : colliders) {
     if (!t->isTrigger || !t->object) continue;
     auto* ghost = btGhostObject::upcast(t->object.get());
@@ -937,11 +940,34 @@ void PhysicsWorld::DetectTriggers() {
         consider(static_cast<Collider*>(o->getUserPointer()));
       }
       if (candidates.empty()) continue;
+      // The broadphase keeps a pair while its loose volumes meet; the objects' own bounds, which
+      // hold every point a contact could have, are the cheaper first test.
+      const btBroadphaseProxy* a = ghost->getBroadphaseHandle();
+      if (!TestAabbAgainstAabb2(a->m_aabbMin, a->m_aabbMax, partner->m_aabbMin, partner->m_aabbMax)) continue;
       touched.clear();
-      TouchCollector collector;
-      collector.target = o;
-      collector.touched = &touched;
-      impl->world.contactPairTest(ghost, o, collector);
+      Impl::TriggerTest* known = nullptr;
+      if (!(o->getUserIndex() & kRoleBody)) {
+        Collider* c = candidates.front();
+        known = &impl->triggerTests[{t->serial, c->serial}];
+        const bool still = known->step != 0 && known->trigger == ghost->getWorldTransform() &&
+                           known->other == o->getWorldTransform();
+        known->step = stepCount;
+        ++kept;
+        if (still) {
+          if (known->touching) touched.push_back(c);
+          known = nullptr;
+        } else {
+          known->trigger = ghost->getWorldTransform();
+          known->other = o->getWorldTransform();
+        }
+      }
+      if (touched.empty() && (known || (o->getUserIndex() & kRoleBody))) {
+        TouchCollector collector;
+        collector.target = o;
+        collector.touched = &touched;
+        impl->world.contactPairTest(ghost, o, collector);
+        if (known) known->touching = !touched.empty();
+      }
       for (Collider* c : touched) {
         if (std::find(candidates.begin(), candidates.end(), c) == candidates.end()) continue;
         Collider* a = t;
@@ -949,6 +975,13 @@ void PhysicsWorld::DetectTriggers() {
         if (OrderOf(a) > OrderOf(b)) std::swap(a, b);
         impl->touches.push_back({a, b, true, 0, 0});
       }
+    }
+  }
+  // Pairs that were not met this step forget their answers.
+  if (impl->triggerTests.size() > kept) {
+    for (auto it = impl->triggerTests.begin(); it != impl->triggerTests.end();) {
+      if (it->second.step != stepCount) it = impl->triggerTests.erase(it);
+      else ++it;
     }
   }
 }

@@ -22,6 +22,11 @@ void FrameLoop::Run(Pace pace, const Callbacks& callbacks, double frameDelta, bo
         callbacks.present();
       }
     }
+    case Pace::LastFrame:
+      while (callbacks.poll() && callbacks.step()) {
+      }
+      callbacks.draw();
+      return;
     case Pace::Display: {
       FramePacer pacer(frameDelta, 4);
       auto last = std::chrono::steady_clock::now();

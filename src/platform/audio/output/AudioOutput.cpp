@@ -14,7 +14,6 @@
 #include "platform/audio/SoundVariation.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Time.h"
-#include "platform/files/WriteWholeFile.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 
@@ -135,12 +134,25 @@ void AudioOutput::FrameUpdate() {
   owedFrames -= static_cast<double>(frames);
   block.resize(frames * 2);
   captureMixer.Render(block.data(), frames);
-  captured.samples.insert(captured.samples.end(), block.begin(), block.end());
+  if (captureFile) captureFile->Append(block.data(), frames);
+  else captured.samples.insert(captured.samples.end(), block.begin(), block.end());
 }
 
-bool AudioOutput::WriteCapture(const std::filesystem::path& file, std::string& error) const {
-  const std::vector<unsigned char> bytes = EncodeWav16(captured);
-  return WriteWholeFile(file, bytes.data(), bytes.size(), error);
+bool AudioOutput::CaptureTo(const std::filesystem::path& file, std::string& error) {
+  captureFile = WavFileWriter::Create(file, mixer.Rate(), error);
+  capture = captureFile != nullptr;
+  return capture;
+}
+
+bool AudioOutput::FinishCapture(std::string& error) {
+  if (!captureFile) {
+    error = "no capture file";
+    return false;
+  }
+  const bool written = captureFile->Finish(error);
+  captureFile.reset();
+  capture = false;
+  return written;
 }
 
 }  // namespace Engine

@@ -5,8 +5,9 @@
 // distance, halving in amplitude with every doubling beyond their group's rolloff distance. Each
 // file is loaded once; one that cannot be played is reported once and stays silent. With capture
 // on, every frame mixes its own length of samples (frame-locked, so a scripted run gives the same
-// samples every time) for WriteCapture, on a mixer of its own: a device may play the other at
-// the same time.
+// samples every time), on a mixer of its own: a device may play the other at the same time. The
+// capture is kept in memory (Captured), or streamed to a file as it is mixed (CaptureTo), so a
+// recording of any length costs one frame's block.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 
 #include "platform/audio/output/PcmSound.h"
 #include "platform/audio/output/SoundMixer.h"
+#include "platform/audio/output/WavFileWriter.h"
 #include "platform/core/Runtime.h"
 
 namespace Engine {
@@ -35,8 +37,10 @@ class AudioOutput final : public FrameSystem {
   SoundMixer& Mixer() { return mixer; }
   void SetCapture(bool on) { capture = on; }
   const PcmSound& Captured() const { return captured; }
-  // False with `error` set when the file cannot be written.
-  bool WriteCapture(const std::filesystem::path& file, std::string& error) const;
+  // Captures into `file` from the next frame on; false with `error` set when it cannot be created.
+  bool CaptureTo(const std::filesystem::path& file, std::string& error);
+  // Completes the file of CaptureTo; false with `error` set when any of it could not be written.
+  bool FinishCapture(std::string& error);
 
   // The gains of a sound at `position` heard from a listener at `listener` facing with `right`,
   // full within `rolloff` metres.
@@ -55,6 +59,7 @@ class AudioOutput final : public FrameSystem {
   std::vector<MixerVoice> voices;
   bool capture = false;
   PcmSound captured;
+  std::unique_ptr<WavFileWriter> captureFile;  // when set, the capture goes there instead
   double owedFrames = 0.0;
   std::vector<float> block;
 };

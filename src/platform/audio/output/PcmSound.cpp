@@ -137,26 +137,36 @@ std::shared_ptr<const PcmSound> LoadWav(const std::filesystem::path& file, int o
   return DecodeWav(bytes, file.string(), outputRate, error);
 }
 
-std::vector<unsigned char> EncodeWav16(const PcmSound& sound) {
+std::vector<unsigned char> EncodeWav16Header(int rate, size_t frames) {
   std::vector<unsigned char> out;
-  const uint32_t dataSize = static_cast<uint32_t>(sound.Frames() * 4);
-  out.reserve(44 + dataSize);
+  const uint32_t dataSize = static_cast<uint32_t>(frames * 4);
+  out.reserve(44);
   out.insert(out.end(), {'R', 'I', 'F', 'F'});
   Put32(out, 36 + dataSize);
   out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
   Put32(out, 16);
   Put16(out, kPcm);
   Put16(out, 2);
-  Put32(out, static_cast<uint32_t>(sound.rate));
-  Put32(out, static_cast<uint32_t>(sound.rate) * 4);
+  Put32(out, static_cast<uint32_t>(rate));
+  Put32(out, static_cast<uint32_t>(rate) * 4);
   Put16(out, 4);
   Put16(out, 16);
   out.insert(out.end(), {'d', 'a', 't', 'a'});
   Put32(out, dataSize);
-  for (float v : sound.samples) {
-    const float clamped = std::clamp(v, -1.0f, 1.0f);
+  return out;
+}
+
+void EncodeWav16Samples(const float* samples, size_t count, std::vector<unsigned char>& out) {
+  for (size_t i = 0; i < count; ++i) {
+    const float clamped = std::clamp(samples[i], -1.0f, 1.0f);
     Put16(out, static_cast<uint16_t>(static_cast<int16_t>(std::lround(clamped * 32767.0f))));
   }
+}
+
+std::vector<unsigned char> EncodeWav16(const PcmSound& sound) {
+  std::vector<unsigned char> out = EncodeWav16Header(sound.rate, sound.Frames());
+  out.reserve(44 + sound.samples.size() * 2);
+  EncodeWav16Samples(sound.samples.data(), sound.samples.size(), out);
   return out;
 }
 

@@ -31,5 +31,9 @@ std::shared_ptr<const PcmSound> DecodeWav(const std::vector<unsigned char>& byte
                                           int outputRate, std::string& error);
 // 16-bit PCM stereo at the sound's rate.
 std::vector<unsigned char> EncodeWav16(const PcmSound& sound);
+// The same in pieces, for a file written as it grows: the 44-byte header of `frames` stereo
+// frames, and interleaved samples appended to `out`, each clamped to [-1, 1].
+std::vector<unsigned char> EncodeWav16Header(int rate, size_t frames);
+void EncodeWav16Samples(const float* samples, size_t count, std::vector<unsigned char>& out);
 
 }  // namespace Engine
