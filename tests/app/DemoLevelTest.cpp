@@ -83,7 +83,7 @@ TEST_F(DemoLevelTest, the_fuse_is_taken_from_the_drawer_and_carried_through_the_
   items->OnStartGame();  // as the game sequence does at each start of play
   auto* icons = runtime.FindObjectOfType<Orvalis::Game::Player::IItemsInteractorPreview>();
   ASSERT_NE(icons, nullptr);
-  EXPECT_EQ(icons->AllInteractableHuds().size(), 8u);  // the two doors, the drawer, the gate, its three levers, the wardrobe
+  EXPECT_EQ(icons->AllInteractableHuds().size(), 9u);  // two doors, the drawer, the gate and its levers, the wardrobe, the cupboard
 
   Engine::GameObject* fuse = items->GetGameplayItem("Fuse", false, true);
   ASSERT_NE(fuse, nullptr);

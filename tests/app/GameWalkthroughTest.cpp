@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -100,6 +101,25 @@ TEST_F(GameWalkthroughTest, the_winning_walkthrough_without_its_drop_finds_the_g
   EXPECT_NE(FindLine("Message: The gate has no power", FindLine("walkthrough: opening the gate")), std::string::npos)
       << log.Text();
   EXPECT_EQ(FindLine("End of game: the credits roll"), std::string::npos) << log.Text();
+}
+
+// The cupboard of the north room has two doors behind one interactable: one use opens both.
+TEST_F(GameWalkthroughTest, opening_the_cupboard_swings_both_its_doors_open_at_one_use) {
+  bool closedBefore = true;
+  int usesOfALeaf = 0;
+  std::vector<Engine::Subscription> uses;
+  ASSERT_TRUE(PlayWalkthrough("open-the-cupboard.txt", [&] {
+    if (uses.empty() && OpenClose("LeafWest") && OpenClose("LeafEast"))
+      for (const char* leaf : {"LeafWest", "LeafEast"})
+        uses.push_back(OpenClose(leaf)->OnInteract.Add([&] { ++usesOfALeaf; }));
+    if (!Reached("opening the cupboard")) closedBefore &= !Open("LeafWest") && !Open("LeafEast");
+  }));
+  EXPECT_TRUE(closedBefore);
+  EXPECT_TRUE(Open("LeafWest"));
+  EXPECT_TRUE(Open("LeafEast"));
+  EXPECT_EQ(usesOfALeaf, 2) << "each leaf used once";
+  EXPECT_NE(FindLine("Message: Nothing but dust on its shelf", FindLine("walkthrough: opening the cupboard")), std::string::npos)
+      << log.Text();
 }
 
 }  // namespace
