@@ -52,7 +52,7 @@
 #include "platform/navigation/NavMeshSurface.h"
 #include "platform/navigation/NavigationSystem.h"
 #include "platform/physics/CapsuleCollider.h"
-#include "platform/render/MeshFilter.h"
+#include "platform/render/mesh/MeshFilter.h"
 #include "player/IPlayer.h"
 #include "player/TargetBehaviour.h"
 

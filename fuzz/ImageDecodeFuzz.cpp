@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "platform/core/Debug.h"
-#include "platform/render/Texture2D.h"
+#include "platform/render/textures/Texture2D.h"
 #include "platform/web/ImageDecoder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

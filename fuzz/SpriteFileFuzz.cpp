@@ -10,8 +10,8 @@
 #include <unistd.h>
 
 #include "platform/core/Debug.h"
-#include "platform/render/SpriteTextures.h"
-#include "platform/render/Texture2D.h"
+#include "platform/render/textures/SpriteTextures.h"
+#include "platform/render/textures/Texture2D.h"
 #include "platform/ui/Sprite.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

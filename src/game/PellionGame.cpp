@@ -43,7 +43,7 @@
 #include "platform/core/Transform.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
-#include "platform/render/RenderSettings.h"
+#include "platform/render/lighting/RenderSettings.h"
 #include "platform/ui/Image.h"
 #include "player/IItemsInteractorPreview.h"
 #include "player/IItemsSelector.h"

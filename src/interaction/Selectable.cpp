@@ -9,7 +9,7 @@
 #include "platform/di/Resolver.h"
 #include "platform/physics/Collider.h"
 #include "platform/reflection/Reflection.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/mesh/MeshRenderer.h"
 #include "responses/IOnSelect.h"
 
 namespace Orvalis::Game::Interaction {

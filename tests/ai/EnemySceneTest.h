@@ -61,7 +61,7 @@
 #include "platform/navigation/NavigationSystem.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/render/MeshFilter.h"
+#include "platform/render/mesh/MeshFilter.h"
 #include "platform/tween/TweenSystem.h"
 #include "support/SceneTest.h"
 

@@ -8,8 +8,8 @@
 
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/render/Light.h"
-#include "platform/render/ParticleSystem.h"
+#include "platform/render/lighting/Light.h"
+#include "platform/render/effects/ParticleSystem.h"
 #include "world/environment/Electricity.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/reflection/TypeRegistry.h"
-#include "platform/render/MeshFilter.h"
+#include "platform/render/mesh/MeshFilter.h"
 #include "support/LevelSceneTest.h"
 
 namespace Orvalis::Utils {

@@ -14,8 +14,8 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Gizmos.h"
-#include "platform/render/Material.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/mesh/Material.h"
+#include "platform/render/mesh/MeshRenderer.h"
 #include "support/LevelSceneTest.h"
 #include "support/TempFolder.h"
 

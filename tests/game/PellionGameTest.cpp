@@ -11,7 +11,7 @@
 #include "platform/async/TaskRuntime.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/core/Application.h"
-#include "platform/render/RenderSettings.h"
+#include "platform/render/lighting/RenderSettings.h"
 
 namespace Orvalis::Game {
 namespace {

@@ -17,7 +17,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/navigation/NavMeshSurface.h"
-#include "platform/render/LineRenderer.h"
+#include "platform/render/effects/LineRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "screens/hud/RadarView.h"

@@ -12,8 +12,8 @@
 #include "interaction/conditions/ConditionToInteract.h"
 #include "platform/core/Time.h"
 #include "platform/reflection/Reflection.h"
-#include "platform/render/Material.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/mesh/Material.h"
+#include "platform/render/mesh/MeshRenderer.h"
 
 namespace Orvalis::Testing {
 

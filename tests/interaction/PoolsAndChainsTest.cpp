@@ -23,8 +23,8 @@
 #include "platform/core/Random.h"
 #include "platform/physics/Collider.h"
 #include "platform/reflection/Reflection.h"
-#include "platform/render/Mesh.h"
-#include "platform/render/MeshFilter.h"
+#include "platform/render/mesh/Mesh.h"
+#include "platform/render/mesh/MeshFilter.h"
 #include "responses/IOnCollect.h"
 #include "support/TempFolder.h"
 

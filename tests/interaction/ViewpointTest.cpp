@@ -10,7 +10,7 @@
 #include "interaction/kinds/InteractableChangeCamera.h"
 #include "platform/async/CancellationToken.h"
 #include "platform/render/Camera.h"
-#include "platform/render/RenderSettings.h"
+#include "platform/render/lighting/RenderSettings.h"
 #include "player/IItemsGrabber.h"
 #include "player/PlayerScene.h"
 #include "player/camera/CameraParameters.h"

@@ -6,7 +6,7 @@
 #include "platform/core/LayerMask.h"
 #include "platform/level/AssetDatabase.h"
 #include "platform/level/LevelLoader.h"
-#include "platform/render/MeshFilter.h"
+#include "platform/render/mesh/MeshFilter.h"
 
 namespace Engine::Testing {
 namespace {

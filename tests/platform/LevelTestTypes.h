@@ -12,7 +12,7 @@
 #include "platform/core/Ref.h"
 #include "platform/level/DataAsset.h"
 #include "platform/reflection/TypeBuilder.h"
-#include "platform/render/Mesh.h"
+#include "platform/render/mesh/Mesh.h"
 
 namespace Engine::Testing {
 

@@ -18,7 +18,7 @@
 #include "platform/navigation/NavMeshModifier.h"
 #include "platform/navigation/NavMeshSurface.h"
 #include "platform/navigation/NavigationSystem.h"
-#include "platform/render/MeshFilter.h"
+#include "platform/render/mesh/MeshFilter.h"
 #include "support/SceneTest.h"
 
 namespace Engine::Testing {

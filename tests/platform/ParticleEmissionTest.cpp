@@ -2,7 +2,7 @@
 // it goes on emitting.
 #include <gtest/gtest.h>
 
-#include "platform/render/ParticleSystem.h"
+#include "platform/render/effects/ParticleSystem.h"
 #include "support/SceneTest.h"
 
 namespace Engine::Testing {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Debug.h"
-#include "platform/render/RenderTexture.h"
-#include "platform/render/Texture2D.h"
+#include "platform/render/textures/RenderTexture.h"
+#include "platform/render/textures/Texture2D.h"
 
 namespace Engine::Testing {
 namespace {

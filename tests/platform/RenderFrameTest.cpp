@@ -6,12 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/Camera.h"
-#include "platform/render/Light.h"
-#include "platform/render/Material.h"
-#include "platform/render/MeshFilter.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/render/RenderSettings.h"
-#include "platform/render/Texture2D.h"
+#include "platform/render/lighting/Light.h"
+#include "platform/render/mesh/Material.h"
+#include "platform/render/mesh/MeshFilter.h"
+#include "platform/render/mesh/MeshRenderer.h"
+#include "platform/render/lighting/RenderSettings.h"
+#include "platform/render/textures/Texture2D.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "support/OffscreenRenderTest.h"

@@ -7,9 +7,9 @@
 #include "platform/level/Instantiate.h"
 #include "platform/level/TemplateReference.h"
 #include "platform/reflection/TypeRegistry.h"
-#include "platform/render/Gradient.h"
-#include "platform/render/Material.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/effects/Gradient.h"
+#include "platform/render/mesh/Material.h"
+#include "platform/render/mesh/MeshRenderer.h"
 #include "support/LevelSceneTest.h"
 
 namespace Engine::Testing {

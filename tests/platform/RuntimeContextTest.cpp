@@ -11,8 +11,8 @@
 #include "platform/core/RuntimeContext.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Gizmos.h"
-#include "platform/render/RenderSettings.h"
-#include "platform/render/RenderTexture.h"
+#include "platform/render/lighting/RenderSettings.h"
+#include "platform/render/textures/RenderTexture.h"
 #include "platform/ui/Display.h"
 
 namespace Engine {

@@ -2,7 +2,7 @@
 // index the mesh does not have reported without changing anything.
 #include <gtest/gtest.h>
 
-#include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/mesh/SkinnedMeshRenderer.h"
 #include "support/SceneTest.h"
 
 namespace Engine::Testing {

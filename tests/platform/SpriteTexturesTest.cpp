@@ -1,4 +1,4 @@
-#include "platform/render/SpriteTextures.h"
+#include "platform/render/textures/SpriteTextures.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Debug.h"
-#include "platform/render/Texture2D.h"
+#include "platform/render/textures/Texture2D.h"
 #include "platform/ui/Sprite.h"
 #include "support/PngImage.h"
 #include "support/TempFolder.h"

@@ -17,7 +17,7 @@
 
 #include "platform/async/CancellationToken.h"
 #include "platform/async/Task.h"
-#include "platform/render/Texture2D.h"
+#include "platform/render/textures/Texture2D.h"
 #include "platform/web/ImageDecoder.h"
 #include "platform/web/WebImageRequest.h"
 #include "support/LocalHttpServer.h"

@@ -11,7 +11,7 @@
 #include "core/checkable_events/CheckableEventsProvider.h"
 #include "core/utils/MainCancellationTokenProvider.h"
 #include "platform/core/Random.h"
-#include "platform/render/ParticleSystem.h"
+#include "platform/render/effects/ParticleSystem.h"
 #include "support/SceneTest.h"
 #include "world/PuzzleDoubles.h"
 #include "world/puzzles/board/Board.h"

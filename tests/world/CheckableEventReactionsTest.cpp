@@ -16,9 +16,9 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
 #include "platform/reflection/Reflection.h"
-#include "platform/render/Material.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/render/ParticleSystem.h"
+#include "platform/render/mesh/Material.h"
+#include "platform/render/mesh/MeshRenderer.h"
+#include "platform/render/effects/ParticleSystem.h"
 #include "support/LevelSceneTest.h"
 #include "world/PuzzleDoubles.h"
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "CutsceneSceneTest.h"
-#include "platform/render/Material.h"
-#include "platform/render/RenderSettings.h"
+#include "platform/render/mesh/Material.h"
+#include "platform/render/lighting/RenderSettings.h"
 #include "platform/sequencer/PlayableDirector.h"
 #include "platform/ui/Button.h"
 

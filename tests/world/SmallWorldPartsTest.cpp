@@ -21,11 +21,11 @@
 #include "platform/reflection/ReadContext.h"
 #include "platform/reflection/Reflection.h"
 #include "platform/reflection/TypeRegistry.h"
-#include "platform/render/Light.h"
-#include "platform/render/Material.h"
-#include "platform/render/Mesh.h"
-#include "platform/render/MeshFilter.h"
-#include "platform/render/ParticleSystem.h"
+#include "platform/render/lighting/Light.h"
+#include "platform/render/mesh/Material.h"
+#include "platform/render/mesh/Mesh.h"
+#include "platform/render/mesh/MeshFilter.h"
+#include "platform/render/effects/ParticleSystem.h"
 #include "world/environment/SmallWorldParts.h"
 
 namespace Orvalis::Testing {

@@ -12,7 +12,7 @@
 #include "platform/core/Transform.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
-#include "platform/render/ParticleSystem.h"
+#include "platform/render/effects/ParticleSystem.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tween.h"
 #include "world/IElectrocutable.h"

@@ -18,7 +18,7 @@
 #include "platform/di/Resolver.h"
 #include "platform/physics/Collider.h"
 #include "platform/reflection/Reflection.h"
-#include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/mesh/SkinnedMeshRenderer.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/Tweener.h"

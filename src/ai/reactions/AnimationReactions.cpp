@@ -18,7 +18,7 @@
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/reflection/Reflection.h"
-#include "platform/render/ParticleSystem.h"
+#include "platform/render/effects/ParticleSystem.h"
 #include "player/IPlayer.h"
 #include "player/IPlayerMovement.h"
 

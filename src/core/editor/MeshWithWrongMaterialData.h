@@ -1,7 +1,7 @@
 #pragma once
 // One renderer found by the shader search.
 #include "platform/core/Ref.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/mesh/MeshRenderer.h"
 
 namespace Engine {
 template <class T>

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "platform/level/DataAsset.h"
-#include "platform/render/Gradient.h"
+#include "platform/render/effects/Gradient.h"
 
 namespace Engine {
 template <class T>

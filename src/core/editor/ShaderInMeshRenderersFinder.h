@@ -9,7 +9,7 @@
 #include "core/editor/MeshWithWrongMaterialData.h"
 #include "core/editor/TextureInScene.h"
 #include "platform/core/Component.h"
-#include "platform/render/Material.h"
+#include "platform/render/mesh/Material.h"
 
 namespace Engine {
 template <class T>

@@ -4,7 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
-#include "platform/render/Texture.h"
+#include "platform/render/textures/Texture.h"
 
 namespace Engine {
 template <class T>

@@ -5,7 +5,7 @@
 
 #include "core/utils/OnCopied.h"
 #include "platform/core/Ref.h"
-#include "platform/render/MeshFilter.h"
+#include "platform/render/mesh/MeshFilter.h"
 
 namespace Engine {
 template <class T>

@@ -10,7 +10,7 @@
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshHit.h"
 #include "platform/reflection/Reflection.h"
-#include "platform/render/LineRenderer.h"
+#include "platform/render/effects/LineRenderer.h"
 #include "player/IPlayer.h"
 
 namespace Orvalis::Game::Hints {

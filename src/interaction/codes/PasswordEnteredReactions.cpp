@@ -13,7 +13,7 @@
 #include "platform/core/Transform.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
-#include "platform/render/MeshFilter.h"
+#include "platform/render/mesh/MeshFilter.h"
 #include "world/environment/IMovementController.h"
 #include "world/environment/IMovementSpeedManager.h"
 

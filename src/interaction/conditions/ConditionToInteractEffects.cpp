@@ -14,7 +14,7 @@
 #include "platform/di/Resolver.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/reflection/Reflection.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/mesh/MeshRenderer.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweener.h"

@@ -15,7 +15,7 @@
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
 #include "platform/render/Camera.h"
-#include "platform/render/RenderSettings.h"
+#include "platform/render/lighting/RenderSettings.h"
 #include "player/IItemsGrabber.h"
 #include "player/IPlayer.h"
 #include "player/IPlayerCamera.h"

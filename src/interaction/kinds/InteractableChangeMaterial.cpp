@@ -1,8 +1,8 @@
 #include "interaction/kinds/InteractableChangeMaterial.h"
 
 #include "platform/reflection/Reflection.h"
-#include "platform/render/Material.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/mesh/Material.h"
+#include "platform/render/mesh/MeshRenderer.h"
 
 namespace Orvalis::Game::Interaction {
 

@@ -9,8 +9,8 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
 #include "platform/reflection/Reflection.h"
-#include "platform/render/Material.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/mesh/Material.h"
+#include "platform/render/mesh/MeshRenderer.h"
 #include "platform/tween/Tween.h"
 
 namespace Orvalis::Game::Interaction::Resetables {

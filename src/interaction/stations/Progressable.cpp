@@ -13,8 +13,8 @@
 #include "platform/di/Resolver.h"
 #include "platform/level/DataAsset.h"
 #include "platform/reflection/Reflection.h"
-#include "platform/render/Mesh.h"
-#include "platform/render/MeshFilter.h"
+#include "platform/render/mesh/Mesh.h"
+#include "platform/render/mesh/MeshFilter.h"
 
 namespace Orvalis::Game::Interaction {
 

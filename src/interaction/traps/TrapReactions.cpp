@@ -8,7 +8,7 @@
 #include "platform/di/Resolver.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/reflection/Reflection.h"
-#include "platform/render/ParticleSystem.h"
+#include "platform/render/effects/ParticleSystem.h"
 
 namespace Orvalis::Game::Interaction::Weapons {
 

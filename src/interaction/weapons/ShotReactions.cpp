@@ -7,7 +7,7 @@
 #include "platform/core/Handheld.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
-#include "platform/render/ParticleSystem.h"
+#include "platform/render/effects/ParticleSystem.h"
 
 namespace Orvalis::Game::Interaction::Weapons {
 

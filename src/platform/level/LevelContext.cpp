@@ -7,7 +7,7 @@
 #include "platform/level/TemplateCache.h"
 #include "platform/reflection/MeshJson.h"
 #include "platform/reflection/ReadContext.h"
-#include "platform/render/Mesh.h"
+#include "platform/render/mesh/Mesh.h"
 
 namespace Engine {
 

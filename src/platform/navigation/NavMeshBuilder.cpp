@@ -17,7 +17,7 @@
 #include "platform/navigation/NavMeshModifier.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/MeshCollider.h"
-#include "platform/render/MeshFilter.h"
+#include "platform/render/mesh/MeshFilter.h"
 
 namespace Engine {
 

@@ -9,7 +9,7 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/PhysicsInternal.h"
 #include "platform/reflection/Reflection.h"
-#include "platform/render/MeshFilter.h"
+#include "platform/render/mesh/MeshFilter.h"
 
 namespace Engine {
 

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "platform/physics/Collider.h"
-#include "platform/render/Mesh.h"
+#include "platform/render/mesh/Mesh.h"
 
 namespace Engine {
 

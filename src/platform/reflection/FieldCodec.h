@@ -31,7 +31,7 @@
 #include "platform/core/Ref.h"
 #include "platform/level/DataAsset.h"
 #include "platform/reflection/ReadContext.h"
-#include "platform/render/Mesh.h"
+#include "platform/render/mesh/Mesh.h"
 
 namespace Engine {
 

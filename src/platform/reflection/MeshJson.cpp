@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/reflection/FieldCodec.h"
-#include "platform/render/Mesh.h"
+#include "platform/render/mesh/Mesh.h"
 
 namespace Engine::detail {
 

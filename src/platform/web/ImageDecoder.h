@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/Texture2D.h"
+#include "platform/render/textures/Texture2D.h"
 
 namespace Engine {
 

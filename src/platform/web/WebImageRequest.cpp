@@ -8,7 +8,7 @@
 
 #include <fmt/format.h>
 
-#include "platform/render/Texture2D.h"
+#include "platform/render/textures/Texture2D.h"
 #include "platform/web/WebBrowser.h"
 
 namespace Engine {

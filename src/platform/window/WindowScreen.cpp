@@ -1,7 +1,7 @@
 #include "platform/window/WindowScreen.h"
 
 #include "platform/input/InputDevices.h"
-#include "platform/render/Texture2D.h"
+#include "platform/render/textures/Texture2D.h"
 
 namespace Engine {
 

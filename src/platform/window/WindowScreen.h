@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/render/SpriteTextures.h"
+#include "platform/render/textures/SpriteTextures.h"
 #include "platform/render/gl/FrameRenderer.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowInput.h"

@@ -17,7 +17,7 @@
 #include "platform/core/Transform.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
-#include "platform/render/MeshFilter.h"
+#include "platform/render/mesh/MeshFilter.h"
 #include "player/IItemsGrabber.h"
 #include "player/IPlayer.h"
 #include "responses/carried/AchieveCheckableEventOnDrop.h"

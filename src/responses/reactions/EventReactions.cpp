@@ -15,7 +15,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
-#include "platform/render/MeshFilter.h"
+#include "platform/render/mesh/MeshFilter.h"
 #include "platform/sequencer/PlayableDirector.h"
 #include "responses/collision/BreakPieces.h"
 #include "responses/reactions/AchieveEventOnAchieveMultipleCheckableEvents.h"

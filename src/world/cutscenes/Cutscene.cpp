@@ -8,7 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
-#include "platform/render/Material.h"
+#include "platform/render/mesh/Material.h"
 #include "platform/sequencer/PlayableDirector.h"
 #include "world/cutscenes/IAlternativeCutscene.h"
 

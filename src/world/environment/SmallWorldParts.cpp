@@ -18,10 +18,10 @@
 #include "platform/core/Transform.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
-#include "platform/render/Material.h"
-#include "platform/render/Mesh.h"
-#include "platform/render/MeshFilter.h"
-#include "platform/render/ParticleSystem.h"
+#include "platform/render/mesh/Material.h"
+#include "platform/render/mesh/Mesh.h"
+#include "platform/render/mesh/MeshFilter.h"
+#include "platform/render/effects/ParticleSystem.h"
 
 namespace Orvalis::Game::Environment {
 

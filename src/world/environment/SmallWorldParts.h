@@ -10,7 +10,7 @@
 #include "platform/async/Task.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "platform/render/LightProbes.h"
+#include "platform/render/lighting/LightProbes.h"
 #include "responses/OnInteract.h"
 
 namespace Engine {

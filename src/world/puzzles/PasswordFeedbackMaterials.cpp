@@ -8,8 +8,8 @@
 #include "platform/core/Color.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
-#include "platform/render/Material.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/mesh/Material.h"
+#include "platform/render/mesh/MeshRenderer.h"
 
 namespace Orvalis::Game::Puzzles {
 

@@ -10,7 +10,7 @@
 #include "core/services/IAudioResult.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/physics/CapsuleCollider.h"
-#include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/mesh/SkinnedMeshRenderer.h"
 #include "world/puzzles/IBoard.h"
 #include "world/puzzles/IBoardSquare.h"
 

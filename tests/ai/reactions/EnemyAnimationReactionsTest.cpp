@@ -10,7 +10,7 @@
 #include "ai/reactions/ReactionSceneTest.h"
 #include "interaction/traps/ITrap.h"
 #include "platform/physics/CharacterController.h"
-#include "platform/render/ParticleSystem.h"
+#include "platform/render/effects/ParticleSystem.h"
 #include "world/IElectrocutable.h"
 
 namespace Orvalis::Testing {

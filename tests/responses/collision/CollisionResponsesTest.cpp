@@ -9,7 +9,7 @@
 #include "platform/core/LayerMask.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/render/MeshFilter.h"
+#include "platform/render/mesh/MeshFilter.h"
 #include "responses/IModificableString.h"
 #include "responses/IOnCollision.h"
 #include "responses/ResponseSceneTest.h"

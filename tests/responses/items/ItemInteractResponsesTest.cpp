@@ -10,8 +10,8 @@
 #include "interaction/items/IConsumable.h"
 #include "interaction/items/IItemsFacade.h"
 #include "platform/reflection/Reflection.h"
-#include "platform/render/Mesh.h"
-#include "platform/render/MeshFilter.h"
+#include "platform/render/mesh/Mesh.h"
+#include "platform/render/mesh/MeshFilter.h"
 #include "responses/ResponseSceneTest.h"
 
 namespace Orvalis::Testing {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/animation/Animation.h"
-#include "platform/render/ParticleSystem.h"
+#include "platform/render/effects/ParticleSystem.h"
 #include "responses/IHitInteractableConsequence.h"
 #include "responses/IOnCollect.h"
 #include "responses/IOnConsume.h"

@@ -10,7 +10,7 @@
 #include "platform/navigation/OffMeshLink.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/render/ParticleSystem.h"
+#include "platform/render/effects/ParticleSystem.h"
 #include "responses/ResponseSceneTest.h"
 #include "world/puzzles/IRestorer.h"
 

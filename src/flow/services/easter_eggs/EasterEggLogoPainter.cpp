@@ -7,8 +7,8 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Runtime.h"
 #include "platform/reflection/Reflection.h"
-#include "platform/render/Material.h"
-#include "platform/render/Texture2D.h"
+#include "platform/render/mesh/Material.h"
+#include "platform/render/textures/Texture2D.h"
 
 namespace Orvalis::Data {
 

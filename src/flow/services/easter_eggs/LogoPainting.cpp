@@ -1,8 +1,8 @@
 #include "flow/services/easter_eggs/LogoPainting.h"
 
 #include "platform/core/Debug.h"
-#include "platform/render/RenderTexture.h"
-#include "platform/render/Texture2D.h"
+#include "platform/render/textures/RenderTexture.h"
+#include "platform/render/textures/Texture2D.h"
 #include "platform/web/WebImageRequest.h"
 
 namespace Orvalis::Data::LogoPainting {

@@ -2,7 +2,7 @@
 
 #include "flow/services/easter_eggs/LogoPainting.h"
 #include "platform/reflection/Reflection.h"
-#include "platform/render/Texture2D.h"
+#include "platform/render/textures/Texture2D.h"
 
 namespace Orvalis::Data {
 

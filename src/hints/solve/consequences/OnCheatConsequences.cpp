@@ -20,7 +20,7 @@
 #include "platform/di/Resolver.h"
 #include "platform/core/ObjectTemplate.h"
 #include "platform/reflection/Reflection.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/mesh/MeshRenderer.h"
 #include "player/IItemsGrabber.h"
 #include "player/IPlayer.h"
 

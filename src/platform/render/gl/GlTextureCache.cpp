@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/render/Texture.h"
-#include "platform/render/Texture2D.h"
+#include "platform/render/textures/Texture.h"
+#include "platform/render/textures/Texture2D.h"
 
 namespace Engine {
 

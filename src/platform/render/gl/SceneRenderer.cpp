@@ -12,12 +12,12 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
-#include "platform/render/Light.h"
-#include "platform/render/Material.h"
-#include "platform/render/Mesh.h"
-#include "platform/render/MeshFilter.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/render/RenderSettings.h"
+#include "platform/render/lighting/Light.h"
+#include "platform/render/mesh/Material.h"
+#include "platform/render/mesh/Mesh.h"
+#include "platform/render/mesh/MeshFilter.h"
+#include "platform/render/mesh/MeshRenderer.h"
+#include "platform/render/lighting/RenderSettings.h"
 
 namespace Engine {
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/core/Transform.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
-#include "platform/render/ParticleSystem.h"
+#include "platform/render/effects/ParticleSystem.h"
 #include "responses/IPlayerTransporter.h"
 #include "world/puzzles/IBoardSquare.h"
 

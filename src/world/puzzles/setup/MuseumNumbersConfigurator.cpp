@@ -8,8 +8,8 @@
 #include "platform/core/Random.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
-#include "platform/render/Mesh.h"
-#include "platform/render/MeshFilter.h"
+#include "platform/render/mesh/Mesh.h"
+#include "platform/render/mesh/MeshFilter.h"
 
 namespace Orvalis::Game::Puzzles {
 

@@ -1,4 +1,4 @@
-#include "platform/render/Material.h"
+#include "platform/render/mesh/Material.h"
 
 #include "platform/reflection/TypeRegistry.h"
 

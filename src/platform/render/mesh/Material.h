@@ -10,8 +10,8 @@
 
 #include "platform/core/Color.h"
 #include "platform/level/DataAsset.h"
-#include "platform/render/Shader.h"
-#include "platform/render/Texture.h"
+#include "platform/render/mesh/Shader.h"
+#include "platform/render/textures/Texture.h"
 
 namespace Engine {
 

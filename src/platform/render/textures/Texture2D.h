@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/PixelBuffer.h"
-#include "platform/render/Texture.h"
+#include "platform/render/textures/PixelBuffer.h"
+#include "platform/render/textures/Texture.h"
 
 namespace Engine {
 

@@ -1,4 +1,4 @@
-#include "platform/render/Texture.h"
+#include "platform/render/textures/Texture.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/render/SpriteTextures.h"
+#include "platform/render/textures/SpriteTextures.h"
 
 #include <fmt/format.h>
 
@@ -6,7 +6,7 @@
 
 #include "platform/core/Debug.h"
 #include "platform/level/LevelDataError.h"
-#include "platform/render/Texture2D.h"
+#include "platform/render/textures/Texture2D.h"
 #include "platform/ui/Sprite.h"
 
 namespace Engine {

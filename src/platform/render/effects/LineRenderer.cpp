@@ -1,4 +1,4 @@
-#include "platform/render/LineRenderer.h"
+#include "platform/render/effects/LineRenderer.h"
 
 #include "platform/reflection/TypeRegistry.h"
 

@@ -1,4 +1,4 @@
-#include "platform/render/PixelBuffer.h"
+#include "platform/render/textures/PixelBuffer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/render/RenderSettings.h"
+#include "platform/render/lighting/RenderSettings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +14,7 @@
 #include "platform/reflection/FieldCodec.h"
 #include "platform/reflection/ReadContext.h"
 #include "platform/reflection/TypeRegistry.h"
-#include "platform/render/Material.h"
+#include "platform/render/mesh/Material.h"
 
 namespace Engine {
 

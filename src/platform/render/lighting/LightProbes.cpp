@@ -1,4 +1,4 @@
-#include "platform/render/LightProbes.h"
+#include "platform/render/lighting/LightProbes.h"
 
 #include "platform/reflection/Reflection.h"
 

@@ -1,4 +1,4 @@
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/mesh/MeshRenderer.h"
 
 #include "platform/reflection/TypeRegistry.h"
 

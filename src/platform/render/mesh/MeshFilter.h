@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "platform/core/Component.h"
-#include "platform/render/Mesh.h"
+#include "platform/render/mesh/Mesh.h"
 
 namespace Engine {
 

@@ -1,4 +1,4 @@
-#include "platform/render/Texture2D.h"
+#include "platform/render/textures/Texture2D.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 
 #include "platform/core/Debug.h"
 #include "platform/reflection/TypeRegistry.h"
-#include "platform/render/RenderTexture.h"
+#include "platform/render/textures/RenderTexture.h"
 
 namespace Engine {
 namespace {

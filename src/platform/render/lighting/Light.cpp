@@ -1,4 +1,4 @@
-#include "platform/render/Light.h"
+#include "platform/render/lighting/Light.h"
 
 #include "platform/reflection/TypeRegistry.h"
 

@@ -1,4 +1,4 @@
-#include "platform/render/RenderTexture.h"
+#include "platform/render/textures/RenderTexture.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "platform/render/Gradient.h"
+#include "platform/render/effects/Gradient.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/render/ParticleSystem.h"
+#include "platform/render/effects/ParticleSystem.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/render/Shader.h"
+#include "platform/render/mesh/Shader.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "platform/render/MeshFilter.h"
+#include "platform/render/mesh/MeshFilter.h"
 
 #include "platform/reflection/TypeRegistry.h"
 

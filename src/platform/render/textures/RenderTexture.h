@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/render/PixelBuffer.h"
-#include "platform/render/Texture.h"
+#include "platform/render/textures/PixelBuffer.h"
+#include "platform/render/textures/Texture.h"
 
 namespace Engine {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/render/Material.h"
+#include "platform/render/mesh/Material.h"
 
 namespace Engine {
 

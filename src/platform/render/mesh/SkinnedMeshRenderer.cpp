@@ -1,4 +1,4 @@
-#include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/mesh/SkinnedMeshRenderer.h"
 
 #include <fmt/format.h>
 
