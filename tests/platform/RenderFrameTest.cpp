@@ -72,8 +72,9 @@ TEST_F(RenderFrameTest, fog_blends_surfaces_towards_the_fog_colour_by_distance_a
   RenderSettings::SetAmbientLight(Color::Black());  // the lit face is exactly its colour
   Step();
   const FrameCapture frame = Frame();
-  // At 4.5 m, 55% of the surface and 45% of the fog.
-  EXPECT_TRUE(Near(frame.At(160, 120), {0.775f, 0.225f, 0.225f, 1.0f}));
+  // At 4.5 m, 55% of the surface and 45% of the fog, mixed in linear light (the fog's 0.5 is
+  // 0.214 there) and written as sRGB.
+  EXPECT_TRUE(Near(frame.At(160, 120), {0.8246f, 0.3429f, 0.3429f, 1.0f}));
   EXPECT_TRUE(Near(frame.At(5, 5), kBlue));
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Copies of textures on the graphics card, made on first use and made again when the texture's
 // revision changes; copies of textures that no longer exist are dropped by Collect. A texture with
-// no pixels (zero size) has no copy: renderers draw it as white.
+// no pixels (zero size) has no copy: renderers draw it as white. Copies have mipmaps and, where
+// the context offers it, anisotropic filtering. A cache for lit scenes keeps texels as sRGB, so
+// shaders read them in linear space; one for the user interface reads them as they are.
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -12,7 +14,7 @@ class Texture;
 
 class GlTextureCache {
  public:
-  GlTextureCache() = default;
+  explicit GlTextureCache(bool srgb = false) : srgb(srgb) {}
   ~GlTextureCache();
   GlTextureCache(const GlTextureCache&) = delete;
   GlTextureCache& operator=(const GlTextureCache&) = delete;
@@ -29,6 +31,8 @@ class GlTextureCache {
     std::uint64_t revision = 0;
   };
   std::unordered_map<const Texture*, Entry> entries;
+  bool srgb = false;
+  float anisotropy = -1.0f;  // the context's largest, read on first use; 0 when it has none
 };
 
 }  // namespace Engine

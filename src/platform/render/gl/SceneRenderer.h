@@ -1,13 +1,19 @@
 #pragma once
-// Draws the 3D scene of the current runtime through a view: every active, enabled MeshRenderer
-// whose object has a MeshFilter with a mesh and whose layer the view draws, coloured by its first
-// material (colour times main texture), lit by the brightest active directional Light plus the
-// ambient light, with RenderSettings' fog. Opaque materials draw first, then those whose colour is
+// Draws the 3D scene of the current runtime through a view: every mesh renderer of the runtime's
+// RenderRegistry whose object has a MeshFilter with a mesh, whose layer the view draws and whose
+// bounds reach into the view, coloured by its first material (colour times main texture, repeated
+// per metre by the material's tiling, plus its emission). Opaque materials draw first, then those whose colour is
 // translucent, far to near, blended.
 //
-// Meshes carry no normals or texture coordinates: faces are shaded flat, and textures are mapped
-// onto each face from the mesh's bounding box along the face's main axis. Copies of meshes and
-// textures on the graphics card are kept until their owner is gone.
+// Light is summed per pixel in linear space and written as sRGB: the ambient light and fog of
+// RenderSettings, the brightest directional light, and up to MaxLights point and spot lights whose
+// reach touches the view, nearest first. One light per view casts shadows through a shadow map:
+// the nearest chosen spot light whose `shadows` is set, else the directional light if it has them.
+// Colours, textures and light colours are authored in sRGB.
+//
+// Meshes carry no normals or texture coordinates: faces are shaded flat, and textures are laid
+// onto each face along the two axes across its main axis, one repeat per metre of mesh space.
+// Copies of meshes and textures on the graphics card are kept until their owner is gone.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -22,11 +28,15 @@
 
 namespace Engine {
 
+class Light;
 class Mesh;
 class Runtime;
 
 class SceneRenderer {
  public:
+  static constexpr int MaxLights = 8;
+  static constexpr int ShadowMapSize = 1024;
+
   // Needs a current OpenGL 3.3 core context; null, with `error` filled, when its shaders fail.
   static std::unique_ptr<SceneRenderer> Create(std::string& error);
   ~SceneRenderer();
@@ -37,6 +47,9 @@ class SceneRenderer {
   static void Clear(const RenderView& view, int width, int height);
   // Renderers drawn by the last Draw.
   int DrawnLastFrame() const { return drawn; }
+  // Point and spot lights that lit the last Draw, and whether one of its lights cast shadows.
+  int LightsLastFrame() const { return static_cast<int>(lights.size()); }
+  bool ShadowLastFrame() const { return shadowed; }
   // The matrix from world to clip space that Draw uses for a view (tests probe with it).
   static glm::mat4 ViewProjection(const RenderView& view, float aspect);
 
@@ -49,26 +62,46 @@ class SceneRenderer {
     int vertexCount = 0;
     size_t sourceVertices = 0;
     size_t sourceIndices = 0;
+    glm::vec3 center{0.0f};  // bounding sphere in mesh space
+    float radius = 0.0f;
   };
   GpuMesh* Upload(const std::shared_ptr<Mesh>& mesh);
   void CollectMeshes();
+  void ChooseLights(const RenderView& view, const glm::mat4& viewProj);
+  bool DrawShadowMap(const RenderView& view, glm::mat4& shadowMatrix);
 
   GlProgram program;
-  GlTextureCache textures;
+  GlProgram depthProgram;
+  GlTextureCache textures{true};
   std::unordered_map<const Mesh*, GpuMesh> meshes;
+  unsigned shadowFbo = 0, shadowMap = 0;
   int drawn = 0;
   int frames = 0;
+  bool shadowed = false;
   struct Item {
     const GpuMesh* mesh;
     glm::mat4 model;
-    glm::vec4 color;
+    glm::vec4 color;  // linear
+    glm::vec3 emission;
+    glm::vec4 uvTransform;
     unsigned texture;
     float distance;
+    glm::vec3 center;  // bounding sphere in the world
+    float radius;
   };
   std::vector<Item> opaque, translucent;  // kept to reuse their storage
+  struct ChosenLight {
+    const Light* light;
+    float distance;  // from the view to the light's reach
+  };
+  std::vector<ChosenLight> lights;
+  const Light* sun = nullptr;
   // Uniform locations.
-  int uModel = -1, uViewProj = -1, uColor = -1, uTex = -1, uHasTex = -1, uLightDir = -1, uLightColor = -1,
-      uAmbient = -1, uCamPos = -1, uFogMode = -1, uFogParams = -1, uFogColor = -1;
+  int uModel = -1, uNormalMatrix = -1, uViewProj = -1, uShadowMatrix = -1, uUvTransform = -1, uColor = -1, uEmission = -1,
+      uTex = -1, uHasTex = -1, uSunDir = -1, uSunColor = -1, uAmbient = -1, uCamPos = -1, uFogMode = -1,
+      uFogParams = -1, uFogColor = -1, uLightCount = -1, uLightPos = -1, uLightColor = -1, uLightDir = -1,
+      uLightCone = -1, uShadowLight = -1, uShadowMap = -1;
+  int uDepthModel = -1, uDepthViewProj = -1;
 };
 
 }  // namespace Engine

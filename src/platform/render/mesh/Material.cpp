@@ -17,6 +17,8 @@ void Material::Reflect(TypeBuilder<Material>& t) {
   t.Field("shader", &Material::shader)
       .Field("mainTexture", &Material::mainTexture)
       .Field("color", &Material::color)
+      .Field("emissionColor", &Material::emissionColor)
+      .Field("mainTextureScale", &Material::mainTextureScale)
       .Field("mainTextureOffset", &Material::mainTextureOffset);
 }
 

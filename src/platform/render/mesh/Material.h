@@ -1,7 +1,8 @@
 #pragma once
 // A material as the headless model sees it: a shared asset with a shader, a main texture and a
 // colour. Level data declares one as a data asset file
-// {"type": "Material", "shader": "Standard", "mainTexture": "textures/Wood.json", "color": [1, 1, 1]};
+// {"type": "Material", "shader": "Standard", "mainTexture": "textures/Wood.json", "color": [1, 1, 1],
+//  "mainTextureScale": [1, 1], "emissionColor": [0, 0, 0]};
 // renderers that name the same file share it.
 #include <memory>
 #include <string>
@@ -30,6 +31,12 @@ class Material final : public DataAsset {
   void SetMainTexture(std::shared_ptr<Texture> value) { mainTexture = std::move(value); }
   Engine::Color Color() const { return color; }
   void SetColor(Engine::Color value) { color = value; }
+  // Light the surface gives off by itself (a lamp's shade), added to the light it receives.
+  Engine::Color EmissionColor() const { return emissionColor; }
+  void SetEmissionColor(Engine::Color value) { emissionColor = value; }
+  // How many times the main texture repeats per metre of the mesh (its tiling).
+  glm::vec2 MainTextureScale() const { return mainTextureScale; }
+  void SetMainTextureScale(glm::vec2 value) { mainTextureScale = value; }
   // Where the main texture starts, in texture units (scrolling water moves it).
   glm::vec2 MainTextureOffset() const { return mainTextureOffset; }
   void SetMainTextureOffset(glm::vec2 value) { mainTextureOffset = value; }
@@ -40,6 +47,8 @@ class Material final : public DataAsset {
   Engine::Shader shader;
   std::shared_ptr<Texture> mainTexture;
   Engine::Color color = Engine::Color::White();
+  Engine::Color emissionColor = Engine::Color::Black();
+  glm::vec2 mainTextureScale{1.0f};
   glm::vec2 mainTextureOffset{0.0f};
 };
 

@@ -4,6 +4,16 @@
 
 namespace Engine {
 
+MeshRenderer::~MeshRenderer() {
+  if (registration.registry) registration.registry->Remove(*this);
+}
+
+void MeshRenderer::OnEnable() { RenderRegistry::Current().Add(*this); }
+
+void MeshRenderer::OnDisable() {
+  if (registration.registry) registration.registry->Remove(*this);
+}
+
 std::shared_ptr<Material> MeshRenderer::SharedMaterial() const {
   return sharedMaterials.empty() ? nullptr : sharedMaterials.front();
 }

@@ -6,8 +6,11 @@
 #include <fmt/format.h>
 
 #include "platform/core/Debug.h"
+#include "platform/level/LevelContext.h"
+#include "platform/level/LevelDataError.h"
 #include "platform/reflection/TypeRegistry.h"
 #include "platform/render/textures/RenderTexture.h"
+#include "platform/web/ImageDecoder.h"
 
 namespace Engine {
 namespace {
@@ -175,7 +178,43 @@ void Texture2D::Apply(bool) {
 
 Color Texture2D::RenderedTexel(std::int32_t x, std::int32_t y) const { return uploaded.Get(x, y); }
 
-void Texture2D::Reflect(TypeBuilder<Texture2D>& t) { t.Base<Texture>(); }
+const ImageLimits& Texture2D::FileLimits() {
+  // Surfaces of a level: 4096 pixels a side is past any sensible size for them.
+  static const ImageLimits limits{32u * 1024u * 1024u, 4096, 4096};
+  return limits;
+}
+
+void Texture2D::OnLoadedFrom(const LevelContext& level) {
+  if (file.empty()) return;
+  std::string error;
+  const std::string normalized = LevelContext::NormalizePath(file, error);
+  DecodedPixels decoded;
+  if (normalized.empty()) {
+    decoded.error = error;
+  } else {
+    try {
+      const std::filesystem::path path = level.FileOf(normalized);
+      const std::string bytes = ReadLevelFile(path, normalized, level.Folder());
+      decoded = DecodePixels(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), FileLimits());
+    } catch (const LevelDataError& e) {
+      decoded.error = e.what();
+    }
+  }
+  if (decoded.pixels.empty()) {
+    Debug::LogError(fmt::format("Texture '{}': {} cannot be used ({}); drawn white", Name(), file, decoded.error));
+    return;
+  }
+  SetSize(decoded.width, decoded.height);
+  Allocate();
+  SetPixels32(decoded.pixels);
+  Apply();
+}
+
+BRASK_REGISTER_ENUM(TextureWrapMode, {{"Repeat", TextureWrapMode::Repeat}, {"Clamp", TextureWrapMode::Clamp}});
+
+void Texture2D::Reflect(TypeBuilder<Texture2D>& t) {
+  t.Base<Texture>().Field("file", &Texture2D::file).Field("wrapMode", &Texture2D::wrapMode);
+}
 
 BRASK_REGISTER_ASSET(Texture2D);
 

@@ -4,7 +4,10 @@
 // left column, as the engine counts. A new texture is opaque white.
 // Writes outside the texture are ignored; reads outside follow the wrap mode (Repeat wraps
 // around, Clamp takes the nearest edge pixel). RGBA32 keeps every channel to the nearest 1/255.
-// Level data may declare one as {"type": "Texture2D", "width", "height"}.
+// Level data may declare one as {"type": "Texture2D", "width", "height"}, or as a picture of the
+// level {"type": "Texture2D", "file": "textures/Wood.png", "wrapMode": "Repeat"}: a PNG or JPEG
+// read through the level's file checks and the decoders made for untrusted images, within
+// FileLimits(). A file that cannot be used is reported naming it, and the texture stays white.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,6 +20,7 @@ namespace Engine {
 
 template <class T>
 class TypeBuilder;
+struct ImageLimits;
 
 enum class TextureFormat { RGBA32, RGBAFloat };
 enum class TextureWrapMode { Repeat, Clamp };
@@ -75,8 +79,11 @@ class Texture2D final : public Texture {
   void Apply(bool updateMipmaps = true);
   Color RenderedTexel(std::int32_t x, std::int32_t y) const override;
 
+  static const ImageLimits& FileLimits();
+
   static void Reflect(TypeBuilder<Texture2D>& t);
   void OnLoaded() override;
+  void OnLoadedFrom(const LevelContext& level) override;
 
  private:
   void Allocate();
@@ -85,6 +92,7 @@ class Texture2D final : public Texture {
   TextureFormat format = TextureFormat::RGBA32;
   bool mipChain = true;
   TextureWrapMode wrapMode = TextureWrapMode::Repeat;
+  std::string file;
   PixelBuffer pixels;
   PixelBuffer uploaded;
 };
