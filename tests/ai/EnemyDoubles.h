@@ -87,7 +87,8 @@ class EnemyTestPlayer final : public Game::Player::IPlayer {
   }
   void GetHit() override {}
   void Reset() override {}
-  void Catch(Engine::Transform*, glm::vec3) override {}
+  int catches = 0;
+  void Catch(Engine::Transform*, glm::vec3) override { ++catches; }
   void Free() override { ++frees; }
   void RestoreFall() override {}
   void ForceDeath() override {}

@@ -38,6 +38,7 @@
 #include "ai/animation/MinionsAnimatorAbility.h"
 #include "ai/movement/EnemyWalkerNavigation.h"
 #include "ai/movement/PathCalculatorAbilityNavigation.h"
+#include "ai/senses/SeeTargetAbility.h"
 #include "ai/zones/ZoneConnector.h"
 #include "ai/zones/ZoneDetector.h"
 #include "ai/zones/ZoneTrigger.h"
@@ -106,7 +107,8 @@ struct Enemy {
   Game::IA::EnemyZoneDetector* detector = nullptr;
   Game::IA::EnemyInitialStatePosition* begin = nullptr;
   Game::IA::EnemyDisabler* disabler = nullptr;
-  FakeSight* sight = nullptr;
+  FakeSight* sight = nullptr;               // null with real sight
+  Game::IA::SeeTargetAbility* eyes = nullptr;  // the real sight, when the fixture asks for it
   FakeHearing* hearing = nullptr;
   FakeCatcher* catcher = nullptr;
   FakeKillable* killable = nullptr;
@@ -266,7 +268,15 @@ class EnemySceneTest : public Engine::Testing::SceneTest {
     e.begin->SetBeginInTransform(start ? start : &Waypoint(*zoneA, 0));
     e.detector = &e.go->AddComponent<Game::IA::EnemyZoneDetector>();
     e.detector->Inject(&restarter, &tokens);
-    e.sight = &e.go->AddComponent<FakeSight>();
+    if (realSight) {
+      Engine::GameObject& head = Create(name + "Eyes", &e.go->transform());
+      head.transform().SetLocalPosition({0.0f, 1.5f, 0.0f});
+      e.eyes = &e.go->AddComponent<Game::IA::SeeTargetAbility>();
+      e.eyes->Inject(&player, &restarter);
+      e.eyes->SetOrigin(&head.transform());
+    } else {
+      e.sight = &e.go->AddComponent<FakeSight>();
+    }
     e.hearing = &e.go->AddComponent<FakeHearing>();
     e.catcher = &e.go->AddComponent<FakeCatcher>();
     if (mortal) {
@@ -319,6 +329,8 @@ class EnemySceneTest : public Engine::Testing::SceneTest {
   }
 
   bool mortal = false;
+  // Set, enemies see with the real sight (eyes 1.5 m up) and chase what it reports.
+  bool realSight = false;
   // Set, enemies get the minions' animator.
   bool minions = false;
   // When set, enemies patrol along this path instead of the zone graph.

@@ -9,6 +9,7 @@
 #include "flow/game/GameRestarter.h"
 #include "core/services/IGameRestarter.h"
 #include "hints/HintsService.h"
+#include "hints/screen/HintData.h"
 #include "core/services/IHintsService.h"
 #include "input/IPlayerInputController.h"
 #include "input/PlayerInputController.h"
@@ -28,6 +29,9 @@ namespace Game = Orvalis::Game;
 namespace Scriptables = Orvalis::Scriptables;
 
 static_assert(Implements<Game::IGameRestarter, Game::GameRestarter>);
+// The hint-record base keeps one list and leaves the rest of the record to the deriving type.
+static_assert(std::is_base_of_v<Orvalis::Data::Hints::IHintData, Orvalis::Views::Hints::HintData> &&
+              std::is_abstract_v<Orvalis::Views::Hints::HintData>);
 static_assert(Implements<Game::Audio::IAudioResult, Game::Audio::AudioItemResult>);
 static_assert(Implements<Game::Audio::IAudioResult, Game::Audio::MasterAudioItemResult>);
 static_assert(Implements<Game::Player::IClimber, Game::Player::Player>);

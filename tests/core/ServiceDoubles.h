@@ -266,7 +266,12 @@ class BasicFakePlayer final : public Bases..., public Game::Player::IPlayer {
     if (walk) return walk(std::move(path), token);
     return {};
   }
-  Engine::Task<> MoveTo(glm::vec3, float, Engine::AnimationCurve, Engine::CancellationToken) override { return {}; }
+  // Every glide asked for, by its target; each completes at once.
+  std::vector<glm::vec3> glides;
+  Engine::Task<> MoveTo(glm::vec3 target, float, Engine::AnimationCurve, Engine::CancellationToken) override {
+    glides.push_back(target);
+    return {};
+  }
   std::vector<Engine::Transform*> teleports;
   void Teleport(Engine::Transform* target) override {
     teleports.push_back(target);

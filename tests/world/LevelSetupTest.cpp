@@ -9,11 +9,14 @@
 #include <gtest/gtest.h>
 
 #include "core/checkable_events/CheckableEventsProvider.h"
+#include "hints/solve/ICheatElement.h"
 #include "interaction/Interactable.h"
 #include "interaction/codes/PasswordsProvider.h"
 #include "platform/core/math/Random.h"
+#include "platform/reflection/Reflection.h"
 #include "platform/render/mesh/Mesh.h"
 #include "platform/render/mesh/MeshFilter.h"
+#include "platform/render/mesh/SpriteRenderer.h"
 #include "support/SceneTest.h"
 #include "world/puzzles/setup/CardReaderLockerSelector.h"
 #include "world/puzzles/setup/MuseumNumbersConfigurator.h"
@@ -130,20 +133,36 @@ TEST_F(LevelSetupTest, new_conditions_replace_the_old_ones_and_none_leave_the_in
   EXPECT_TRUE(locker.MetConditions());
 }
 
+// The solve-it step of one locker.
+class LockerCheat final : public Engine::Component, public Data::Progression::Cheat::ICheatElement {
+ public:
+  static void Reflect(Engine::TypeBuilder<LockerCheat>&) {}
+  std::string Name() const override { return "Locker"; }
+  const std::string& TextToDisplay() const override { return text; }
+  glm::vec3 ElementPosition() override { return transform().Position(); }
+  Engine::Task<> DoCheat(Engine::CancellationToken) override { return Engine::Task<>::CompletedTask(); }
+  std::string text;
+};
+BRASK_REGISTER_COMPONENT(LockerCheat);
+
 TEST_F(LevelSetupTest, the_card_reader_chooses_one_locker_once_and_gives_it_the_card_condition) {
   Engine::Random::InitState(9);
   Engine::Scene& level = Load(R"(
     {"name": "Card", "id": "card", "components": [{"type": "ConditionToInteract", "mandatoryPreviousEventName": "Card"}]},
-    {"name": "L0", "id": "l0", "components": [{"type": "Interactable"},
+    {"name": "L0", "id": "l0", "components": [{"type": "Interactable"}, {"type": "LockerCheat"},
       {"type": "SetNewConditionsToInteractable", "interactable": {"ref": "l0"}, "newConditions": [{"ref": "card"}]}]},
-    {"name": "L1", "id": "l1", "components": [{"type": "Interactable"},
+    {"name": "L1", "id": "l1", "components": [{"type": "Interactable"}, {"type": "LockerCheat"},
       {"type": "SetNewConditionsToInteractable", "interactable": {"ref": "l1"}, "newConditions": [{"ref": "card"}]}]},
     {"name": "Lockers", "id": "lockers", "components": [{"type": "GetRandomInteractableFromList",
       "interactables": [{"ref": "l0"}, {"ref": "l1"}]}]},
     {"name": "Reader", "components": [{"type": "CardReaderLockerSelector", "lockersList": {"ref": "lockers"}}]})");
   const auto roots = level.GetRootGameObjects();
-  auto* selected = roots[4]->GetComponent<Game::Puzzles::CardReaderLockerSelector>()->LockerSelected();
+  auto& reader = *roots[4]->GetComponent<Game::Puzzles::CardReaderLockerSelector>();
+  auto* selected = reader.LockerSelected();
   ASSERT_NE(selected, nullptr);
+  // The solve-it aid acts on the locker chosen, through the selector contract.
+  const Data::Progression::Cheat::ICheatElementSelector& selector = reader;
+  EXPECT_EQ(selector.CheatElementSelected(), selected->gameObject().GetComponent<LockerCheat>());
   for (std::size_t i = 1; i < 3; ++i) {
     auto* locker = roots[i]->GetComponent<Game::Interaction::Interactable>();
     EXPECT_EQ(locker->ConditionsToInteract().size(), locker == selected ? 1u : 0u) << roots[i]->Name();
@@ -155,9 +174,35 @@ TEST_F(LevelSetupTest, a_locker_without_new_conditions_is_reported_and_not_chose
     {"name": "L0", "id": "l0", "components": [{"type": "Interactable"}]},
     {"name": "Lockers", "id": "lockers", "components": [{"type": "GetRandomInteractableFromList", "interactables": [{"ref": "l0"}]}]},
     {"name": "Reader", "components": [{"type": "CardReaderLockerSelector", "lockersList": {"ref": "lockers"}}]})");
-  EXPECT_EQ(level.GetRootGameObjects()[2]->GetComponent<Game::Puzzles::CardReaderLockerSelector>()->LockerSelected(), nullptr);
+  auto& reader = *level.GetRootGameObjects()[2]->GetComponent<Game::Puzzles::CardReaderLockerSelector>();
+  EXPECT_EQ(reader.LockerSelected(), nullptr);
+  EXPECT_EQ(reader.CheatElementSelected(), nullptr);
   EXPECT_TRUE(log.Contains("carries no SetNewConditionsToInteractable"));
 }
+
+// A drawn code picks the picture of a panel among three sprites; codes the sprites cannot show are
+// reported and leave the panel's picture alone.
+struct SpriteCodeCase {
+  const char* code;  // null: no code drawn
+  const char* shown;
+  bool reported;
+};
+class SpriteCodeTest : public LevelSetupTest, public testing::WithParamInterface<SpriteCodeCase> {};
+
+TEST_P(SpriteCodeTest, the_code_is_the_index_of_the_sprite_shown) {
+  const SpriteCodeCase& c = GetParam();
+  if (c.code) passwords.RegisterPassword("Safe", c.code);
+  Engine::Scene& level = Load(R"({"name": "Panel", "id": "panel", "components": [{"type": "SpriteRenderer", "sprite": "Blank"}]},
+    {"name": "Setup", "components": [{"type": "UpdateSpriteFromPassword", "passwordID": "Safe", "spriteRenderer": {"ref": "panel"},
+      "sprites": ["Zero", "One", "Two"]}]})");
+  EXPECT_EQ(level.GetRootGameObjects()[0]->GetComponent<Engine::SpriteRenderer>()->Sprite().Name(), c.shown);
+  EXPECT_EQ(log.Contains("names no sprite"), c.reported) << log.Text();
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, SpriteCodeTest, testing::Values(
+    SpriteCodeCase{"0", "Zero", false}, SpriteCodeCase{"2", "Two", false}, SpriteCodeCase{"02", "Two", false},
+    SpriteCodeCase{"3", "Blank", true}, SpriteCodeCase{"1a", "Blank", true}, SpriteCodeCase{"", "Blank", true},
+    SpriteCodeCase{"99999999999999999999", "Blank", true}, SpriteCodeCase{nullptr, "Blank", true}));
 
 }  // namespace
 }  // namespace Orvalis::Testing

@@ -15,6 +15,9 @@
 #include "interaction/items/Grabbable.h"
 #include "world/PuzzleDoubles.h"
 #include "platform/physics/PhysicsScene.h"
+#include "platform/physics/CharacterController.h"
+#include "player/movement/IPlayerMovement.h"
+#include "player/movement/ExternalMovesReceiver.h"
 #include "world/environment/TriggerReactions.h"
 
 namespace Orvalis::Testing {
@@ -209,6 +212,72 @@ TEST_F(TriggerReactionsTest, the_players_first_entry_gives_the_interactable_its_
   lock->SetNewConditions({});
   Visit(*player);
   EXPECT_TRUE(lock->ConditionsToInteract().empty()) << "changed once only";
+}
+
+// The player's legs: only the capsule controller is real.
+class Legs final : public Game::Player::IPlayerMovement {
+ public:
+  Engine::CharacterController* controller = nullptr;
+  void Move(Utils::BidimensionalInput) override {}
+  void StopMovement() override {}
+  bool CanMove() const override { return true; }
+  void SetCanMove(bool) override {}
+  float Speed() const override { return 1.0f; }
+  void SetSpeed(float) override {}
+  void SetSpeedModifier(float) override {}
+  Engine::CharacterController* CharacterController() const override { return controller; }
+  Game::IA::IZoneDetector* ZoneDetector() const override { return nullptr; }
+  void SetCharacterControllerPositionAndRotation(glm::vec3, glm::vec3) override {}
+  void SetCharaterHeightAndStepOffset(float, float) override {}
+};
+
+struct PushBackTest : TriggerReactionsTest {
+  Legs legs;
+  PlayerBody* body = nullptr;
+  void Load(bool receiver) {
+    TriggerReactionsTest::Load(R"({"type": "MovePlayerOnTriggerEnter", "distance": 0.3})");
+    player->SetTag("Player");
+    legs.controller = player->GetComponent<Engine::CharacterController>();
+    playerService->movement = &legs;
+    body = player->GetComponent<PlayerBody>();
+    body->movement = &legs;
+    if (receiver) player->AddComponent<Game::Player::ExternalMovesReceiver>();
+    Tick();
+  }
+  // Walks the capsule 0.1 m a frame along -x until the zone has noticed it.
+  void WalkIn() {
+    for (int frame = 0; frame < 120 && player->transform().Position().x > 0.5f && body->glides.empty(); ++frame) {
+      legs.controller->Move({-0.1f, 0.0f, 0.0f});
+      Tick();
+    }
+  }
+};
+
+TEST_F(PushBackTest, a_walking_player_is_pushed_back_against_the_way_it_came) {
+  Load(true);
+  WalkIn();
+  ASSERT_EQ(body->glides.size(), 1u);
+  const glm::vec3 at = player->transform().Position();
+  EXPECT_LT(at.x, 10.0f);
+  EXPECT_NEAR(glm::distance(body->glides[0], at + glm::vec3(0.3f, 0.0f, 0.0f)), 0.0f, 1e-4f);
+  EXPECT_TRUE(body->CanMove()) << "movement comes back once the glide is over";
+}
+
+TEST_F(PushBackTest, a_standing_player_is_not_moved_and_only_the_players_tag_counts) {
+  Load(true);
+  MoveTo(*player, {0.0f, 1.0f, 0.0f});
+  ASSERT_EQ(body->glides.size(), 1u);
+  EXPECT_NEAR(glm::distance(body->glides[0], player->transform().Position()), 0.0f, 1e-4f);
+  MoveTo(*player, {10.0f, 1.0f, 0.0f});
+  player->SetTag("Untagged");
+  MoveTo(*player, {0.0f, 1.0f, 0.0f});
+  EXPECT_EQ(body->glides.size(), 1u) << "only the player's tag counts";
+}
+
+TEST_F(PushBackTest, a_player_without_the_receiver_is_left_alone) {
+  Load(false);
+  WalkIn();
+  EXPECT_TRUE(body->glides.empty());
 }
 
 }  // namespace

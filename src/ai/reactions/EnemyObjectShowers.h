@@ -3,6 +3,7 @@
 // to show (the basic one from start-up), the shower shows or hides it, the setter installs a new
 // pair, which takes effect at the next reset or evolution. A chase start hides the form shown.
 #include "ai/reactions/EnemyEventBases.h"
+#include "ai/reactions/IEnemyObjectShowerSetter.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
@@ -44,10 +45,10 @@ class EnemyObjectShower final : public Engine::Component {
   Engine::Ref<EnemyObjectShowerProvider> objectsProvider;
 };
 
-class EnemyObjectShowerSetter final : public Engine::Component {
+class EnemyObjectShowerSetter final : public Engine::Component, public IEnemyObjectShowerSetter {
  public:
   static void Reflect(Engine::TypeBuilder<EnemyObjectShowerSetter>& t);
-  void SetObjectShower();
+  void SetObjectShower() override;
 
  private:
   Engine::Ref<EnemyObjectShowerProvider> enemyObjectShowerProvider;

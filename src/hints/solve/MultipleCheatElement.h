@@ -1,12 +1,11 @@
 #pragma once
 // A solve-it element that stands for whichever element its selector answers, asked anew at every
-// use; only the selected element's consequences run, through its own step.
+// use; only the selected element's consequences run, through its own step. Any selector will do:
+// a selector component of the solve-it aid or a puzzle's own (the card reader's locker choice).
 #include "hints/solve/CheatElement.h"
 #include "platform/core/Ref.h"
 
 namespace Orvalis::Data::Progression::Cheat {
-
-class CheatElementSelector;
 
 class MultipleCheatElement final : public CheatElement {
  public:
@@ -17,7 +16,7 @@ class MultipleCheatElement final : public CheatElement {
 
  private:
   ICheatElement& Selected() const;
-  Engine::Ref<CheatElementSelector> cheatElementSelector;  // authored
+  Engine::Ref<ICheatElementSelector> cheatElementSelector;  // authored
 };
 
 }  // namespace Orvalis::Data::Progression::Cheat

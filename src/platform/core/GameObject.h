@@ -1,5 +1,7 @@
 #pragma once
-// A scene object: name, tag, layer, activity, a Transform and components in their added order.
+// A scene object: name, tag, layer, activity, a static flag, a Transform and components in their
+// added order. The static flag marks scenery the level expects never to move; game code may clear
+// it when something starts moving such an object.
 // Objects are owned by their scene (roots) or their parent; create them with Create, never with
 // new. Creating, activating, deactivating or destroying one inside any callback is safe: destroy
 // is deferred to the end of the frame.
@@ -32,6 +34,8 @@ class GameObject final : public Object {
   bool CompareTag(std::string_view value) const { return tag == value; }
   int Layer() const { return layer; }
   void SetLayer(int value) { layer = value; }
+  bool IsStatic() const { return isStatic; }
+  void SetStatic(bool value) { isStatic = value; }
 
   bool ActiveSelf() const { return activeSelf; }
   bool ActiveInHierarchy() const;
@@ -101,6 +105,7 @@ class GameObject final : public Object {
   std::string tag = "Untagged";
   int layer = 0;
   bool activeSelf = true;
+  bool isStatic = false;
   bool destroyQueued = false;
   bool dontDestroyOnLoad = false;
   bool detachPending = false;  // destroyed, still in its parent's or scene's list until the pass ends

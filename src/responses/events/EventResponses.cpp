@@ -1,3 +1,4 @@
+#include "ai/reactions/IEnemyObjectShowerSetter.h"
 #include "ai/zones/ILocationTrigger.h"
 #include "ai/zones/IZoneConnector.h"
 #include "core/checkable_events/ICheckableEvent.h"
@@ -23,6 +24,7 @@
 #include "responses/events/EnableInteractableOnInteract.h"
 #include "responses/events/EnableMultipleInteractableOnInteract.h"
 #include "responses/events/FailCheckableEventOnInteract.h"
+#include "responses/events/SetEnemyObjectShowerOnInteract.h"
 #include "responses/events/UnselectOnInteract.h"
 #include "responses/events/UpdateZoneTriggerOnInteract.h"
 
@@ -196,6 +198,17 @@ void UpdateZoneTriggerOnInteract::Reflect(Engine::TypeBuilder<UpdateZoneTriggerO
 }
 
 BRASK_REGISTER_COMPONENT(UpdateZoneTriggerOnInteract);
+
+Engine::Task<> SetEnemyObjectShowerOnInteract::DoOnInteract(Engine::CancellationToken) {
+  if (IA::IEnemyObjectShowerSetter* setter = enemyObjectShowerSetter.Get()) setter->SetObjectShower();
+  return Engine::Task<>::CompletedTask();
+}
+
+void SetEnemyObjectShowerOnInteract::Reflect(Engine::TypeBuilder<SetEnemyObjectShowerOnInteract>& t) {
+  t.Field("enemyObjectShowerSetter", &SetEnemyObjectShowerOnInteract::enemyObjectShowerSetter);
+}
+
+BRASK_REGISTER_COMPONENT(SetEnemyObjectShowerOnInteract);
 
 Engine::Task<> EnableCollisionDetectionOnInteract::DoOnInteract(Engine::CancellationToken) {
   Engine::Task<> wait = timeAdapter->Delay(Utils::TimeSpan(detectCollisionsDelay));

@@ -10,6 +10,7 @@
 #include "interaction/items/IFillable.h"
 #include "interaction/items/IItemData.h"
 #include "interaction/items/IItemsFacade.h"
+#include "interaction/items/Replaceables.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
@@ -24,6 +25,7 @@
 #include "platform/tween/Tweener.h"
 #include "player/hands/IItemsGrabber.h"
 #include "player/IPlayer.h"
+#include "responses/carried/GrabbableFailCheckableEventOnInteractWith.h"
 
 namespace Orvalis::Game::Interaction {
 namespace {
@@ -138,8 +140,10 @@ Engine::Task<> MoveToPositionCurrentGrabbableOnInteract::DoOnInteract(Engine::Ca
   Engine::Ref<Engine::GameObject> moved = object;
   Engine::Task<> drop = hands->DropItem();
   co_await drop;
-  if (!moved || !moveToTransform) co_return;
+  if (!moved) co_return;
   if (disableGrabbable) SetFirstInteractableEnabled(*moved, false);
+  if (auto* failer = moved->GetComponent<GrabbableFailCheckableEventOnInteractWith>()) failer->FailEvent();
+  if (!moveToTransform) co_return;
   Engine::Transform& target = *moveToTransform;
   moved->transform().SetParent(&target, true);
   if (auto* body = moved->GetComponent<Engine::Rigidbody>()) body->SetIsKinematic(true);
@@ -257,5 +261,18 @@ Engine::Task<> DropAndDeactivateOnInteract::DoOnInteract(Engine::CancellationTok
 }
 
 BRASK_REGISTER_COMPONENT(DropAndDeactivateOnInteract);
+
+// --- ReplaceMeshOnInteract
+void ReplaceMeshOnInteract::Inject(Engine::Resolver& resolver) {
+  player = &resolver.Resolve<Player::IPlayer>();
+}
+
+Engine::Task<> ReplaceMeshOnInteract::DoOnInteract(Engine::CancellationToken) {
+  if (Engine::GameObject* object = ItemObject(CarriedItem(*player)))
+    if (auto* replaceable = object->GetComponent<Items::IReplaceable>()) replaceable->Replace();
+  return Done();
+}
+
+BRASK_REGISTER_COMPONENT(ReplaceMeshOnInteract);
 
 }  // namespace Orvalis::Game::Interaction

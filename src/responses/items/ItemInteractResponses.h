@@ -78,9 +78,10 @@ class GrabGrabbableInsideTriggerOnInteract final : public OnInteract {
   Player::IPlayer* player = nullptr;  // injected
 };
 
-// Drops the carried item, makes it unusable (with `disableGrabbable`) and moves it, kinematic and
-// a child of `moveToTransform`, to that transform's place in `moveTime` while it turns to its
-// rotation in `rotateTime`.
+// Drops the carried item, makes it unusable (with `disableGrabbable`), fails the event its
+// GrabbableFailCheckableEventOnInteractWith names, and moves it, kinematic and a child of
+// `moveToTransform`, to that transform's place in `moveTime` while it turns to its rotation in
+// `rotateTime`.
 class MoveToPositionCurrentGrabbableOnInteract final : public OnInteract {
  public:
   static void Reflect(Engine::TypeBuilder<MoveToPositionCurrentGrabbableOnInteract>& t);
@@ -149,6 +150,18 @@ class FillOnInteract final : public OnInteract {
 class DropAndDeactivateOnInteract final : public OnInteract {
  public:
   static void Reflect(Engine::TypeBuilder<DropAndDeactivateOnInteract>&) {}
+  void Inject(Engine::Resolver& resolver) override;
+  Engine::Task<> DoOnInteract(Engine::CancellationToken token) override;
+
+ private:
+  Player::IPlayer* player = nullptr;  // injected
+};
+
+// Swaps the carried item to its replaced look (the IReplaceable on the item's object); nothing
+// with empty hands or an item that cannot be replaced.
+class ReplaceMeshOnInteract final : public OnInteract {
+ public:
+  static void Reflect(Engine::TypeBuilder<ReplaceMeshOnInteract>&) {}
   void Inject(Engine::Resolver& resolver) override;
   Engine::Task<> DoOnInteract(Engine::CancellationToken token) override;
 

@@ -39,6 +39,7 @@
 #include "responses/objects/DoShakeRotationOnInteract.h"
 #include "responses/objects/EnableColliderOnInteract.h"
 #include "responses/objects/EnablePhysicsOnInteract.h"
+#include "responses/objects/SetNotStaticOnInteract.h"
 #include "responses/objects/MoveObjectOnInteract.h"
 #include "responses/objects/PlayParticleSystemOnInteract.h"
 #include "responses/objects/PlayTweensOnInteract.h"
@@ -280,6 +281,13 @@ void EnablePhysicsOnInteract::Reflect(Engine::TypeBuilder<EnablePhysicsOnInterac
 }
 
 BRASK_REGISTER_COMPONENT(EnablePhysicsOnInteract);
+
+Engine::Task<> SetNotStaticOnInteract::DoOnInteract(Engine::CancellationToken) {
+  gameObject().SetStatic(false);
+  return Engine::Task<>::CompletedTask();
+}
+
+BRASK_REGISTER_COMPONENT(SetNotStaticOnInteract);
 
 Engine::Task<> EnableColliderOnInteract::DoOnInteract(Engine::CancellationToken) {
   if (Engine::Collider* target = collider.Get()) target->SetEnabled(true);

@@ -1,4 +1,5 @@
 #include "ai/zones/IHintTrigger.h"
+#include "ai/zones/ILocationTrigger.h"
 #include "ai/zones/IZoneDetector.h"
 #include "core/utils/ITimeAdapter.h"
 #include "core/views/View.h"
@@ -25,8 +26,10 @@
 #include "responses/player/MovePlayerToPositionOnInteract.h"
 #include "responses/player/StunPlayerOnInteract.h"
 #include "responses/player/SwapPlayerOnInteract.h"
+#include "responses/player/UseTeleportOnInteract.h"
 #include "core/services/ISceneTransitionView.h"
 #include "world/IPlayerSwapper.h"
+#include "world/zones/ITeleportZonesController.h"
 
 namespace Orvalis::Game::Interaction {
 
@@ -232,5 +235,20 @@ void SwapPlayerOnInteract::Reflect(Engine::TypeBuilder<SwapPlayerOnInteract>& t)
 }
 
 BRASK_REGISTER_COMPONENT(SwapPlayerOnInteract);
+
+Engine::Task<> UseTeleportOnInteract::DoOnInteract(Engine::CancellationToken token) {
+  if (IA::ILocationTrigger* zone = teleportZone.Get()) teleportZonesController->OnEnterZone(zone, token);
+  return Engine::Task<>::CompletedTask();
+}
+
+void UseTeleportOnInteract::Inject(Engine::Resolver& r) {
+  teleportZonesController = &r.Resolve<Environment::ITeleportZonesController>();
+}
+
+void UseTeleportOnInteract::Reflect(Engine::TypeBuilder<UseTeleportOnInteract>& t) {
+  t.Field("teleportZone", &UseTeleportOnInteract::teleportZone);
+}
+
+BRASK_REGISTER_COMPONENT(UseTeleportOnInteract);
 
 }  // namespace Orvalis::Game::Interaction

@@ -1,16 +1,22 @@
 #include "core/checkable_events/ICheckableEventsProvider.h"
 #include "core/utils/ITimeAdapter.h"
+#include "flow/game/IGame.h"
 #include "flow/minigames/MiniGame.h"
+#include "interaction/IInteractable.h"
 #include "platform/async/CancellationToken.h"
 #include "platform/audio/AudioMixerSnapshot.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Resolver.h"
+#include "platform/physics/Collider.h"
 #include "platform/reflection/Reflection.h"
 #include "platform/render/Camera.h"
 #include "platform/sequencer/PlayableDirector.h"
 #include "player/IPlayer.h"
 #include "player/camera/IPlayerCamera.h"
+#include "player/animations/IPlayAnimation.h"
+#include "responses/sequences/AnimateCameraOnInteract.h"
 #include "responses/sequences/PlayCutsceneOnInteract.h"
+#include "responses/sequences/PlayControlsTutorialOnInteract.h"
 #include "responses/sequences/PlayMiniGameOnInteract.h"
 #include "responses/sequences/PlayPlayable.h"
 #include "responses/sequences/PlayPlayableOnInteract.h"
@@ -123,5 +129,43 @@ void PlayMiniGameOnInteract::Reflect(Engine::TypeBuilder<PlayMiniGameOnInteract>
 }
 
 BRASK_REGISTER_COMPONENT(PlayMiniGameOnInteract);
+
+Engine::Task<> PlayControlsTutorialOnInteract::DoOnInteract(Engine::CancellationToken token) {
+  IGame* tutorial = controlsTutorial.Get();
+  if (!tutorial) co_return;
+  Engine::Task<bool> playing = tutorial->PlayGameSequence(token);
+  co_await playing;
+}
+
+void PlayControlsTutorialOnInteract::Reflect(Engine::TypeBuilder<PlayControlsTutorialOnInteract>& t) {
+  t.Field("controlsTutorial", &PlayControlsTutorialOnInteract::controlsTutorial);
+}
+
+BRASK_REGISTER_COMPONENT(PlayControlsTutorialOnInteract);
+
+void AnimateCameraOnInteract::SwitchColliders(bool on) {
+  for (const Engine::Ref<Engine::Collider>& each : collidersToAvoid)
+    if (Engine::Collider* collider = each.Get()) collider->SetEnabled(on);
+}
+
+Engine::Task<> AnimateCameraOnInteract::DoOnInteract(Engine::CancellationToken token) {
+  Player::IPlayAnimation* animation = animationDummy.Get();
+  if (!animation) co_return;
+  SwitchColliders(false);
+  Engine::Ref<IInteractable> interactable = GetComponent<IInteractable>();
+  if (interactable) interactable->SetEnabled(false);
+  Engine::Task<> playing = animation->Play(token);
+  co_await UntilDoneOrCancelled(std::move(playing));
+  if (IsDestroyed()) co_return;
+  if (interactable) interactable->SetEnabled(true);
+  SwitchColliders(true);
+}
+
+void AnimateCameraOnInteract::Reflect(Engine::TypeBuilder<AnimateCameraOnInteract>& t) {
+  t.Field("animationDummy", &AnimateCameraOnInteract::animationDummy)
+      .Field("collidersToAvoid", &AnimateCameraOnInteract::collidersToAvoid);
+}
+
+BRASK_REGISTER_COMPONENT(AnimateCameraOnInteract);
 
 }  // namespace Orvalis::Game::Interaction

@@ -7,7 +7,10 @@
 #include "ai/damage/Electrocutables.h"
 #include "ai/damage/Hittables.h"
 #include "ai/damage/TrapReactions.h"
+#include "interaction/items/Grabbable.h"
 #include "platform/animation/AnimationClip.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Collision.h"
 
 namespace Orvalis::Testing {
 namespace {
@@ -78,6 +81,56 @@ TEST_F(HitTest, an_item_holds_a_walking_enemy_for_its_stun_time_and_three_second
   EXPECT_FALSE(item.Hitted());
   EXPECT_TRUE(Walking());
 }
+
+// A can flies at a standing guard along x with real physics; the guard's capsule is a kinematic
+// body, so the contact's relative speed is the can's own.
+struct ThrowCase {
+  float speed;
+  bool grabbable;
+  bool hit;
+};
+class ItemThrowTest : public EnemySceneTest, public testing::WithParamInterface<ThrowCase> {};
+
+// Writes down the relative speed of each contact its object begins.
+class ContactSpeeds final : public Engine::Component {
+ public:
+  std::vector<float> speeds;
+
+ protected:
+  void OnCollisionEnter(const Engine::Collision& collision) override {
+    speeds.push_back(glm::length(collision.relativeVelocity));
+  }
+};
+
+TEST_P(ItemThrowTest, a_thrown_item_hits_the_guard_only_faster_than_two_metres_a_second) {
+  Enemy guard = MakeMortalEnemy({0.0f, 0.0f, 0.0f});
+  auto& capsule = guard.go->AddComponent<Engine::CapsuleCollider>();
+  capsule.SetCenter({0.0f, 1.0f, 0.0f});
+  guard.go->AddComponent<Engine::Rigidbody>().SetIsKinematic(true);
+  auto& hittable = guard.go->AddComponent<Game::IA::HittableByItem>();
+  hittable.Set(guard.hitter, "hit", 1.0f);
+  int hits = 0;
+  Engine::Subscription counting = hittable.OnGetHitByItem.Add([&] { ++hits; });
+  Engine::GameObject& can = Create("Can");
+  can.transform().SetPosition({-2.0f, 1.0f, 0.0f});
+  can.AddComponent<Engine::SphereCollider>().SetRadius(0.1f);
+  auto& body = can.AddComponent<Engine::Rigidbody>();
+  body.SetUseGravity(false);
+  body.SetDrag(0.0f);
+  if (GetParam().grabbable) can.AddComponent<Game::Interaction::Grabbable>();
+  auto& contacts = can.AddComponent<ContactSpeeds>();
+  Step();
+  body.SetVelocity({GetParam().speed, 0.0f, 0.0f});
+  ASSERT_TRUE(StepUntil([&] { return body.Velocity().x < GetParam().speed * 0.5f; }, 120)) << "the can never struck";
+  Step();
+  ASSERT_FALSE(contacts.speeds.empty());
+  EXPECT_FLOAT_EQ(contacts.speeds[0], GetParam().speed);  // the boundary case meets exactly 2 m/s
+  EXPECT_EQ(hits, GetParam().hit ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Throws, ItemThrowTest,
+                         testing::Values(ThrowCase{2.0f, true, false}, ThrowCase{2.5f, true, true},
+                                         ThrowCase{6.0f, false, false}));
 
 TEST_F(HitTest, an_item_lays_a_crouching_enemy_down_as_a_ragdoll) {
   guard.anim->SetBool("crouch", true);

@@ -35,6 +35,7 @@ struct DoorTest : EnemySceneTest {
   Game::IA::EnemyDoorTrigger* doorway = nullptr;
   std::vector<std::string> doorEvents;
   std::vector<Engine::Subscription> subscriptions;
+  bool canInteract = true;  // the door probe's authored switch
 
   DoorTest() {
     services.Bind<Utils::ICancellationTokenProvider>().FromInstance(tokens);
@@ -55,7 +56,7 @@ struct DoorTest : EnemySceneTest {
       eyes.transform().SetLocalPosition({0.0f, 1.0f, 0.4f});
       auto& probe = e.go->AddComponent<Game::IA::EnemyInteractableDetector>();
       probe.Inject(&time);
-      probe.Set(&eyes.transform(), 0xffffffffu);
+      probe.Set(&eyes.transform(), 0xffffffffu, canInteract);
       e.go->AddComponent<Game::IA::EnemyInteractableDoorCloseDetector>().Inject(&time);
       e.go->AddComponent<Game::IA::EnemyInteractor>();
     };
@@ -85,6 +86,15 @@ TEST_F(DoorTest, a_doorway_reset_while_an_enemy_stands_in_it_still_lets_the_door
   ASSERT_TRUE(StepUntil([&] { return guard.go->transform().Position().x > 9.0f; }, 60 * 10));
   EXPECT_EQ(doorway->Count(), 0);
   EXPECT_TRUE(StepUntil([&] { return !door->IsOpen(); }, 60 * 3));
+}
+
+TEST_F(DoorTest, a_guard_whose_probe_may_not_interact_never_opens_the_door) {
+  canInteract = false;
+  Enemy guard = MakeEnemy({-3.0f, 0.0f, -3.0f});
+  Start(guard);
+  EXPECT_FALSE(StepUntil([&] { return door->IsOpen(); }, 60 * 25));
+  EXPECT_TRUE(doorEvents.empty());
+  EXPECT_TRUE(audio.played.empty());
 }
 
 TEST_F(DoorTest, the_player_opening_the_same_door_makes_noise) {

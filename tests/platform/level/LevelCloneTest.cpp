@@ -9,6 +9,7 @@
 #include "platform/level/templates/Instantiate.h"
 #include "platform/level/LevelLoader.h"
 #include "platform/level/templates/Prefab.h"
+#include "platform/render/mesh/SpriteRenderer.h"
 
 namespace Engine::Testing {
 namespace {
@@ -22,7 +23,7 @@ TEST_F(LevelClone, a_live_copy_points_inside_itself_and_keeps_references_outside
   files.Write("assets/Guard.json", R"({"type": "ProbeAsset", "hitPoints": 4})");
   level.BuildSceneFromString(scene, R"({"objects": [
     {"name": "Beacon", "id": "beacon", "components": [{"type": "ProbeTarget", "value": 1}]},
-    {"name": "Guard", "id": "guard", "position": [1, 0, 0], "tag": "Enemy", "layer": 3,
+    {"name": "Guard", "id": "guard", "position": [1, 0, 0], "tag": "Enemy", "layer": 3, "isStatic": true,
      "components": [{"type": "KitchenSink", "count": 12, "label": "copied", "asset": "assets/Guard.json",
                      "mesh": {"box": [1, 1, 1]}, "mode": "Hard",
                      "objectRef": {"ref": "eyes"}, "transformRef": {"ref": "guard"},
@@ -44,6 +45,7 @@ TEST_F(LevelClone, a_live_copy_points_inside_itself_and_keeps_references_outside
   EXPECT_EQ(copy.Name(), "Guard(Clone)");
   EXPECT_EQ(copy.Tag(), "Enemy");
   EXPECT_EQ(copy.Layer(), 3);
+  EXPECT_TRUE(copy.IsStatic());
   EXPECT_EQ(copy.transform().Position(), glm::vec3(1, 0, 0));
   EXPECT_EQ(scene.RootCount(), 3u);
 
@@ -67,6 +69,20 @@ TEST_F(LevelClone, a_live_copy_points_inside_itself_and_keeps_references_outside
   EXPECT_EQ(sink.mesh, original.mesh);
   // The original is untouched.
   EXPECT_EQ(original.objectRef.Get(), &guard.transform().GetChild(0)->gameObject());
+}
+
+TEST_F(LevelClone, a_sprite_renderer_reads_and_copies_its_sprite_and_colour_and_defaults_to_none_in_white) {
+  level.BuildSceneFromString(scene, R"({"objects": [
+    {"name": "Sign", "components": [{"type": "SpriteRenderer", "sprite": "Arrow", "color": [1, 0, 0, 0.5]}]},
+    {"name": "Blank", "components": [{"type": "SpriteRenderer"}]}]})", "scene.json");
+  ASSERT_EQ(log.Lines().size(), 0u) << log.Text();
+  GameObject& copy = Instantiate(*scene.GetRootGameObjects()[0]);
+  const auto& sign = *copy.GetComponent<SpriteRenderer>();
+  EXPECT_EQ(sign.Sprite(), Sprite("Arrow"));
+  EXPECT_EQ(sign.Color(), Color(1.0f, 0.0f, 0.0f, 0.5f));
+  const auto& blank = *scene.GetRootGameObjects()[1]->GetComponent<SpriteRenderer>();
+  EXPECT_TRUE(blank.Sprite().IsEmpty());
+  EXPECT_EQ(blank.Color(), Color(1.0f, 1.0f, 1.0f, 1.0f));
 }
 
 TEST_F(LevelClone, a_copy_wakes_once_its_construction_scope_ends) {

@@ -47,7 +47,7 @@ struct LevelScene : SceneTest {
 TEST_F(LevelScene, builds_the_hierarchy_with_its_properties_and_components_in_order) {
   level.BuildSceneFromString(scene, R"({"objects": [
     {"name": "World", "children": [
-      {"name": "Door", "tag": "Finish", "layer": "Water", "position": [1, 2, 3], "rotation": [0, 90, 0], "scale": [2, 2, 2],
+      {"name": "Door", "tag": "Finish", "layer": "Water", "isStatic": true, "position": [1, 2, 3], "rotation": [0, 90, 0], "scale": [2, 2, 2],
        "components": [{"type": "ProbeTarget", "value": 5}, {"type": "ProbeTarget", "value": 6, "enabled": false}]},
       {"name": "Off", "active": false, "layer": 8, "children": [{"name": "Below"}]}
     ]},
@@ -59,6 +59,7 @@ TEST_F(LevelScene, builds_the_hierarchy_with_its_properties_and_components_in_or
   GameObject& door = At("World/Door");
   EXPECT_EQ(door.Tag(), "Finish");
   EXPECT_EQ(door.Layer(), 4);
+  EXPECT_TRUE(door.IsStatic());
   EXPECT_EQ(door.transform().Position(), glm::vec3(1, 2, 3));
   EXPECT_NEAR(door.transform().Forward().x, 1.0f, 1e-6f);
   EXPECT_EQ(door.transform().LocalScale(), glm::vec3(2));
@@ -71,6 +72,7 @@ TEST_F(LevelScene, builds_the_hierarchy_with_its_properties_and_components_in_or
 
   EXPECT_FALSE(At("World/Off").ActiveSelf());
   EXPECT_EQ(At("World/Off").Layer(), 8);
+  EXPECT_FALSE(At("World/Off").IsStatic());
   EXPECT_FALSE(At("World/Off/Below").ActiveInHierarchy());
   EXPECT_EQ(scene.GetRootGameObjects()[1]->Name(), "GameObject");
   EXPECT_EQ(scene.GetRootGameObjects()[1]->GetComponent<MeshFilter>()->GetMesh()->TriangleCount(), 12u);

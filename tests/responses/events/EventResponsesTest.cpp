@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ai/reactions/IEnemyObjectShowerSetter.h"
 #include "ai/zones/IZoneConnector.h"
 #include "interaction/Selectable.h"
 #include "interaction/items/ICollisionable.h"
@@ -136,6 +137,27 @@ TEST_F(ResponseSceneTest, a_connector_is_enabled_by_a_use_and_stays_enabled) {
   EXPECT_TRUE(connector.ConnectorEnabled());
   Use("Hatch");
   EXPECT_TRUE(connector.ConnectorEnabled());
+}
+
+class ShowerSetter final : public Engine::Component, public Game::IA::IEnemyObjectShowerSetter {
+ public:
+  static void Reflect(Engine::TypeBuilder<ShowerSetter>&) {}
+  int sets = 0;
+  void SetObjectShower() override { ++sets; }
+};
+BRASK_REGISTER_COMPONENT(ShowerSetter);
+
+TEST_F(ResponseSceneTest, the_enemy_object_setter_hands_over_its_pair_at_every_use_and_a_missing_setter_is_left_alone) {
+  LoadSceneJson(R"({"objects": [{"name": "Wardrobe", "id": "w", "components": [{"type": "ShowerSetter"}]},
+      {"name": "Altar", "components": [{"type": "Interactable"}, {"type": "SetEnemyObjectShowerOnInteract",
+         "enemyObjectShowerSetter": {"ref": "w"}}]},
+      {"name": "Bare", "components": [{"type": "Interactable"}, {"type": "SetEnemyObjectShowerOnInteract"}]}]})");
+  Step();
+  Use("Altar");
+  Use("Altar");
+  Use("Bare");
+  EXPECT_EQ(On<ShowerSetter>("Wardrobe").sets, 2);
+  EXPECT_FALSE(On<Interactable>("Bare").RespondingToInteraction());
 }
 
 class Signal final : public Engine::Component, public Game::Environment::IChecker {

@@ -1,4 +1,5 @@
 // The interaction responses that reveal, hand over, move, place, consume and fill items.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "interaction/items/IConsumable.h"
 #include "interaction/items/IItemsFacade.h"
 #include "platform/reflection/Reflection.h"
+#include "platform/render/mesh/Mesh.h"
+#include "platform/render/mesh/MeshFilter.h"
 #include "responses/ResponseSceneTest.h"
 
 namespace Orvalis::Testing {
@@ -77,10 +80,14 @@ TEST_F(ItemInteractResponsesTest, a_carried_item_flies_to_its_place_and_hangs_th
     {"name": "Shelf", "components": [{"type": "Interactable"},
        {"type": "MoveToPositionCurrentGrabbableOnInteract", "moveToTransform": {"ref": "spot"}}]},
     {"name": "Spot", "id": "spot", "position": [0, 2, 3], "rotation": [0, 90, 0]},
-    {"name": "Vase", "position": [0, 1, 0], "components": [{"type": "Interactable"}, {"type": "Rigidbody", "useGravity": false}]}]})");
+    {"name": "Vase", "position": [0, 1, 0], "components": [{"type": "Interactable"}, {"type": "Rigidbody", "useGravity": false},
+       {"type": "GrabbableFailCheckableEventOnInteractWith", "eventToFailName": "VaseCarried"}]}]})");
   Step();
+  events.GetCheckableEvent("VaseCarried")->Achieve();
+  Tally& carried = Watch("VaseCarried");
   Carry("Vase");
   ASSERT_TRUE(Use("Shelf"));
+  EXPECT_EQ(carried.fails, 1);
   EXPECT_EQ(player.hands.calls, std::vector<std::string>{"DropAtOnce"});
   Engine::Transform& vase = Find("Vase").transform();
   EXPECT_FALSE(On<Game::Interaction::Interactable>("Vase").Enabled());
@@ -104,6 +111,30 @@ TEST_F(ItemInteractResponsesTest, with_empty_hands_the_carried_item_responses_do
   Step();
   EXPECT_TRUE(player.hands.calls.empty());
   for (const auto& line : log.Lines()) EXPECT_NE(line.level, Engine::LogLevel::Error) << line.text;
+}
+
+TEST_F(ItemInteractResponsesTest, the_carried_item_swaps_to_its_replaced_look_and_empty_hands_or_a_plain_item_change_nothing) {
+  LoadSceneJson(R"({"objects": [{"name": "Press", "components": [{"type": "Interactable"}, {"type": "ReplaceMeshOnInteract"}]},
+    {"name": "Can", "components": [{"type": "MeshFilter", "mesh": {"box": [1, 1, 1]}}, {"type": "MeshReplaceable",
+       "replaceWithMesh": {"box": [1, 0.2, 1]}, "originalMesh": {"box": [1, 1, 1]}}]},
+    {"name": "Stone", "components": [{"type": "MeshFilter", "mesh": {"box": [1, 1, 1]}}]}]})");
+  Step();
+  auto height = [&](const std::string& name) {
+    float low = 0.0f, high = 0.0f;
+    for (const glm::vec3& v : On<Engine::MeshFilter>(name).GetMesh()->vertices) {
+      low = std::min(low, v.y);
+      high = std::max(high, v.y);
+    }
+    return high - low;
+  };
+  ASSERT_TRUE(Use("Press"));
+  Carry("Stone");
+  ASSERT_TRUE(Use("Press"));
+  EXPECT_FLOAT_EQ(height("Stone"), 1.0f);
+  EXPECT_FLOAT_EQ(height("Can"), 1.0f);
+  Carry("Can");
+  ASSERT_TRUE(Use("Press"));
+  EXPECT_FLOAT_EQ(height("Can"), 0.2f);
 }
 
 TEST_F(ItemInteractResponsesTest, consume_once_consumes_only_the_first_item) {

@@ -3,17 +3,27 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "interaction/items/Fillable.h"
 #include "interaction/items/IAppearItemSource.h"
 #include "interaction/items/IGrabbable.h"
+#include "interaction/items/IItemsFacade.h"
 #include "interaction/items/Replaceables.h"
 #include "interaction/kinds/InteractableDoubleDoorBasic.h"
+<<<<<<< HEAD
+#include "platform/level/LevelLoader.h"
 #include "platform/render/mesh/Material.h"
 #include "platform/render/mesh/Mesh.h"
 #include "platform/render/mesh/MeshFilter.h"
 #include "platform/render/mesh/MeshRenderer.h"
+=======
+#include "platform/render/mesh/Material.h"
+#include "platform/render/mesh/Mesh.h"
+#include "platform/render/mesh/MeshFilter.h"
+#include "platform/render/mesh/MeshRenderer.h"
+>>>>>>> main
 #include "responses/ResponseSceneTest.h"
 
 namespace Orvalis::Testing {
@@ -35,6 +45,49 @@ TEST_F(ResponseSceneTest, a_fill_colours_the_renderer_own_material_with_the_fill
   EXPECT_EQ(renderer.SharedMaterial()->Color(), Engine::Color(0.0f, 0.0f, 1.0f, 1.0f));
   On<Game::Interaction::Fillable>("Flask").Fill("Oil");  // not a fill of this flask
   EXPECT_EQ(renderer.SharedMaterial()->Color(), Engine::Color(0.0f, 0.0f, 1.0f, 1.0f));
+}
+
+// The items service's reserve holding one flask for the item "Lamp"; it writes down each request.
+class Reserve final : public Game::Scene::Spawn::IItemsFacade {
+ public:
+  Engine::GameObject* flask = nullptr;
+  std::vector<std::string> asked;
+  void OnStartGame() override {}
+  Scriptables::Items::IItemData* GetItem(const std::string&) const override { return nullptr; }
+  Engine::GameObject* GetGameplayItem(const std::string& name, bool activated, bool includeActive) override {
+    asked.push_back(fmt::format("{} {} {}", name, activated, includeActive));
+    if (name != "Lamp") return nullptr;
+    if (activated) flask->SetActive(true);
+    return flask;
+  }
+};
+
+TEST_F(ResponseSceneTest, the_reserve_copy_of_an_item_colours_a_renderer_with_its_liquid_at_a_fill_and_its_start_colour_when_emptied) {
+  Reserve reserve;
+  services.Bind<Game::Scene::Spawn::IItemsFacade>().FromInstance(reserve);
+  loader = Engine::LevelLoader::Open(std::string(BRASK_SOURCE_DIR) + "/tests/fixtures/responses");
+  LoadSceneJson(R"({"objects": [{"name": "Liquid", "id": "liquid", "components": [{"type": "MeshRenderer"}]},
+      {"name": "Flask", "active": false, "components": [{"type": "Fillable", "startColor": [0.5, 0.5, 0.5, 1], "liquidRenderer": {"ref": "liquid"},
+          "fillEvents": [{"item": "Wine", "fillEventName": "Wine"}]}]},
+      {"name": "Glass", "id": "glass", "components": [{"type": "MeshRenderer"}]},
+      {"name": "Shelf", "components": [{"type": "AddColorToMaterialOnFillAsset", "addColorRenderer": {"ref": "glass"}, "fillableAsset": "items/Lamp.json"},
+         {"type": "ChangeColorToMaterialOnUnFillAsset", "changeColorRenderer": {"ref": "glass"}, "fillableAsset": "items/Lamp.json"}]}]})");
+  reserve.flask = &Find("Flask");
+  auto shared = Engine::Material::Create("Glass");
+  On<Engine::MeshRenderer>("Glass").SetSharedMaterial(shared);
+  On<Engine::MeshRenderer>("Liquid").SetSharedMaterial(Engine::Material::Create("Wine"));
+  On<Engine::MeshRenderer>("Liquid").SharedMaterial()->SetColor(Engine::Color(0.6f, 0.0f, 0.1f, 1.0f));
+  Step();
+  EXPECT_EQ(reserve.asked, (std::vector<std::string>{"Lamp false false", "Lamp true false"}));
+  EXPECT_TRUE(Find("Flask").ActiveSelf());  // the emptying watcher took the copy out of the reserve
+  auto& flask = On<Game::Interaction::Fillable>("Flask");
+  flask.Fill("Wine");
+  auto& glass = On<Engine::MeshRenderer>("Glass");
+  EXPECT_EQ(glass.SharedMaterial()->Color(), Engine::Color(0.6f, 0.0f, 0.1f, 1.0f));
+  EXPECT_NE(glass.SharedMaterial(), shared);
+  EXPECT_TRUE(log.Contains("On FIll Shelf"));
+  flask.UnFill();
+  EXPECT_EQ(glass.SharedMaterial()->Color(), Engine::Color(0.5f, 0.5f, 0.5f, 1.0f));
 }
 
 class CountedReplaceable final : public Engine::Component, public Game::Items::IReplaceable {

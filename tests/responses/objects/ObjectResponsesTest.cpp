@@ -126,6 +126,15 @@ TEST_F(ObjectsTest, colliders_obstacles_and_links_follow_their_uses) {
   EXPECT_FALSE(On<Engine::NavMeshObstacle>("Gap").Enabled());
 }
 
+TEST_F(ObjectsTest, a_use_clears_the_static_flag_of_its_own_object_only) {
+  LoadSceneJson(R"({"objects": [{"name": "Shutter", "isStatic": true, "components": [{"type": "Interactable"}, {"type": "SetNotStaticOnInteract"}]},
+      {"name": "Frame", "isStatic": true}]})");
+  Step();
+  Use("Shutter");
+  EXPECT_FALSE(Find("Shutter").IsStatic());
+  EXPECT_TRUE(Find("Frame").IsStatic());
+}
+
 TEST_F(ObjectsTest, a_child_is_let_go_where_it_stands_and_particles_start_once) {
   LoadSceneJson(R"({"objects": [{"name": "Shelf", "position": [1, 0, 0], "components": [{"type": "Interactable"}, {"type": "PlayParticleSystemOnInteract"},
       {"type": "DetachChildOnInteract"}],

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ai/zones/IHintTrigger.h"
+#include "ai/zones/ILocationTrigger.h"
 #include "ai/zones/IZoneDetector.h"
 #include "flow/FlowDoubles.h"
 #include "core/services/IGameRestarter.h"
@@ -18,6 +19,7 @@
 #include "responses/ResponseSceneTest.h"
 #include "core/services/ISceneTransitionView.h"
 #include "world/IPlayerSwapper.h"
+#include "world/zones/ITeleportZonesController.h"
 
 namespace Orvalis::Testing {
 namespace {
@@ -212,6 +214,37 @@ TEST_F(PlayerResponsesTest, speed_height_stun_and_swap_act_on_the_player) {
   EXPECT_EQ(player.heightModifier, -0.4f);
   EXPECT_EQ(stuns, 1);
   EXPECT_EQ(On<Swapper>("Swap").raised, std::vector<std::int32_t>{0});
+}
+
+// The teleport zones controller, recording each zone entered and the token it came with.
+class Teleports final : public Game::Environment::ITeleportZonesController {
+ public:
+  std::vector<Game::IA::ILocationTrigger*> entered;
+  std::vector<Engine::CancellationToken> tokens;
+  void Init(Views::ISceneTransitionView*, Game::Player::IPlayer*, Game::IGameProgressService*) override {}
+  void OnStartGame(Game::IA::IZoneDetector*) override {}
+  void OnEnterZone(Game::IA::ILocationTrigger* zone, Engine::CancellationToken token) override {
+    entered.push_back(zone);
+    tokens.push_back(token);
+  }
+  bool Teleporting() const override { return false; }
+};
+
+TEST_F(PlayerResponsesTest, the_teleport_response_enters_its_zone_with_the_interactions_token_and_without_a_zone_enters_none) {
+  Teleports teleports;
+  services.Bind<Game::Environment::ITeleportZonesController>().FromInstance(teleports);
+  LoadSceneJson(R"({"objects": [{"name": "Attic", "id": "attic", "components": [{"type": "BoxCollider", "isTrigger": true},
+         {"type": "ZoneTrigger"}]},
+      {"name": "Ladder", "components": [{"type": "Interactable"}, {"type": "UseTeleportOnInteract", "teleportZone": {"ref": "attic"}}]},
+      {"name": "Broken", "components": [{"type": "Interactable"}, {"type": "UseTeleportOnInteract"}]}]})");
+  Step();
+  Engine::CancellationTokenSource life;
+  On<Game::Interaction::Interactable>("Ladder").Interact(life.Token()).Forget();
+  Use("Broken");
+  ASSERT_EQ(teleports.entered, std::vector<Game::IA::ILocationTrigger*>{&On<Game::IA::ILocationTrigger>("Attic")});
+  EXPECT_FALSE(On<Game::Interaction::Interactable>("Ladder").RespondingToInteraction());
+  life.Cancel();
+  EXPECT_TRUE(teleports.tokens[0].IsCancellationRequested());
 }
 
 }  // namespace

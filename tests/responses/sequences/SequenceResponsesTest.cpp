@@ -1,4 +1,5 @@
 // Sequence responses: a cutscene framed by the scene transition, a level sequence in the running game.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -6,9 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "flow/SequenceDoubles.h"
+#include "flow/game/IGame.h"
+#include "player/animations/IPlayAnimation.h"
 #include "player/camera/PlayerCameraStub.h"
 #include "platform/async/TaskCompletionSource.h"
 #include "platform/level/LevelLoader.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/sequencer/PlayableDirector.h"
 #include "responses/ResponseSceneTest.h"
@@ -138,6 +142,97 @@ TEST_F(SequenceTest, a_level_sequence_achieves_its_event_after_its_duration_in_g
   StepSeconds(0.2);
   EXPECT_TRUE(Achieved("ShowOver"));
   EXPECT_FALSE(Find("Show").ActiveSelf());
+}
+
+// A scripted animation that plays until the test ends it, noting what it sees when it starts.
+class Scripted final : public Engine::Component, public Game::Player::IPlayAnimation {
+ public:
+  static void Reflect(Engine::TypeBuilder<Scripted>&) {}
+  Engine::TaskCompletionSource<> end;
+  std::vector<std::string> seenAtStart;
+  std::function<std::string()> look;
+  Engine::Task<> Play(Engine::CancellationToken token) override {
+    seenAtStart.push_back(look());
+    stop = token.Register([this] { end.TrySetCanceled(); });
+    return end.Task();
+  }
+  Engine::Task<> EndAnimation(Engine::CancellationToken) override { return {}; }
+  Engine::Task<> PreparePlayerForAnimation(Engine::CancellationToken) override { return {}; }
+  Engine::Transform* Transform() const override { return &transform(); }
+  glm::vec3 AnimationEndPosition() const override { return {}; }
+  glm::vec3 AnimationEndRotation() const override { return {}; }
+
+ private:
+  Engine::CancellationTokenRegistration stop;
+};
+BRASK_REGISTER_COMPONENT(Scripted);
+
+struct CameraAnimationTest : ResponseSceneTest {
+  Scripted* dummy = nullptr;
+  void Place() {
+    LoadSceneJson(R"({"objects": [{"name": "Dummy", "id": "dummy", "components": [{"type": "Scripted"}]},
+        {"name": "Rail", "id": "rail", "components": [{"type": "BoxCollider"}]},
+        {"name": "Hatch", "components": [{"type": "BoxCollider"}, {"type": "Interactable", "disableOnInteract": true},
+           {"type": "AnimateCameraOnInteract", "animationDummy": {"ref": "dummy"}, "collidersToAvoid": [{"ref": "rail"}]}]},
+        {"name": "Idle", "components": [{"type": "Interactable"}, {"type": "AnimateCameraOnInteract"}]}]})");
+    Step();
+    dummy = &On<Scripted>("Dummy");
+    dummy->look = [this] {
+      return fmt::format("rail {} hatch {}", On<Engine::BoxCollider>("Rail").Enabled(),
+                         On<Game::Interaction::Interactable>("Hatch").Enabled());
+    };
+  }
+};
+
+TEST_F(CameraAnimationTest, the_colliders_and_the_interactable_are_off_while_it_plays_and_both_on_after_even_if_off_before) {
+  Place();
+  Use("Hatch");
+  EXPECT_EQ(dummy->seenAtStart, std::vector<std::string>{"rail false hatch false"});
+  EXPECT_TRUE(On<Game::Interaction::Interactable>("Hatch").RespondingToInteraction());
+  dummy->end.SetResult();
+  EXPECT_TRUE(On<Engine::BoxCollider>("Rail").Enabled());
+  EXPECT_TRUE(On<Game::Interaction::Interactable>("Hatch").Enabled());
+  EXPECT_FALSE(On<Game::Interaction::Interactable>("Hatch").RespondingToInteraction());
+  Use("Idle");
+  EXPECT_FALSE(On<Game::Interaction::Interactable>("Idle").RespondingToInteraction());
+}
+
+TEST_F(CameraAnimationTest, an_animation_cut_short_by_the_end_of_the_life_still_switches_everything_back_on) {
+  Place();
+  Engine::CancellationTokenSource life;
+  On<Game::Interaction::Interactable>("Hatch").Interact(life.Token()).Forget();
+  life.Cancel();
+  Step();
+  EXPECT_TRUE(On<Engine::BoxCollider>("Rail").Enabled());
+  EXPECT_TRUE(On<Game::Interaction::Interactable>("Hatch").Enabled());
+  EXPECT_FALSE(On<Game::Interaction::Interactable>("Hatch").RespondingToInteraction());
+}
+
+// A tutorial that runs until the test answers it.
+class Lesson final : public Engine::Component, public Game::IGame {
+ public:
+  static void Reflect(Engine::TypeBuilder<Lesson>&) {}
+  Engine::TaskCompletionSource<bool> answer;
+  int plays = 0;
+  Engine::Task<bool> PlayGameSequence(Engine::CancellationToken) override {
+    ++plays;
+    return answer.Task();
+  }
+};
+BRASK_REGISTER_COMPONENT(Lesson);
+
+TEST_F(ResponseSceneTest, the_tutorial_holds_its_object_until_it_ends_whatever_it_answers) {
+  LoadSceneJson(R"({"objects": [{"name": "Lesson", "id": "lesson", "components": [{"type": "Lesson"}]},
+      {"name": "Poster", "components": [{"type": "Interactable"}, {"type": "PlayControlsTutorialOnInteract", "controlsTutorial": {"ref": "lesson"}}]},
+      {"name": "Blank", "components": [{"type": "Interactable"}, {"type": "PlayControlsTutorialOnInteract"}]}]})");
+  Step();
+  Use("Poster");
+  Use("Blank");
+  EXPECT_FALSE(Use("Poster"));
+  EXPECT_FALSE(On<Game::Interaction::Interactable>("Blank").RespondingToInteraction());
+  On<Lesson>("Lesson").answer.SetResult(false);
+  EXPECT_FALSE(On<Game::Interaction::Interactable>("Poster").RespondingToInteraction());
+  EXPECT_EQ(On<Lesson>("Lesson").plays, 1);
 }
 
 }  // namespace

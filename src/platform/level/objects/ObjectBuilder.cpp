@@ -30,7 +30,7 @@ bool Contains(std::initializer_list<std::string_view> keys, std::string_view key
   return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
-constexpr std::string_view PropertyKeys[] = {"name", "tag", "layer", "active", "position", "rotation", "scale"};
+constexpr std::string_view PropertyKeys[] = {"name", "tag", "layer", "active", "isStatic", "position", "rotation", "scale"};
 }  // namespace
 
 ObjectBuilder::ObjectBuilder(LevelContext* level, Scene& scene) : level(level), scene(scene) {}
@@ -233,6 +233,10 @@ bool ObjectBuilder::ApplyProperty(GameObject& object, const std::string& key, co
     bool active = true;
     if (!FieldCodec<bool>::Read(value, active, context)) return false;
     object.SetActive(active);
+  } else if (key == "isStatic") {
+    bool isStatic = false;
+    if (!FieldCodec<bool>::Read(value, isStatic, context)) return false;
+    object.SetStatic(isStatic);
   } else if (key == "position") {
     glm::vec3 position;
     if (!FieldCodec<glm::vec3>::Read(value, position, context)) return false;

@@ -30,6 +30,7 @@ nlohmann::json ObjectWriter::WriteObject(const GameObject& object, WriteContext&
   if (object.Tag() != "Untagged") json["tag"] = object.Tag();
   if (object.Layer() != 0) json["layer"] = object.Layer();
   if (!object.ActiveSelf()) json["active"] = false;
+  if (object.IsStatic()) json["isStatic"] = true;
 
   nlohmann::json components = nlohmann::json::array();
   for (const auto& component : object.Components()) {

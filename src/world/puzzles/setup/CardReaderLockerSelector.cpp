@@ -27,6 +27,11 @@ void CardReaderLockerSelector::SelectLocker() {
   if (auto* mover = locker->gameObject().GetComponent<::MoveItemToThisTransfom>()) mover->MoveItem();
 }
 
+Data::Progression::Cheat::ICheatElement* CardReaderLockerSelector::CheatElementSelected() const {
+  Interaction::Interactable* locker = lockerSelected.Get();
+  return locker ? locker->gameObject().GetComponent<Data::Progression::Cheat::ICheatElement>() : nullptr;
+}
+
 void CardReaderLockerSelector::Reflect(Engine::TypeBuilder<CardReaderLockerSelector>& t) {
   t.Field("lockersList", &CardReaderLockerSelector::lockersList);
 }
