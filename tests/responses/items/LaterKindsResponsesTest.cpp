@@ -12,18 +12,11 @@
 #include "interaction/items/IItemsFacade.h"
 #include "interaction/items/Replaceables.h"
 #include "interaction/kinds/InteractableDoubleDoorBasic.h"
-<<<<<<< HEAD
 #include "platform/level/LevelLoader.h"
 #include "platform/render/mesh/Material.h"
 #include "platform/render/mesh/Mesh.h"
 #include "platform/render/mesh/MeshFilter.h"
 #include "platform/render/mesh/MeshRenderer.h"
-=======
-#include "platform/render/mesh/Material.h"
-#include "platform/render/mesh/Mesh.h"
-#include "platform/render/mesh/MeshFilter.h"
-#include "platform/render/mesh/MeshRenderer.h"
->>>>>>> main
 #include "responses/ResponseSceneTest.h"
 
 namespace Orvalis::Testing {
