@@ -83,7 +83,7 @@ TEST_F(DemoLevelTest, the_fuse_is_taken_from_the_drawer_and_carried_through_the_
   items->OnStartGame();  // as the game sequence does at each start of play
   auto* icons = runtime.FindObjectOfType<Orvalis::Game::Player::IItemsInteractorPreview>();
   ASSERT_NE(icons, nullptr);
-  EXPECT_EQ(icons->AllInteractableHuds().size(), 9u);  // two doors, the drawer, the gate and its levers, the wardrobe, the cupboard
+  EXPECT_EQ(icons->AllInteractableHuds().size(), 10u);  // two doors, the drawer, the gate, its levers and keypad, the wardrobe, the cupboard
 
   Engine::GameObject* fuse = items->GetGameplayItem("Fuse", false, true);
   ASSERT_NE(fuse, nullptr);
@@ -129,9 +129,9 @@ TEST_F(DemoLevelTest, the_fuse_is_taken_from_the_drawer_and_carried_through_the_
   EXPECT_FALSE(log.Contains("Grab Transform no existe..."));
 }
 
-// The way out: the gate stays shut until the fuse is put into the fuse box beside it and its three
-// levers are pulled in their order (middle, north, south); a wrong order springs them back. Beyond
-// it, the player's entering the exit achieves the completion of the game.
+// The way out: the gate stays shut until the fuse is put into the fuse box beside it, its three
+// levers are pulled in their order (middle, north, south; a wrong order springs them back) and its
+// code is entered. Beyond it, the player's entering the exit achieves the completion of the game.
 TEST_F(DemoLevelTest, the_fuse_in_the_fuse_box_powers_the_gate_and_the_exit_beyond_completes_the_game) {
   LoadLevel(std::string(BRASK_SOURCE_DIR) + "/levels/demo");
   ASSERT_TRUE(StepUntil([&] { return log.Contains("Music: playlist 'Menu' plays"); }, 600)) << log.Text();
@@ -182,6 +182,12 @@ TEST_F(DemoLevelTest, the_fuse_in_the_fuse_box_powers_the_gate_and_the_exit_beyo
   StepSeconds(1.5);
   EXPECT_TRUE(events->GetCheckableEvent("LeversSet")->Achieved());
   EXPECT_FALSE(FindInScene(game, "LeverPanel")->ActiveSelf()) << "the levers make way to the gate";
+  Engine::Task<bool> locked = gate.Interact({});
+  StepSeconds(0.5);
+  ASSERT_TRUE(locked.IsCompleted());
+  EXPECT_FALSE(locked.Result());
+  EXPECT_TRUE(log.Contains("Message: The gate's keypad wants its code")) << log.Text();
+  events->GetCheckableEvent("GateCodeEntered")->Achieve();  // as the keypad does on its code
   Engine::Task<bool> opening = gate.Interact({});
   StepSeconds(1.0);
   ASSERT_TRUE(opening.IsCompleted());

@@ -15,6 +15,7 @@
 #include "player/hands/IItemsGrabber.h"
 #include "player/IPlayer.h"
 #include "support/TempFolder.h"
+#include "world/puzzles/EnterCodeView.h"
 
 namespace {
 
@@ -44,10 +45,10 @@ class GameWalkthroughTest : public brask::testing::DemoSceneTest {
   bool Reached(const std::string& text) const { return FindLine("script: walkthrough: " + text) != std::string::npos; }
 };
 
-TEST_F(GameWalkthroughTest, the_winning_walkthrough_opens_its_way_carries_the_fuse_out_sets_the_levers_and_ends_on_the_credits) {
+TEST_F(GameWalkthroughTest, the_winning_walkthrough_opens_its_way_carries_the_fuse_out_sets_the_levers_dials_the_code_and_ends_on_the_credits) {
   bool drawerOpenBeforeTheFuse = false, carriedThroughTheDoor = false, gateShutBeforeTheFuse = false;
   bool carriedToTheBox = false, gateOpenAtTheExit = false, carrying = false;
-  bool leversSetBeforeTheirPull = false, leversSetAtTheGate = false;
+  bool leversSetBeforeTheirPull = false, leversSetAtTheGate = false, codeEnteredAtTheGate = false;
   ASSERT_TRUE(PlayWalkthrough("complete-the-game.txt", [&] {
     if (Reached("taking the fuse") && !Reached("to the door")) drawerOpenBeforeTheFuse |= Open("Drawer");
     if (Reached("through the door") && !Reached("dropping the fuse")) {
@@ -58,7 +59,10 @@ TEST_F(GameWalkthroughTest, the_winning_walkthrough_opens_its_way_carries_the_fu
     if (Reached("dropping the fuse") && !Reached("to the gate")) carriedToTheBox |= carrying;
     carrying = Carrying();
     if (Reached("to the gate") && !Reached("pulling the levers")) leversSetBeforeTheirPull |= Achieved("LeversSet");
-    if (Reached("opening the gate") && !Reached("out through the exit")) leversSetAtTheGate |= Achieved("LeversSet");
+    if (Reached("opening the gate") && !Reached("out through the exit")) {
+      leversSetAtTheGate |= Achieved("LeversSet");
+      codeEnteredAtTheGate |= Achieved("GateCodeEntered");
+    }
     if (Reached("out through the exit") && !Reached("back to the menu")) gateOpenAtTheExit |= Open("Gate");
   }));
   EXPECT_TRUE(drawerOpenBeforeTheFuse);
@@ -68,6 +72,7 @@ TEST_F(GameWalkthroughTest, the_winning_walkthrough_opens_its_way_carries_the_fu
   EXPECT_TRUE(gateOpenAtTheExit);
   EXPECT_FALSE(leversSetBeforeTheirPull);
   EXPECT_TRUE(leversSetAtTheGate);
+  EXPECT_TRUE(codeEnteredAtTheGate);
 
   // The sequence's own ending follows the exit: the credits, the end screen, the menu again.
   const size_t exit = FindLine("walkthrough: out through the exit");
@@ -77,6 +82,35 @@ TEST_F(GameWalkthroughTest, the_winning_walkthrough_opens_its_way_carries_the_fu
   EXPECT_NE(credits, std::string::npos) << log.Text();
   EXPECT_NE(menu, std::string::npos) << log.Text();
   EXPECT_EQ(FindLine("PlayerDead"), std::string::npos) << "the guard never catches this walk";
+  for (const auto& line : log.Lines())
+    if (line.level == Engine::LogLevel::Error) ADD_FAILURE() << line.text;
+}
+
+// The code lock on its own: the note pinned in the north room shows this game's drawn code, the
+// keypad beside the gate shows its wheels only when used and takes the code dialled on them; the
+// gate itself stays shut, its fuse and levers still wanting.
+TEST_F(GameWalkthroughTest, the_code_read_on_the_note_and_dialled_on_the_keypad_unlocks_the_gate_s_lock) {
+  bool enteredBeforeDialling = false, wheelsShownBeforeTheKeypad = false, wheelsShownAtTheKeypad = false;
+  ASSERT_TRUE(PlayWalkthrough("enter-the-gate-code.txt", [&] {
+    const bool wheels = !runtime.FindObjectsOfType<Orvalis::Game::Puzzles::KeyCodeInput>().empty();
+    if (!Reached("using the keypad")) wheelsShownBeforeTheKeypad |= wheels;
+    if (Reached("dialling")) wheelsShownAtTheKeypad |= wheels;
+    if (!Reached("dialling")) enteredBeforeDialling |= Achieved("GateCodeEntered");
+  }));
+  EXPECT_FALSE(wheelsShownBeforeTheKeypad);
+  EXPECT_TRUE(wheelsShownAtTheKeypad);
+  EXPECT_FALSE(enteredBeforeDialling);
+  EXPECT_TRUE(Achieved("GateCodeEntered"));
+  const size_t drawn = FindLine("Código de gate: ");
+  ASSERT_NE(drawn, std::string::npos) << log.Text();
+  const std::string code = log.Lines()[drawn].text.substr(log.Lines()[drawn].text.rfind(' ') + 1);
+  EXPECT_EQ(code.size(), 3u);
+  const size_t read = FindLine("Message: " + code, FindLine("walkthrough: reading the note"));
+  EXPECT_LT(read, FindLine("walkthrough: back to the start")) << log.Text();
+  EXPECT_NE(FindLine("Message: The keypad clicks: the gate is unlocked", FindLine("walkthrough: dialling")),
+            std::string::npos)
+      << log.Text();
+  EXPECT_FALSE(Open("Gate"));
   for (const auto& line : log.Lines())
     if (line.level == Engine::LogLevel::Error) ADD_FAILURE() << line.text;
 }

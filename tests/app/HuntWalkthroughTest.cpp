@@ -12,9 +12,11 @@
 #include "ai/IAI.h"
 #include "ai/behaviours/IEnemyBehaviour.h"
 #include "ai/controller/State.h"
+#include "ai/damage/IKillable.h"
 #include "core/views/View.h"
 #include "game/EnemiesStarter.h"
 #include "interaction/InteractableOpenClose.h"
+#include "interaction/traps/Trap.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "player/hands/IItemsGrabber.h"
@@ -154,6 +156,50 @@ TEST_F(HuntWalkthroughTest, on_easy_the_guard_walks_past_the_wardrobe_the_player
   EXPECT_EQ(seen.lives, (std::vector<std::int32_t>{3}));
   EXPECT_TRUE(visibleAfterLeaving);
   EXPECT_NE(FindLine("Loaded scene is Menu", FindLine("walkthrough: leaving the game")), std::string::npos) << log.Text();
+}
+
+// The trap button sets the game's one trap on the floor where the guard's round ends, in front of
+// the wardrobe; the guard walks into it while the player hides, lies there for the trap's time
+// (8 to 10 s) with the hidden player told so, then gets up and goes on with its round.
+TEST_F(HuntWalkthroughTest, on_easy_the_guard_walks_into_a_trap_set_in_its_way_and_lies_there_for_its_time) {
+  Seen seen;
+  int framesDown = 0, trapsSet = 0;
+  bool downOnce = false, hiddenWhileDown = true, walkingAfter = false;
+  glm::vec3 trapAt(0.0f), downAt(0.0f);
+  ASSERT_TRUE(PlayWalkthrough("trap-the-guard.txt", [&] {
+    Watch(seen);
+    auto* starter = runtime.FindObjectOfType<Orvalis::Game::EnemiesStarter>();
+    auto* place = runtime.FindObjectOfType<Orvalis::Game::Interaction::HideOnEnterPlace>();
+    if (!starter || starter->Enemies().empty() || !place) return;
+    const std::vector<Orvalis::Game::Interaction::Weapons::Trap*> traps =
+        runtime.FindObjectsOfType<Orvalis::Game::Interaction::Weapons::Trap>();
+    trapsSet = std::max(trapsSet, static_cast<int>(traps.size()));
+    if (!traps.empty()) trapAt = traps[0]->transform().Position();
+    Engine::GameObject& guard = *starter->Enemies()[0];
+    const bool alive = guard.GetComponent<Orvalis::Game::IA::IKillable>()->IsAlive();
+    if (!alive) {
+      if (!downOnce) downAt = guard.transform().Position();
+      ++framesDown;
+      downOnce = true;
+      hiddenWhileDown &= place->Hidden();
+    }
+    if (downOnce && alive) walkingAfter |= glm::distance(guard.transform().Position(), downAt) > 1.0f;
+  }));
+  EXPECT_EQ(seen.mode, DifficultyMode::Easy);
+  EXPECT_EQ(trapsSet, 1);
+  EXPECT_NEAR(trapAt.y, 0.1f, 0.02f) << "on the floor";
+  EXPECT_LT(glm::distance(glm::vec2(trapAt.x, trapAt.z), glm::vec2(-5.0f, 5.5f)), 2.5f) << "in front of the wardrobe";
+  EXPECT_LT(glm::distance(glm::vec2(downAt.x, downAt.z), glm::vec2(trapAt.x, trapAt.z)), 0.8f) << "caught in the trap";
+  EXPECT_TRUE(downOnce) << log.Text();
+  EXPECT_GE(framesDown, 8 * 60);
+  EXPECT_LE(framesDown, 10 * 60 + 2);
+  EXPECT_TRUE(hiddenWhileDown);
+  EXPECT_TRUE(walkingAfter) << "the guard gets up and goes on";
+  EXPECT_FALSE(Chased(seen));
+  EXPECT_EQ(seen.lives, (std::vector<std::int32_t>{3}));
+  const size_t told = FindLine("Message: The guard is caught in the trap for ");
+  EXPECT_NE(told, std::string::npos) << log.Text();
+  EXPECT_GT(told, FindLine("walkthrough: hidden while the guard passes"));
 }
 
 // The guard cannot pass under the low passage, so to reach a player seen through the doorway by it

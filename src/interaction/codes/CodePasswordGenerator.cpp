@@ -16,7 +16,8 @@ void CodePasswordGeneratorBasic::Inject(Engine::Resolver& r) { passwordsProvider
 
 std::string CodePasswordGeneratorBasic::Draw() const {
   std::string code;
-  for (std::int32_t i = 0; i < passwordLenght; ++i) code += std::to_string(Engine::Random::Range(min, max));
+  Engine::RandomStream numbers = Engine::Random::Stream("code " + passwordIDName);
+  for (std::int32_t i = 0; i < passwordLenght; ++i) code += std::to_string(numbers.Range(min, max));
   if (passwordLenght < 1) return {};
   if (code.size() > static_cast<size_t>(passwordLenght)) code.resize(static_cast<size_t>(passwordLenght));
   return code;

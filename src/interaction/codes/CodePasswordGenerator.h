@@ -5,6 +5,8 @@
 // number), or no different code turns up within `MaxRedraws` draws, the repeated code is kept and
 // a warning names the generator: the next game must start whatever the data says.
 // Every draw registers the code under its id, logs it and raises OnPasswordGenerated.
+// The numbers come from the random stream of the code's id, so a code lock added to a level leaves
+// every other random outcome of a run (patrols, variations) as it was.
 #include <cstdint>
 #include <optional>
 #include <string>

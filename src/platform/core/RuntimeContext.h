@@ -37,6 +37,9 @@ class RuntimeContext {
   static void End();
 
   RandomGenerator random;
+  // The seed `random` last took, and the named streams drawn from since (see Random::Stream).
+  uint64_t randomSeed = RandomGenerator::DefaultSeed;
+  std::unordered_map<std::string, RandomGenerator> randomStreams;
   std::string version = "1.0";
   RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
 

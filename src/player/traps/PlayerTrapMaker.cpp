@@ -33,17 +33,18 @@ constexpr float AboveFloor = 0.1f;
 }  // namespace
 
 void PlayerTrapMaker::Inject(Engine::Resolver& resolver) {
-  gameInputControllerManager = &resolver.Resolve<Input::IGameInputControllerManager>();
-  adsService = &resolver.Resolve<Monetization::Ads::IAdsService>();
-  analyticsService = &resolver.Resolve<Analytics::IAnalyticsService>();
-  localizationService = &resolver.Resolve<ILocalizationService>();
-  canvasRoot = &resolver.Resolve<Views::ICanvasRoot>();
-  ctProvider = &resolver.Resolve<Utils::ICancellationTokenProvider>();
+  gameInputControllerManager = resolver.TryResolve<Input::IGameInputControllerManager>();
+  adsService = resolver.TryResolve<Monetization::Ads::IAdsService>();
+  analyticsService = resolver.TryResolve<Analytics::IAnalyticsService>();
+  localizationService = resolver.TryResolve<ILocalizationService>();
+  canvasRoot = resolver.TryResolve<Views::ICanvasRoot>();
+  ctProvider = resolver.TryResolve<Utils::ICancellationTokenProvider>();
 }
 
 void PlayerTrapMaker::Start() { ListenAvailability(); }
 
 void PlayerTrapMaker::ListenAvailability() {
+  if (!adsService) return;
   availability = adsService->OnRewardedVideoAvailableEvent.Add([this](bool ready) { OnRewardedVideoAvailable(ready); });
 }
 
@@ -55,6 +56,7 @@ void PlayerTrapMaker::OnDestroy() {
 }
 
 Input::IGameInputView* PlayerTrapMaker::TrapButton() const {
+  if (!gameInputControllerManager) return nullptr;
   Input::IGameInputController* scheme = gameInputControllerManager->GameInputController();
   return scheme ? scheme->TrapInputView() : nullptr;
 }
@@ -62,7 +64,7 @@ Input::IGameInputView* PlayerTrapMaker::TrapButton() const {
 void PlayerTrapMaker::SetButtonAction(ButtonAction action) {
   buttonPress.Reset();
   buttonAction = action;
-  Input::IGameInputView* button = gameInputControllerManager ? TrapButton() : nullptr;
+  Input::IGameInputView* button = TrapButton();
   if (!button || action == ButtonAction::None) return;
   if (action == ButtonAction::PutTrap)
     buttonPress = button->OnActionBegin.Add([this] { PutTrap(); });
@@ -92,7 +94,7 @@ void PlayerTrapMaker::UpdateButton() {
     if (!button) return;
     button->ChangeIcon(videoPutTrapSprite.Name());
     if (badge) badge->SetActive(false);
-    button->CanInteract(adsService->RewardedVideoReady());
+    button->CanInteract(adsService && adsService->RewardedVideoReady());
     return;
   }
   SetButtonAction(ButtonAction::PutTrap);
@@ -138,12 +140,14 @@ void PlayerTrapMaker::PutTrap() {
     UpdateButton();
     return;
   }
+  if (!canvasRoot || !localizationService || !ctProvider) return;
   if (auto* view = Views::ViewExtensions::GetFirstViewOfType<Views::IGameMessageView>(canvasRoot->GameViews()))
     view->ShowMessage(localizationService->GetLocalizedText(cantPutTrapText), ctProvider->GetToken(), Engine::Color(0, 0, 0, 0))
         .Forget();
 }
 
 void PlayerTrapMaker::VideoForTrap() {
+  if (!adsService) return;
   if (!adsService->RewardedVideoReady()) {
     adsService->TryShowRewarded(Placement);
     return;
@@ -156,7 +160,7 @@ void PlayerTrapMaker::VideoForTrap() {
 void PlayerTrapMaker::OnVideoWatched(bool finished) {
   videoResult.Reset();
   if (finished && currentTrapSpawner) {
-    analyticsService->SimpleEvent("RewardedVideoForTrapsInGame");
+    if (analyticsService) analyticsService->SimpleEvent("RewardedVideoForTrapsInGame");
     currentTrapSpawner->SetTrapAmount(currentTrapSpawner->TrapAmount() + TrapsPerVideo);
   }
   UpdateButton();

@@ -6,6 +6,9 @@
 // without its reward, gives the button its action back.
 // At the start of a game every stock gets the start amount; the current character is the one a
 // character swapper of the loaded scenes says, otherwise the id the game gives.
+// A service the context lacks leaves out what needs it (no button without the control schemes,
+// no video without the advertising service, no message without the canvas root), so a scene
+// holding the player without the game's services still loads.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -86,12 +89,13 @@ class PlayerTrapMaker final : public Engine::Component, public IPlayerTrapMaker,
   std::uint32_t layerMask = 0xFFFFFFFFu;
   std::string cantPutTrapText;
 
-  Input::IGameInputControllerManager* gameInputControllerManager = nullptr;  // injected
-  Monetization::Ads::IAdsService* adsService = nullptr;                      // injected
-  Analytics::IAnalyticsService* analyticsService = nullptr;                  // injected
-  ILocalizationService* localizationService = nullptr;                       // injected
-  Views::ICanvasRoot* canvasRoot = nullptr;                                  // injected
-  Utils::ICancellationTokenProvider* ctProvider = nullptr;                   // injected
+  // Injected when the context has them.
+  Input::IGameInputControllerManager* gameInputControllerManager = nullptr;
+  Monetization::Ads::IAdsService* adsService = nullptr;
+  Analytics::IAnalyticsService* analyticsService = nullptr;
+  ILocalizationService* localizationService = nullptr;
+  Views::ICanvasRoot* canvasRoot = nullptr;
+  Utils::ICancellationTokenProvider* ctProvider = nullptr;
 
   ITrapSpawner* currentTrapSpawner = nullptr;
   ButtonAction buttonAction = ButtonAction::None;

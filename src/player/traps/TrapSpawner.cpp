@@ -12,11 +12,15 @@
 
 namespace Orvalis::Game::Player {
 
-void TrapSpawner::Inject(Engine::Resolver& resolver) { factory = &resolver.Resolve<Utils::IOrvalisFactory>(); }
+void TrapSpawner::Inject(Engine::Resolver& resolver) { factory = resolver.TryResolve<Utils::IOrvalisFactory>(); }
 
 void TrapSpawner::PutTrap(glm::vec3 position, glm::quat rotation) {
   if (!trapPrefab) {
     Engine::Debug::LogError(fmt::format("{}: 'trapPrefab' is not set; no trap placed", gameObject().Name()));
+    return;
+  }
+  if (!factory) {
+    Engine::Debug::LogError(fmt::format("{}: no object factory to make traps with; no trap placed", gameObject().Name()));
     return;
   }
   Engine::GameObject& trap = factory->InstantiatePrefab(*trapPrefab);

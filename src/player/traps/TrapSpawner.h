@@ -1,6 +1,7 @@
 #pragma once
 // A character's trap stock over the trap template `trapPrefab`. Without a template PutTrap
-// places nothing, says so, and leaves the stock as it is.
+// places nothing, says so, and leaves the stock as it is; so does a context without the object
+// factory.
 #include <memory>
 
 #include "platform/core/Component.h"
@@ -33,7 +34,7 @@ class TrapSpawner final : public Engine::Component, public ITrapSpawner {
   Engine::Sprite useTrapSprite;                        // authored
   Engine::Sprite rechargeTrapsSprite;                  // authored
   std::int32_t trapAmount = 0;                         // authored
-  Utils::IOrvalisFactory* factory = nullptr;           // injected
+  Utils::IOrvalisFactory* factory = nullptr;           // injected when the context has it
 };
 
 }  // namespace Orvalis::Game::Player

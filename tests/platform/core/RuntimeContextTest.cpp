@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "platform/core/device/Application.h"
 #include "platform/core/Debug.h"
@@ -45,6 +47,31 @@ TEST(RuntimeContextTest, a_new_runtime_starts_from_the_defaults_whatever_the_las
   EXPECT_EQ(Gizmos::Color(), Color::White());
   EXPECT_EQ(RenderTexture::Active(), nullptr);
   EXPECT_EQ(RenderTexture::TemporariesInUse(), 0);
+}
+
+// A named stream leaves the main generator's numbers where they were, follows the seed, and keeps
+// apart from streams of other names.
+TEST(RuntimeContextTest, named_random_streams_follow_the_seed_and_never_move_the_main_numbers) {
+  Runtime runtime;
+  Random::InitState(42);
+  const std::array<uint64_t, 3> alone = Draws();
+  auto streamDraws = [](const std::string& name) {
+    RandomStream stream = Random::Stream(name);
+    std::vector<int> numbers;
+    for (int i = 0; i < 8; ++i) numbers.push_back(stream.Range(0, 1000));
+    return numbers;
+  };
+
+  Random::InitState(42);
+  const std::vector<int> codes = streamDraws("code gate");
+  EXPECT_EQ(Draws(), alone) << "the stream's draws do not reach the main generator";
+  EXPECT_NE(streamDraws("code gate"), codes) << "a stream goes on where it stopped";
+  EXPECT_NE(streamDraws("code safe"), codes);
+
+  Random::InitState(42);
+  EXPECT_EQ(streamDraws("code gate"), codes) << "a new seed starts every stream over";
+  Random::InitState(43);
+  EXPECT_NE(streamDraws("code gate"), codes);
 }
 
 TEST(RuntimeContextTest, a_warning_given_once_per_run_is_given_again_in_the_next_run) {

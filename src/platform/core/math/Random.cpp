@@ -7,21 +7,53 @@
 namespace Engine {
 namespace {
 RandomGenerator& Gen() { return RuntimeContext::Current().random; }
+
+// FNV-1a: the name's part of a stream's seed.
+uint64_t NameHash(const std::string& name) {
+  uint64_t hash = 0xCBF29CE484222325ull;
+  for (unsigned char c : name) {
+    hash ^= c;
+    hash *= 0x100000001B3ull;
+  }
+  return hash;
+}
 }  // namespace
 
-void Random::InitState(uint64_t seed) { Gen().Seed(seed); }
-uint64_t Random::NextBits() { return Gen().Next(); }
-
-int Random::Range(int min, int maxExclusive) {
+int RandomStream::Range(int min, int maxExclusive) {
   if (min >= maxExclusive) return min;
   const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) - min);
-  const uint64_t r = (Gen().Next() >> 32) * span >> 32;
+  const uint64_t r = (generator->Next() >> 32) * span >> 32;
   return static_cast<int>(min + static_cast<int64_t>(r));
 }
 
-float Random::Value() { return static_cast<float>(Gen().Next() >> 40) / static_cast<float>((1u << 24) - 1); }
+float RandomStream::Value() {
+  return static_cast<float>(generator->Next() >> 40) / static_cast<float>((1u << 24) - 1);
+}
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float RandomStream::Range(float min, float max) { return min + (max - min) * Value(); }
+
+void Random::InitState(uint64_t seed) {
+  RuntimeContext& context = RuntimeContext::Current();
+  context.random.Seed(seed);
+  context.randomSeed = seed;
+  context.randomStreams.clear();
+}
+
+RandomStream Random::Stream(const std::string& name) {
+  RuntimeContext& context = RuntimeContext::Current();
+  auto found = context.randomStreams.find(name);
+  if (found == context.randomStreams.end())
+    found = context.randomStreams.emplace(name, RandomGenerator(context.randomSeed ^ NameHash(name))).first;
+  return RandomStream(found->second);
+}
+
+uint64_t Random::NextBits() { return Gen().Next(); }
+
+int Random::Range(int min, int maxExclusive) { return RandomStream(Gen()).Range(min, maxExclusive); }
+
+float Random::Value() { return RandomStream(Gen()).Value(); }
+
+float Random::Range(float min, float max) { return RandomStream(Gen()).Range(min, max); }
 
 glm::vec3 Random::InsideUnitSphere() {
   for (;;) {
