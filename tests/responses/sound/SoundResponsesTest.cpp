@@ -58,6 +58,29 @@ TEST_F(ResponseSceneTest, sounds_and_noises_come_from_their_place_and_silence_st
   EXPECT_EQ(noise.noises[1].second, NoiseIntensity::Alarm);
 }
 
+TEST_F(ResponseSceneTest, stopping_reaches_the_sounds_of_its_own_object_or_of_its_custom_place_only) {
+  LoadSceneJson(R"({"objects": [{"name": "Speaker", "id": "speaker"},
+      {"name": "Radio", "components": [{"type": "Interactable"}, {"type": "StopSoundsAtTransformOnInteract"},
+         {"type": "StopSoundsAtCustomTransformOnInteract", "customTransform": {"ref": "speaker"}},
+         {"type": "StopSoundsAtCustomTransformOnInteract"}]}]})");
+  Step();
+  Use("Radio");
+  EXPECT_EQ(audio.stoppedAllAt, (std::vector<std::string>{"Radio", "Speaker"}));
+}
+
+TEST_F(ResponseSceneTest, a_sound_plays_where_its_object_stands_at_the_use) {
+  LoadSceneJson(R"({"objects": [{"name": "Bell", "position": [1, 0, 2], "components": [{"type": "Interactable"},
+      {"type": "PlaySoundOnInteract", "audioName": "Ring"}]}]})");
+  Step();
+  Find("Bell").transform().SetPosition({4.0f, 1.0f, 0.0f});
+  Use("Bell");
+  Step();
+  ASSERT_EQ(audio.playedAt.size(), 1u);
+  EXPECT_EQ(audio.playedAt[0], glm::vec3(4.0f, 1.0f, 0.0f));
+  ASSERT_EQ(noise.noises.size(), 1u);
+  EXPECT_EQ(noise.noises[0].second, NoiseIntensity::Silence);  // a silent noise still reaches the service
+}
+
 TEST_F(ResponseSceneTest, vibration_follows_the_player_setting) {
   LoadSceneJson(R"({"objects": [{"name": "Buzzer", "components": [{"type": "Interactable"}, {"type": "VibrateOnInteract"}]}]})");
   Step();
