@@ -12,6 +12,7 @@
 #include "responses/IOnConsume.h"
 #include "responses/ResponseSceneTest.h"
 #include "responses/carried/GrabbableFailCheckableEventOnInteractWith.h"
+#include "screens/hud/IHudOverlayViews.h"
 
 namespace Orvalis::Testing {
 namespace {
@@ -154,6 +155,44 @@ TEST_F(CarriedTest, animator_flags_follow_enabling_grabs_and_drops) {
   Drop();
   EXPECT_TRUE(animator.GetBool("Dropped"));
   EXPECT_FALSE(animator.GetBool("Lit"));
+}
+
+// The full-screen image the player looks through, among the control views: the sprites shown
+// and the hides.
+class VisionImage final : public Views::View, public Views::IThroughtImagePlayerVisionView {
+ public:
+  static void Reflect(Engine::TypeBuilder<VisionImage>&) {}
+  using Views::View::Show;
+  std::vector<std::string> shown;
+  int hides = 0;
+  Engine::Task<> Show(Engine::Sprite sprite, Engine::CancellationToken) override {
+    shown.push_back(sprite.Name());
+    return Engine::Task<>::CompletedTask();
+  }
+  Engine::Task<> Hide(Engine::CancellationToken) override {
+    ++hides;
+    return Engine::Task<>::CompletedTask();
+  }
+};
+
+struct VisionTest : CarriedTest {
+  FakeGameInputControllerManager controls;
+  VisionImage& vision = Add<VisionImage>();
+  VisionTest() {
+    services.Bind<Game::Input::IGameInputControllerManager>().FromInstance(controls);
+    controls.overlays = {&line, &vision};
+  }
+};
+
+TEST_F(VisionTest, carrying_the_lens_shows_its_image_and_dropping_it_hides_the_image_and_without_the_view_nothing_happens) {
+  Place(R"({"type": "ShowThroughtImagePlayerVisionViewOnGrabDrop", "imageToSeeThroughtSprite": "RedLens"})");
+  Do("gd");
+  EXPECT_EQ(vision.shown, std::vector<std::string>{"RedLens"});
+  EXPECT_EQ(vision.hides, 1);
+  controls.overlays = {&line};
+  Do("gd");
+  EXPECT_EQ(vision.shown.size(), 1u);
+  EXPECT_EQ(vision.hides, 1);
 }
 
 TEST_F(CarriedTest, a_placed_item_fails_its_event_when_told) {
