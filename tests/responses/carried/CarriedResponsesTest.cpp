@@ -10,9 +10,9 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "responses/IOnConsume.h"
+#include "responses/HudOverlayDoubles.h"
 #include "responses/ResponseSceneTest.h"
 #include "responses/carried/GrabbableFailCheckableEventOnInteractWith.h"
-#include "screens/hud/IHudOverlayViews.h"
 
 namespace Orvalis::Testing {
 namespace {
@@ -156,24 +156,6 @@ TEST_F(CarriedTest, animator_flags_follow_enabling_grabs_and_drops) {
   EXPECT_TRUE(animator.GetBool("Dropped"));
   EXPECT_FALSE(animator.GetBool("Lit"));
 }
-
-// The full-screen image the player looks through, among the control views: the sprites shown
-// and the hides.
-class VisionImage final : public Views::View, public Views::IThroughtImagePlayerVisionView {
- public:
-  static void Reflect(Engine::TypeBuilder<VisionImage>&) {}
-  using Views::View::Show;
-  std::vector<std::string> shown;
-  int hides = 0;
-  Engine::Task<> Show(Engine::Sprite sprite, Engine::CancellationToken) override {
-    shown.push_back(sprite.Name());
-    return Engine::Task<>::CompletedTask();
-  }
-  Engine::Task<> Hide(Engine::CancellationToken) override {
-    ++hides;
-    return Engine::Task<>::CompletedTask();
-  }
-};
 
 struct VisionTest : CarriedTest {
   FakeGameInputControllerManager controls;

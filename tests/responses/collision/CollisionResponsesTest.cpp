@@ -14,8 +14,8 @@
 #include "responses/IModificableString.h"
 #include "responses/IOnCollision.h"
 #include "responses/collision/PlaySoundByTagOnTriggerEnter.h"
+#include "responses/HudOverlayDoubles.h"
 #include "responses/ResponseSceneTest.h"
-#include "screens/hud/IHudOverlayViews.h"
 
 namespace Orvalis::Testing {
 namespace {
@@ -192,17 +192,6 @@ TEST_F(CollisionTest, an_item_stuns_the_living_player_it_hits) {
   Hit("Rock", "Player");
   EXPECT_EQ(stuns, 1);
 }
-
-// The dazed overlay among the control views, counting its shows.
-class DazedOverlay final : public Views::View, public Views::IStunPlayer2DEffectView {
- public:
-  static void Reflect(Engine::TypeBuilder<DazedOverlay>&) {}
-  int shows = 0;
-  Engine::Task<> Show(Engine::CancellationToken) override {
-    ++shows;
-    return Engine::Task<>::CompletedTask();
-  }
-};
 
 struct DazedTest : CollisionTest {
   FakeGameInputControllerManager controls;
