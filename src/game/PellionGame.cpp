@@ -62,6 +62,7 @@
 #include "world/cutscenes/ICutscene.h"
 #include "world/cutscenes/ICutsceneFromPlayerSwaperProvider.h"
 #include "world/puzzles/IFirstPuzzleManager.h"
+#include "world/zones/ITeleportZonesController.h"
 
 namespace Orvalis::Game {
 
@@ -228,6 +229,11 @@ Engine::Task<> PellionGame::StartGame(Engine::CancellationToken token) {
   gameRestarter->StartGame();
   zonesDataProvider->OnStartGame();
   if (auto* zones = audioZonesController.Get()) zones->OnStartGame(player->ZoneDetector());
+  // The game scene's teleports need the player's zone detector before the player can enter a zone.
+  if (auto* teleports = runtime.FindObjectOfType<Environment::ITeleportZonesController>()) {
+    teleports->Init(sceneTransitionView, player, gameProgressService);
+    teleports->OnStartGame(player->ZoneDetector());
+  }
   enemiesStarter = runtime.FindObjectOfType<EnemiesStarter>(true);
   if (!enemiesStarter) {
     Engine::Debug::LogError("PellionGame: the game scene has no enemies starter");
