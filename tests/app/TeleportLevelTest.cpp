@@ -1,7 +1,7 @@
 // A level that places teleport zones, played as the application plays it: a copy of the demo level
 // whose player carries a zone detector and whose game scene adds a teleport zones controller (bound for injection by the scene's installer),
 // two teleport zones with their arrivals, and a sign that teleports when used. The game sequence
-// hands the controller the player's zone detector, so walking into a zone teleports, and the
+// hands the controller the player's zone detector, so entering a zone teleports, and the
 // sign's response receives the controller from the game scene's context.
 #include <filesystem>
 #include <fstream>
@@ -62,13 +62,13 @@ struct TeleportLevelTest : brask::testing::DemoSceneTest {
 
     // The player's body reports the zones it walks into.
     const fs::path prefab = level / "prefabs" / "player" / "Player.json";
-    nlohmann::json player = nlohmann::json::parse(std::ifstream(prefab));
-    nlohmann::json& body = player["children"][0];
+    nlohmann::json template_ = nlohmann::json::parse(std::ifstream(prefab));
+    nlohmann::json& body = template_["children"][0];
     EXPECT_EQ(body["id"], "capsule");
     body["components"].push_back({{"type", "ZoneDetector"}});
-    for (auto& component : player["components"])
+    for (auto& component : template_["components"])
       if (component["type"] == "Player") component["zoneDetector"] = {{"ref", "capsule"}};
-    std::ofstream(prefab) << player.dump(1);
+    std::ofstream(prefab) << template_.dump(1);
   }
 
   // From the main menu into the first life, in training so that the guard leaves the player be.
@@ -101,7 +101,7 @@ struct TeleportLevelTest : brask::testing::DemoSceneTest {
   }
 };
 
-TEST_F(TeleportLevelTest, walking_into_a_zone_or_using_the_sign_teleports_the_player_to_the_arrival_with_control_back) {
+TEST_F(TeleportLevelTest, entering_a_zone_or_using_the_sign_teleports_the_player_to_the_arrival_with_control_back) {
   PlayFromTheMainMenu();
   auto* teleports = runtime.FindObjectOfType<Orvalis::Game::Environment::ITeleportZonesController>();
   ASSERT_NE(teleports, nullptr);
