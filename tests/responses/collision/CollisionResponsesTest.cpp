@@ -14,6 +14,7 @@
 #include "responses/IModificableString.h"
 #include "responses/IOnCollision.h"
 #include "responses/collision/PlaySoundByTagOnTriggerEnter.h"
+#include "responses/HudOverlayDoubles.h"
 #include "responses/ResponseSceneTest.h"
 
 namespace Orvalis::Testing {
@@ -190,6 +191,31 @@ TEST_F(CollisionTest, an_item_stuns_the_living_player_it_hits) {
   stunned.alive = false;
   Hit("Rock", "Player");
   EXPECT_EQ(stuns, 1);
+}
+
+struct DazedTest : CollisionTest {
+  FakeGameInputControllerManager controls;
+  DazedOverlay& dazed = Add<DazedOverlay>();
+  DazedTest() {
+    services.Bind<Game::Input::IGameInputControllerManager>().FromInstance(controls);
+    controls.overlays = {&line, &dazed};
+  }
+};
+
+TEST_F(DazedTest, the_dazed_overlay_shows_at_each_hit_of_the_player_or_a_part_of_them_and_not_without_the_overlay) {
+  LoadSceneJson(R"({"objects": [{"name": "Floor"}, {"name": "Rock", "components": [{"type": "ShowStunPlayer2DEffectViewOnCollision"}]}]})");
+  Step();
+  auto& body = Create("Player");
+  body.AddComponent<BasicFakePlayer<Engine::Component>>();
+  Create("Head", &body.transform());
+  Hit("Rock", "Floor");
+  EXPECT_EQ(dazed.shows, 0);
+  Hit("Rock", "Player");
+  Hit("Rock", "Head");
+  EXPECT_EQ(dazed.shows, 2);
+  controls.overlays = {&line};
+  Hit("Rock", "Player");
+  EXPECT_EQ(dazed.shows, 2);
 }
 
 TEST_F(CollisionTest, a_tagged_contact_achieves_its_event_once_and_other_tags_are_logged) {
