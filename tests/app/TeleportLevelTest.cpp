@@ -62,13 +62,13 @@ struct TeleportLevelTest : brask::testing::DemoSceneTest {
 
     // The player's body reports the zones it walks into.
     const fs::path prefab = level / "prefabs" / "player" / "Player.json";
-    nlohmann::json template_ = nlohmann::json::parse(std::ifstream(prefab));
-    nlohmann::json& body = template_["children"][0];
+    nlohmann::json playerTemplate = nlohmann::json::parse(std::ifstream(prefab));
+    nlohmann::json& body = playerTemplate["children"][0];
     EXPECT_EQ(body["id"], "capsule");
     body["components"].push_back({{"type", "ZoneDetector"}});
-    for (auto& component : template_["components"])
+    for (auto& component : playerTemplate["components"])
       if (component["type"] == "Player") component["zoneDetector"] = {{"ref", "capsule"}};
-    std::ofstream(prefab) << template_.dump(1);
+    std::ofstream(prefab) << playerTemplate.dump(1);
   }
 
   // From the main menu into the first life, in training so that the guard leaves the player be.
