@@ -1,4 +1,5 @@
 // Collision responses: what an armed item does at the contacts its collision core reports.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "interaction/items/Grabbable.h"
 #include "interaction/items/IAppearItemSource.h"
 #include "platform/core/LayerMask.h"
+#include "platform/level/LevelLoader.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
@@ -47,6 +49,34 @@ TEST_F(CollisionTest, sounds_follow_the_tag_hit_once_when_asked_and_a_written_na
   Hit("Quiet", "Rug");
   EXPECT_EQ(audio.played, (std::vector<std::string>{"Knock", "Shatter", "Crack", "Thud"}));
   EXPECT_EQ(noise.noises.size(), 1u);
+}
+
+TEST_F(CollisionTest, a_decal_is_left_once_on_the_first_surface_not_excluded_facing_out_of_it) {
+  loader = Engine::LevelLoader::Open(std::string(BRASK_SOURCE_DIR) + "/tests/fixtures/responses");
+  LoadSceneJson(R"({"objects": [{"name": "Window", "tag": "Glass"}, {"name": "Wall", "position": [5, 0, 0]},
+      {"name": "Pellet", "components": [{"type": "DecalOnCollision", "decalPrefab": "prefabs/Decal.json",
+         "decalMeshes": [{"box": [0.5, 0.5, 0.5]}], "excludedTags": ["Glass"]}]}]})");
+  Step();
+  auto strike = [&](const std::string& other, glm::vec3 point, glm::vec3 normal) {
+    Engine::Collision contact;
+    contact.gameObject = &Find(other);
+    contact.transform = &Find(other).transform();
+    contact.contacts.push_back({point, normal});
+    for (auto* response : Find("Pellet").GetComponents<Game::Interaction::IOnCollision>()) response->DoOnCollision(contact);
+  };
+  strike("Window", {0.0f, 1.0f, 0.0f}, {0.0f, 0.0f, 1.0f});
+  EXPECT_EQ(Find("Window").transform().ChildCount(), 0u);
+  strike("Wall", {4.5f, 1.0f, 0.0f}, {-1.0f, 0.0f, 0.0f});
+  strike("Wall", {4.5f, 2.0f, 0.0f}, {-1.0f, 0.0f, 0.0f});
+  ASSERT_EQ(Find("Wall").transform().ChildCount(), 1u);
+  Engine::Transform& decal = *Find("Wall").transform().GetChild(0);
+  EXPECT_NEAR(glm::distance(decal.Position(), glm::vec3(4.48f, 1.0f, 0.0f)), 0.0f, 1e-5f);  // 0.02 off the surface
+  EXPECT_NEAR(glm::distance(decal.Up(), glm::vec3(-1.0f, 0.0f, 0.0f)), 0.0f, 1e-5f);
+  auto mesh = decal.gameObject().GetComponent<Engine::MeshFilter>()->GetMesh();
+  ASSERT_TRUE(mesh && !mesh->vertices.empty());
+  float high = mesh->vertices[0].y;
+  for (const glm::vec3& v : mesh->vertices) high = std::max(high, v.y);
+  EXPECT_FLOAT_EQ(high, 0.25f);  // the listed half-metre box
 }
 
 // A stair board creaks for the player only, once; the floor below it for every step of the player.
