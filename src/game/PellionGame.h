@@ -2,13 +2,9 @@
 // The game: shows the main menu, loads the game scene, starts the game-wide services, plays the
 // introduction and then lives until the game is completed, lost or left, and begins again at the
 // menu; returns true once the menu closes the game.
-//
-// The first end of a life decides how it ended: a later one (a death while the leaving transition
-// covers the screen, a death in the frame the game was completed) changes neither lives nor flags.
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "game/OrvalisGame.h"
 #include "platform/async/CancellationToken.h"
@@ -60,9 +56,6 @@ class IMusicController;
 class IAudioZonesController;
 class INoiseManager;
 }  // namespace Orvalis::Game::Audio
-namespace Orvalis::Game::Interaction {
-class IPasswordGenerator;
-}
 namespace Orvalis::Game::Scene::Spawn {
 class IItemsFacade;
 }
@@ -73,19 +66,21 @@ namespace Orvalis::Game::Cutscenes {
 class ICutsceneManager;
 class ICutsceneFromPlayerSwaperProvider;
 }  // namespace Orvalis::Game::Cutscenes
-namespace Orvalis::Game::Environment {
-class IFirstPuzzleManager;
-}
 
 namespace Orvalis::Game {
 
-class EnemiesStarter;
+class EndingPhase;
+class GameAnalytics;
+class LevelPhase;
+class MenuPhase;
 class ISceneLoaderService;
 class IGameRestarter;
 class IGameProgressService;
 class ILocalizationService;
 class IGameSettingsLoader;
 
+// The sequence runs three phases, each with only the services it uses: the menu, the game in
+// its scene (lives until the end) and the ending that fits how the game ended.
 class PellionGame final : public OrvalisGame {
  public:
   static void Reflect(Engine::TypeBuilder<PellionGame>& t);
@@ -94,7 +89,7 @@ class PellionGame final : public OrvalisGame {
 
   void Awake() override;
   Engine::Task<bool> PlayGameSequence(Engine::CancellationToken token) override;
-  // One life, on a token linked to the game's.
+  // One life, on a token linked to the game's; only once the sequence has begun.
   Engine::Task<> PlayCurrentLevel(Engine::CancellationToken token);
   void OnSceneLoaded(std::int32_t buildIndex);
   void Inject(Engine::Resolver& resolver) override;
@@ -109,24 +104,7 @@ class PellionGame final : public OrvalisGame {
   std::int32_t GameLoops() const { return gameLoops; }
 
  private:
-  struct Life;
-  enum class LifeEnd { None, Death, Completed, Left };
-
-  Engine::Task<> StartGame(Engine::CancellationToken token);
-  Engine::Task<> PlayIntroduction(Engine::CancellationToken token);
-  Engine::Task<> SpawnAtCurrentPuzzle(Engine::CancellationToken token);
-  Engine::Task<> CompleteGame(Engine::CancellationToken token);
-  Engine::Task<> LeaveGame(Engine::CancellationToken token);
-  Engine::Task<> LoseGame(Engine::CancellationToken token);
-  Engine::Task<> UncoverAfterCutscene(Engine::CancellationToken token);
-  Engine::Task<> BackToMainMenu(std::shared_ptr<Life> life);
-  void OnPlayerDead(const std::shared_ptr<Life>& life);
-  void OnGameCompleted(const std::shared_ptr<Life>& life);
-  void SetPlayerObjectActive(bool value);
-  void CloseOpenDoors();
-  void SendGameStart(const std::string& eventName);
-  void SendLifeEvent(const std::string& eventName);
-  std::string GameModeName() const;
+  void BuildPhases(Input::IPlayerInputController& playerInputController);
 
   Player::IPlayer* player = nullptr;
   Views::ICanvasRoot* canvasRoot = nullptr;
@@ -152,18 +130,16 @@ class PellionGame final : public OrvalisGame {
   Player::IItemsInteractorPreview* itemsInteractorPreview = nullptr;
   Utils::ICancellationTokenProvider* ctProvider = nullptr;
 
-  Input::IPlayerInputController* playerInputController = nullptr;
-  // Found in the scenes at the start of each game; null once their scene is gone.
+  // Found in the scenes once per run; null once their scene is gone.
   Engine::Ref<Audio::IAudioZonesController> audioZonesController;
-  std::vector<Interaction::IPasswordGenerator*> passwordGenerators;
-  Engine::Ref<Environment::IFirstPuzzleManager> firstPuzzleManager;
-  Engine::Ref<EnemiesStarter> enemiesStarter;
+
+  std::unique_ptr<GameAnalytics> analytics;
+  std::unique_ptr<MenuPhase> menu;
+  std::unique_ptr<LevelPhase> level;
+  std::unique_ptr<EndingPhase> ending;
 
   bool gamePlaying = true;
-  bool levelPlaying = true;
-  bool gameCompleted = false;
   std::int32_t gameLoops = 0;
-  Engine::CancellationTokenSource cancellationTokenSourceLevel;
   Engine::Subscription sceneLoadedSubscription;
 };
 

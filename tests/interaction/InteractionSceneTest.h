@@ -32,16 +32,19 @@ class RecordingNoiseManager final : public Game::Audio::INoiseManager {
   void SetToSilence() override {}
 };
 
-// Records the names of the sounds played, and of the 3D sounds stopped at a transform.
+// Records the names of the sounds played (and where 3D sounds played), of the 3D sounds stopped at a
+// transform, and the objects whose every 3D sound was stopped.
 class Recording3DAudio final : public Game::Audio::IAudioProvider {
  public:
   std::vector<std::string> played;
+  std::vector<glm::vec3> playedAt;
   std::vector<std::string> stopped;
+  std::vector<std::string> stoppedAllAt;
   using Result = std::shared_ptr<Game::Audio::IAudioResult>;
   Result PlaySound(const std::string& n, float, float, float) override { return Record(n); }
   Result PlaySound(const std::string& n) override { return Record(n); }
-  Result Play3DSoundAtTransform(const std::string& n, Engine::Transform*, float, float, float) override {
-    return Record(n);
+  Result Play3DSoundAtTransform(const std::string& n, Engine::Transform* t, float, float, float) override {
+    return Record(n, t ? t->Position() : glm::vec3(0.0f));
   }
   Result Play3DSoundFollowingTransform(const std::string& n, Engine::Transform*, float, float, float) override {
     return Record(n);
@@ -51,9 +54,13 @@ class Recording3DAudio final : public Game::Audio::IAudioProvider {
     stopped.push_back(n);
     return nullptr;
   }
-  Result Play3DSoundAtTransform(const std::string& n, Engine::Transform*) override { return Record(n); }
-  Result Play3DSoundAtPosition(const std::string& n, glm::vec3, float, float, float) override { return Record(n); }
-  Result Play3DSoundAtPosition(const std::string& n, glm::vec3) override { return Record(n); }
+  Result Play3DSoundAtTransform(const std::string& n, Engine::Transform* t) override {
+    return Record(n, t ? t->Position() : glm::vec3(0.0f));
+  }
+  Result Play3DSoundAtPosition(const std::string& n, glm::vec3 p, float, float, float) override {
+    return Record(n, p);
+  }
+  Result Play3DSoundAtPosition(const std::string& n, glm::vec3 p) override { return Record(n, p); }
   std::shared_ptr<Game::Audio::IGetMixer> GetSfxMixer() override { return nullptr; }
   std::shared_ptr<Game::Audio::IGetMixer> GetMusicMixer() override { return nullptr; }
   void PauseSound() override {}
@@ -65,7 +72,7 @@ class Recording3DAudio final : public Game::Audio::IAudioProvider {
   void StopAll() override {}
   void StopSound(const std::string&) override {}
   void StopSoundWithFade(const std::string&, float) override {}
-  void StopAll3DSoundOfTransform(Engine::Transform*) override {}
+  void StopAll3DSoundOfTransform(Engine::Transform* t) override { stoppedAllAt.push_back(t ? t->gameObject().Name() : ""); }
   void SetNormalPostEffects() override {}
   void SetHiddenPostEffects() override {}
   void SetPausedPostEffects() override {}
@@ -81,6 +88,10 @@ class Recording3DAudio final : public Game::Audio::IAudioProvider {
   Result Record(const std::string& name) {
     if (!name.empty()) played.push_back(name);
     return nullptr;
+  }
+  Result Record(const std::string& name, glm::vec3 at) {
+    if (!name.empty()) playedAt.push_back(at);
+    return Record(name);
   }
 };
 

@@ -110,6 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Responses, RegisteredResponseTest, testing::Values(
     "AppearItemOnCollision",
     "ChangeLayerOnCollision",
     "StunPlayerOnCollision",
+    "ShowStunPlayer2DEffectViewOnCollision",
     "AchieveCheckableEventByTagOnCollision",
     "PlaySoundByTagOnTriggerEnter",
     "AchieveEventOnConsume",
@@ -148,7 +149,11 @@ INSTANTIATE_TEST_SUITE_P(Responses, RegisteredResponseTest, testing::Values(
     "CloseOnEnemyTriggerEnter",
     "InteractOnPlayerTriggerEnter",
     "CheckableEventEnabledOnTriggerStay",
-    "PlayAnimationOnGrab"));
+    "PlayAnimationOnGrab",
+    "ShowMessageOnConditionMet",
+    "ShowTextOnInteractionBegin",
+    "MoveObjectOnHoldingInteractionBegin",
+    "RotateObjectOnHoldingInteractionBegin"));
 
 }  // namespace
 }  // namespace Orvalis::Testing

@@ -81,6 +81,11 @@ class PlaySoundOnGetHitByItem final : public Engine::Component {
  public:
   static void Reflect(Engine::TypeBuilder<PlaySoundOnGetHitByItem>& t);
   void Inject(Engine::Resolver& resolver) override;
+  // Before its first frame: the hits it listens to and the life that must be alive.
+  void Set(HittableByItem* by, KillableEnemy* life) {
+    hittable = by;
+    killable = life;
+  }
 
  protected:
   void Start() override;

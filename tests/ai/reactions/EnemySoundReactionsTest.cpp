@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "ai/reactions/ReactionSceneTest.h"
+#include "ai/damage/Hittables.h"
+#include "ai/damage/KillableEnemy.h"
 #include "ai/reactions/SoundReactions.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/AnimationEvent.h"
@@ -23,6 +25,20 @@ TEST_F(SoundReactionTest, a_probability_of_zero_never_plays_and_of_one_always_pl
   Step();
   for (int i = 0; i < 50; ++i) guard.patrol->OnReachPatrolWaypoint.Raise();
   EXPECT_EQ(audio.followed, std::vector<std::string>(50, "Sigh"));
+}
+
+TEST_F(SoundReactionTest, an_item_hit_sounds_only_while_its_enemy_lives_and_a_reaction_without_a_hittable_stays_silent) {
+  Enemy target = MakeMortalEnemy({3.0f, 0.0f, 3.0f}, "Target");
+  auto& hittable = target.go->AddComponent<HittableByItem>();
+  auto& ouch = ReactBelow<PlaySoundOnGetHitByItem>(*target.go, R"({"audioName": "Ouch"})");
+  ouch.Set(&hittable, target.life);
+  React<PlaySoundOnGetHitByItem>(*target.go, R"({"audioName": "Never"})");
+  Step();
+  hittable.GetHitByItem().Forget();
+  EXPECT_EQ(audio.atTransform, std::vector<std::string>{"Ouch"});
+  target.life->SetIsAlive(false);
+  hittable.GetHitByItem().Forget();
+  EXPECT_EQ(audio.atTransform, std::vector<std::string>{"Ouch"});
 }
 
 TEST_F(SoundReactionTest, an_empty_name_list_is_reported_and_plays_nothing) {

@@ -7,11 +7,13 @@
 #include "interaction/items/Grabbable.h"
 #include "interaction/items/IAppearItemSource.h"
 #include "platform/core/LayerMask.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/mesh/MeshFilter.h"
 #include "responses/IModificableString.h"
 #include "responses/IOnCollision.h"
+#include "responses/collision/PlaySoundByTagOnTriggerEnter.h"
 #include "responses/ResponseSceneTest.h"
 
 namespace Orvalis::Testing {
@@ -44,6 +46,34 @@ TEST_F(CollisionTest, sounds_follow_the_tag_hit_once_when_asked_and_a_written_na
   Hit("Quiet", "Rug");
   EXPECT_EQ(audio.played, (std::vector<std::string>{"Knock", "Shatter", "Crack", "Thud"}));
   EXPECT_EQ(noise.noises.size(), 1u);
+}
+
+// A stair board creaks for the player only, once; the floor below it for every step of the player.
+TEST_F(CollisionTest, a_trigger_sounds_for_its_tag_only_at_its_own_place_with_its_noise_and_once_when_asked) {
+  LoadSceneJson(R"({"objects": [
+      {"name": "Walker", "tag": "Player", "components": [{"type": "BoxCollider"}]},
+      {"name": "Cat", "components": [{"type": "BoxCollider"}]},
+      {"name": "Board", "position": [2, 0, 0], "components": [{"type": "PlaySoundByTagOnTriggerEnter",
+         "audioName": "Creak", "playOnce": true, "noiseIntensity": 2, "tagToDetect": "Player"}]},
+      {"name": "Floor", "position": [0, -1, 0], "components": [{"type": "PlaySoundByTagOnTriggerEnter",
+         "audioName": "Step", "tagToDetect": "Player"}]}]})");
+  Step();
+  auto enter = [&](const std::string& trigger, const std::string& who) {
+    On<Game::Interaction::PlaySoundByTagOnTriggerEnter>(trigger).OnTriggerEnter(*Find(who).GetComponent<Engine::Collider>());
+  };
+  enter("Board", "Cat");
+  enter("Floor", "Cat");
+  EXPECT_TRUE(audio.played.empty());
+  enter("Board", "Walker");
+  enter("Board", "Walker");
+  enter("Floor", "Walker");
+  enter("Floor", "Walker");
+  EXPECT_EQ(audio.played, (std::vector<std::string>{"Creak", "Step", "Step"}));
+  EXPECT_EQ(audio.playedAt, (std::vector<glm::vec3>{{2.0f, 0.0f, 0.0f}, {0.0f, -1.0f, 0.0f}, {0.0f, -1.0f, 0.0f}}));
+  ASSERT_EQ(noise.noises.size(), 3u);
+  EXPECT_EQ(noise.noises[0].first, glm::vec3(2.0f, 0.0f, 0.0f));
+  EXPECT_EQ(noise.noises[0].second, Game::Audio::NoiseIntensity::Medium);
+  EXPECT_EQ(noise.noises[1].second, Game::Audio::NoiseIntensity::Silence);
 }
 
 // Drop height, height at the contact, and which event a fall achieves.

@@ -10,6 +10,8 @@
 #include "platform/navigation/OffMeshLink.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/mesh/Material.h"
+#include "platform/render/mesh/MeshRenderer.h"
 #include "platform/render/effects/ParticleSystem.h"
 #include "responses/ResponseSceneTest.h"
 #include "world/puzzles/IRestorer.h"
@@ -81,6 +83,50 @@ TEST_F(ObjectsTest, a_move_holds_its_object_until_the_tween_ends_and_quick_added
   StepSeconds(1.2);
   const glm::vec3 forward = Find("Wheel").transform().Forward();
   EXPECT_NEAR(forward.z, -1.0f, 1e-3f);  // turned by 180 degrees
+}
+
+TEST_F(ObjectsTest, a_shake_holds_its_object_until_it_settles_and_physics_wake_the_named_or_own_body) {
+  LoadSceneJson(R"({"objects": [{"name": "Sign", "id": "sign", "rotation": [0, 10, 0]},
+      {"name": "Knocker", "components": [{"type": "Interactable"}, {"type": "DoShakeRotationOnInteract",
+         "transformToShake": {"ref": "sign"}, "strength": [20, 0, 20]}]},
+      {"name": "Lid", "id": "lid", "components": [{"type": "BoxCollider"}, {"type": "Rigidbody", "isKinematic": true}]},
+      {"name": "Latch", "components": [{"type": "Interactable"}, {"type": "EnablePhysicsOnInteract", "rb": {"ref": "lid"}}]},
+      {"name": "Crate", "components": [{"type": "BoxCollider"}, {"type": "Rigidbody", "isKinematic": true},
+         {"type": "Interactable"}, {"type": "EnablePhysicsOnInteract"}]},
+      {"name": "Bare", "components": [{"type": "Interactable"}, {"type": "EnablePhysicsOnInteract"}]}]})");
+  Step();
+  Use("Knocker");
+  StepSeconds(0.5);
+  EXPECT_FALSE(Use("Knocker"));  // the one-second shake still holds it
+  StepSeconds(0.6);
+  EXPECT_NEAR(Find("Sign").transform().EulerAngles().y, 10.0f, 0.01f);  // settled where it was
+  EXPECT_TRUE(Use("Knocker"));
+  Use("Latch");
+  Use("Crate");
+  EXPECT_TRUE(Use("Bare"));  // no body anywhere: nothing to wake
+  EXPECT_FALSE(On<Engine::Rigidbody>("Lid").IsKinematic());
+  EXPECT_FALSE(On<Engine::Rigidbody>("Crate").IsKinematic());
+}
+
+TEST_F(ObjectsTest, a_tween_replays_from_its_start_without_its_delay_and_the_colour_response_changes_nothing) {
+  LoadSceneJson(R"({"objects": [{"name": "Panel", "id": "panel", "components": [{"type": "MeshRenderer"}]},
+      {"name": "Hatch", "components": [{"type": "Interactable"}, {"type": "PlayTweensOnInteract"},
+         {"type": "TweenAnimation", "animationType": "LocalMove", "endValueV3": [0, 2, 0], "duration": 1, "delay": 5,
+          "easeType": "Linear", "autoPlay": false},
+         {"type": "AddColorToMaterialOnInteract", "addColorRenderer": {"ref": "panel"}, "addColor": [1, 0, 0, 1]}]}]})");
+  Step();
+  auto& panel = On<Engine::MeshRenderer>("Panel");
+  panel.SetSharedMaterial(Engine::Material::Create("Paint"));
+  panel.SharedMaterials()[0]->SetColor(Engine::Color(0.0f, 0.0f, 1.0f, 1.0f));
+  StepSeconds(1.0);
+  EXPECT_FLOAT_EQ(Find("Hatch").transform().LocalPosition().y, 0.0f);  // authored paused
+  Use("Hatch");
+  StepSeconds(1.1);
+  EXPECT_NEAR(Find("Hatch").transform().LocalPosition().y, 2.0f, 1e-4f);
+  Use("Hatch");
+  StepSeconds(0.5);
+  EXPECT_NEAR(Find("Hatch").transform().LocalPosition().y, 1.0f, 0.05f);  // from the start again
+  EXPECT_EQ(panel.SharedMaterials()[0]->Color(), Engine::Color(0.0f, 0.0f, 1.0f, 1.0f));
 }
 
 TEST_F(ObjectsTest, a_push_follows_the_custom_force_and_breaking_pushes_its_pieces_once) {

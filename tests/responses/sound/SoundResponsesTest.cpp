@@ -30,6 +30,23 @@ TEST_F(ResponseSceneTest, a_delayed_sound_and_its_noise_come_after_the_delay_in_
   EXPECT_EQ(noise.noises[0].second, NoiseIntensity::Strong);
 }
 
+// A 2 s delayed sound and a 1 s move on one object start together: the object is free after 2 s, not 3.
+TEST_F(ResponseSceneTest, responses_of_one_use_run_together_and_the_object_is_free_when_the_longest_ends) {
+  LoadSceneJson(R"({"objects": [{"name": "Gate", "id": "gate", "components": [{"type": "Interactable"},
+      {"type": "PlaySoundOnInteract", "audioName": "Clang", "delay": 2},
+      {"type": "MoveObjectOnInteract", "objectToMoveTransform": {"ref": "gate"}, "finalPosition": [0, 3, 0], "animDuration": 1}]}]})");
+  Step();
+  auto& gate = On<Game::Interaction::Interactable>("Gate");
+  Use("Gate");
+  StepSeconds(1.1);
+  EXPECT_NEAR(Find("Gate").transform().LocalPosition().y, 3.0f, 1e-4f);
+  EXPECT_TRUE(audio.played.empty());
+  EXPECT_TRUE(gate.RespondingToInteraction());
+  StepSeconds(1.0);
+  EXPECT_EQ(audio.played, std::vector<std::string>{"Clang"});
+  EXPECT_FALSE(gate.RespondingToInteraction());
+}
+
 TEST_F(ResponseSceneTest, a_cancelled_use_cuts_the_sound_delay_short_and_the_sound_still_plays) {
   LoadSceneJson(R"({"objects": [{"name": "Bell", "components": [{"type": "Interactable"},
       {"type": "PlaySoundOnInteract", "audioName": "Ring", "delay": 5}]}]})");
@@ -56,6 +73,29 @@ TEST_F(ResponseSceneTest, sounds_and_noises_come_from_their_place_and_silence_st
   EXPECT_EQ(noise.noises[0].first, glm::vec3(5.0f, 0.0f, 0.0f));
   EXPECT_EQ(noise.noises[0].second, NoiseIntensity::Weak);
   EXPECT_EQ(noise.noises[1].second, NoiseIntensity::Alarm);
+}
+
+TEST_F(ResponseSceneTest, stopping_reaches_the_sounds_of_its_own_object_or_of_its_custom_place_only) {
+  LoadSceneJson(R"({"objects": [{"name": "Speaker", "id": "speaker"},
+      {"name": "Radio", "components": [{"type": "Interactable"}, {"type": "StopSoundsAtTransformOnInteract"},
+         {"type": "StopSoundsAtCustomTransformOnInteract", "customTransform": {"ref": "speaker"}},
+         {"type": "StopSoundsAtCustomTransformOnInteract"}]}]})");
+  Step();
+  Use("Radio");
+  EXPECT_EQ(audio.stoppedAllAt, (std::vector<std::string>{"Radio", "Speaker"}));
+}
+
+TEST_F(ResponseSceneTest, a_sound_plays_where_its_object_stands_at_the_use) {
+  LoadSceneJson(R"({"objects": [{"name": "Bell", "position": [1, 0, 2], "components": [{"type": "Interactable"},
+      {"type": "PlaySoundOnInteract", "audioName": "Ring"}]}]})");
+  Step();
+  Find("Bell").transform().SetPosition({4.0f, 1.0f, 0.0f});
+  Use("Bell");
+  Step();
+  ASSERT_EQ(audio.playedAt.size(), 1u);
+  EXPECT_EQ(audio.playedAt[0], glm::vec3(4.0f, 1.0f, 0.0f));
+  ASSERT_EQ(noise.noises.size(), 1u);
+  EXPECT_EQ(noise.noises[0].second, NoiseIntensity::Silence);  // a silent noise still reaches the service
 }
 
 TEST_F(ResponseSceneTest, vibration_follows_the_player_setting) {
