@@ -82,10 +82,10 @@ TEST_F(EpisodeWalkthroughTest, the_first_rooms_walkthrough_takes_the_key_climbs_
 TEST_F(EpisodeWalkthroughTest, the_study_stays_locked_to_a_player_who_left_the_key_in_the_drawer) {
   std::ifstream in(levelFolder + "/walkthroughs/first-rooms.txt");
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const std::string take = "log walkthrough: taking the key\nmouse 0 0.66 3\nwait 10\nkey down E\nwait 1\nkey up E\n";
-  const size_t at = text.find(take);
+  const std::string press = "key down E\nwait 1\nkey up E\n";
+  const size_t at = text.find(press, text.find("log walkthrough: taking the key\n"));
   ASSERT_NE(at, std::string::npos);
-  text.replace(at, take.size(), "log walkthrough: taking the key\nmouse 0 0.66 3\nwait 12\n");
+  text.replace(at, press.size(), "wait 2\n");
   Engine::Testing::TempFolder folder;
   const std::string script = (folder / "no-key.txt").string();
   std::ofstream(script) << text;
