@@ -48,7 +48,9 @@ std::string Scene(const std::string& hintsManager) {
 }
 
 struct WorldHintsScene : Testing::HintsSceneTest {
-  explicit WorldHintsScene(const std::string& manager) {
+  // `startAtLoad`: the game starts right after the scene is built, before its components start,
+  // as the game flow starts one once the game scene has loaded.
+  explicit WorldHintsScene(const std::string& manager, bool startAtLoad = false) {
     localization->texts = {{"tip", "Look around."},
                            {"hint_door", "The door sticks."},
                            {"hint_code", "The safe opens with {0}, not {0}0."},
@@ -59,14 +61,16 @@ struct WorldHintsScene : Testing::HintsSceneTest {
     codes->RegisterPassword("potion", "2593");
     Build(Scene(manager));
     canvas->views = {&Get<Views::GameMessageView>("HUD/Message"), &Get<Views::MultipleLinesGameMessageView>("HUD/Recipe")};
+    if (startAtLoad) restarter->StartGame();
     Step();
   }
 };
 
 class WorldHintsTest : public WorldHintsScene {
  public:
-  explicit WorldHintsTest(const std::string& manager = R"({"type": "HintsManager", "tips_info": "tip"})")
-      : WorldHintsScene(manager) {}
+  explicit WorldHintsTest(const std::string& manager = R"({"type": "HintsManager", "tips_info": "tip"})",
+                          bool startAtLoad = false)
+      : WorldHintsScene(manager, startAtLoad) {}
 
   HintsManager& manager = Get<HintsManager>("Hints");
   InteractableHint& door = Get<InteractableHint>("Door");
@@ -195,6 +199,21 @@ class WorldHintsWithoutTipTest : public WorldHintsTest {
 TEST_F(WorldHintsWithoutTipTest, without_a_tip_the_games_hint_texts_start_empty) {
   restarter->StartGame();
   EXPECT_TRUE(manager.CurrentHints().empty());
+}
+
+class WorldHintsStartedAtLoadTest : public WorldHintsTest {
+ public:
+  WorldHintsStartedAtLoadTest() : WorldHintsTest(R"({"type": "HintsManager", "tips_info": "tip"})", true) {}
+};
+
+// A game started before the manager's object has started still opens its texts with the tip and
+// records its hints.
+TEST_F(WorldHintsStartedAtLoadTest, a_game_started_as_the_scene_loads_opens_with_the_tip) {
+  EXPECT_THAT(manager.CurrentHints(), ElementsAre("Look around."));
+  Achieve("DoorSeen");
+  door.UpdateHint();
+  door.ShowHint({});
+  EXPECT_THAT(manager.CurrentHints(), ElementsAre("Look around.", "The door sticks."));
 }
 
 }  // namespace

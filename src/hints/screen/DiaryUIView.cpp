@@ -1,8 +1,12 @@
 #include "hints/screen/DiaryUIView.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include "core/services/IGameRestarter.h"
 #include "core/services/ILocalizationService.h"
 #include "core/utils/ICancellationTokenProvider.h"
+#include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
@@ -89,6 +93,13 @@ void DiaryUIView::SetRecipeButtonInteractable(bool value) {
 }
 
 void DiaryUIView::UpdateContent(const std::vector<std::string>& hintTexts, const std::vector<std::string>& recipeData) {
+  // What the player can read, for headless runs: the hint texts, then the recipe, title localized.
+  Engine::Debug::Log(fmt::format("{} hints: {}", Name(), fmt::join(hintTexts, " | ")));
+  if (!recipeData.empty()) {
+    std::vector<std::string> recipeShown{localizationService->GetLocalizedText(recipeData.front())};
+    recipeShown.insert(recipeShown.end(), recipeData.begin() + 1, recipeData.end());
+    Engine::Debug::Log(fmt::format("{} recipe: {}", Name(), fmt::join(recipeShown, " | ")));
+  }
   DiaryOption* hints = Tab(HintsTab);
   if (hints) {
     for (size_t k = 0; k < hints->texts.size(); ++k) {

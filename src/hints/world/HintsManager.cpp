@@ -23,7 +23,7 @@ void HintsManager::Inject(Engine::Resolver& resolver) {
   localizationService = &resolver.Resolve<ILocalizationService>();
 }
 
-void HintsManager::Start() {
+void HintsManager::Awake() {
   if (!gameRestarter) {
     Engine::Debug::LogWarning(Name() + ": no game restarter; the recorded hints are never reset");
     return;

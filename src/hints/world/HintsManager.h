@@ -5,6 +5,8 @@
 // cleared) and listens again to every registered hint still alive; at every end of a game it stops
 // listening to them and keeps the texts until the next start. Every recorded hint text and recipe
 // is reported to analytics ("HintUnlocked", "RecipeHintUnlocked") and raises OnAddHint.
+// It listens to the restarter from the moment its object wakes: the game flow starts a game as soon
+// as the game scene has loaded, before that scene's components start.
 #include <string>
 #include <vector>
 
@@ -52,7 +54,7 @@ class HintsManager final : public Engine::Component, public IHintsManager {
   static void Reflect(Engine::TypeBuilder<HintsManager>& t);
 
  protected:
-  void Start() override;
+  void Awake() override;
   void OnDestroy() override;
 
  private:

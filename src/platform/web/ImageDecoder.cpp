@@ -168,10 +168,7 @@ DecodedPixels DecodePixels(const unsigned char* data, std::size_t size, const Im
 
 DecodedImage MakeTexture(DecodedPixels decoded) {
   if (decoded.pixels.empty()) return {nullptr, decoded.error.empty() ? "Image could not be decoded" : decoded.error};
-  auto texture = Texture2D::Create(decoded.width, decoded.height, TextureFormat::RGBA32, false);
-  texture->SetPixels32(decoded.pixels);
-  texture->Apply();
-  return {texture, {}};
+  return {Texture2D::FromPixels32(decoded.width, decoded.height, std::move(decoded.pixels)), {}};
 }
 
 DecodedImage DecodeImage(const unsigned char* data, std::size_t size, const ImageLimits& limits) {

@@ -156,7 +156,7 @@ void WebImageRequest::Complete(int curlCode) {
   std::vector<unsigned char> body = std::move(transfer->body);
   transfer.reset();
   // A large picture takes a second to decode: the worker does it and the frame loop picks up its
-  // pixels at a later Step; the texture itself is made on the main thread.
+  // pixels at a later Step; the texture made of them on the main thread takes them over whole.
   decoding = ImageDecodeWorker::Current().Decode(std::move(body), limits.image);
 }
 

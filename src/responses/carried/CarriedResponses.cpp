@@ -187,30 +187,13 @@ void SetRotationOnDrop::Reflect(Engine::TypeBuilder<SetRotationOnDrop>& t) {
 
 BRASK_REGISTER_COMPONENT(SetRotationOnDrop);
 
-void PlaySoundOnDrop::DoOnDrop() {
-  audioProvider->Play3DSoundAtTransform(audioName, &transform());
-  noiseManager->AddNoise(transform().Position(), noiseIntensity);
-}
+void PlaySoundOnDrop::DoOnDrop() { PlayAt(transform()); }
 
-void PlaySoundOnDrop::Inject(Engine::Resolver& r) {
-  audioProvider = &r.Resolve<Audio::IAudioProvider>();
-  noiseManager = &r.Resolve<Audio::INoiseManager>();
-}
-
-void PlaySoundOnDrop::Reflect(Engine::TypeBuilder<PlaySoundOnDrop>& t) {
-  t.Field("audioName", &PlaySoundOnDrop::audioName).Names(Engine::NameKind::SoundGroup)
-      .Field("noiseIntensity", &PlaySoundOnDrop::noiseIntensity);
-}
+void PlaySoundOnDrop::Reflect(Engine::TypeBuilder<PlaySoundOnDrop>& t) { t.Base<PlaySoundResponse>(); }
 
 BRASK_REGISTER_COMPONENT(PlaySoundOnDrop);
 
-void StopSoundsOfTransformOnGrab::DoOnGrab() {
-  audioProvider->StopAll3DSoundOfTransform(&transform());
-}
-
-void StopSoundsOfTransformOnGrab::Inject(Engine::Resolver& r) {
-  audioProvider = &r.Resolve<Audio::IAudioProvider>();
-}
+void StopSoundsOfTransformOnGrab::DoOnGrab() { StopAllAt(&transform()); }
 
 void StopSoundsOfTransformOnGrab::Reflect(Engine::TypeBuilder<StopSoundsOfTransformOnGrab>&) {}
 

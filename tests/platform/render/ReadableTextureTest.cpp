@@ -65,6 +65,37 @@ TEST(ReadableTextureTest, renderers_see_written_pixels_only_after_apply_and_a_wr
   EXPECT_EQ(texture->GetPixels32()[0], (Color32{10, 20, 30, 255}));
 }
 
+TEST(ReadableTextureTest, a_texture_made_of_decoded_pixels_is_applied_and_later_writes_wait_for_the_next_apply) {
+  auto texture = Texture2D::FromPixels32(2, 1, {{10, 20, 30, 255}, {40, 50, 60, 128}}, "decoded");
+  EXPECT_EQ(texture->Width(), 2);
+  EXPECT_EQ(texture->MipmapCount(), 1);
+  ExpectColor(texture->RenderedTexel(1, 0), {40 / 255.0f, 50 / 255.0f, 60 / 255.0f, 128 / 255.0f});
+  ASSERT_NE(texture->RenderedPixels32(), nullptr);
+  EXPECT_EQ((*texture->RenderedPixels32())[0], (Color32{10, 20, 30, 255}));
+
+  // Each kind of write after an upload leaves the uploaded pixels as they were.
+  texture->SetPixel(0, 0, Color::Black());
+  texture->SetPixels32({{1, 2, 3, 4}, {5, 6, 7, 8}});
+  ExpectColor(texture->RenderedTexel(0, 0), {10 / 255.0f, 20 / 255.0f, 30 / 255.0f, 1.0f});
+  EXPECT_EQ(texture->GetPixels32()[1], (Color32{5, 6, 7, 8}));
+  texture->Apply();
+  texture->SetPixels({Color::White(), Color::White()});
+  EXPECT_EQ((*texture->RenderedPixels32())[1], (Color32{5, 6, 7, 8}));
+  texture->Apply();
+  EXPECT_EQ((*texture->RenderedPixels32())[1], (Color32{255, 255, 255, 255}));
+  EXPECT_EQ(Texture2D::Create(1, 1, TextureFormat::RGBAFloat)->RenderedPixels32(), nullptr);
+}
+
+TEST(ReadableTextureTest, decoded_pixels_of_the_wrong_count_give_an_empty_texture_and_say_so) {
+  LogCapture log;
+  auto texture = Texture2D::FromPixels32(2, 2, {{1, 2, 3, 4}}, "short");
+  EXPECT_EQ(texture->Width(), 0);
+  EXPECT_EQ(texture->Height(), 0);
+  ASSERT_EQ(log.Lines().size(), 1u) << log.Text();
+  EXPECT_EQ(log.Lines()[0].level, LogLevel::Error);
+  EXPECT_NE(log.Lines()[0].text.find("'short'"), std::string::npos) << log.Text();
+}
+
 struct BilinearCase {
   TextureWrapMode wrap;
   float u, v;

@@ -8,6 +8,7 @@
 
 #include "flow/SequenceDoubles.h"
 #include "flow/game/IGame.h"
+#include "flow/minigames/MiniGame.h"
 #include "player/animations/IPlayAnimation.h"
 #include "player/camera/PlayerCameraStub.h"
 #include "platform/async/TaskCompletionSource.h"
@@ -233,6 +234,35 @@ TEST_F(ResponseSceneTest, the_tutorial_holds_its_object_until_it_ends_whatever_i
   On<Lesson>("Lesson").answer.SetResult(false);
   EXPECT_FALSE(On<Game::Interaction::Interactable>("Poster").RespondingToInteraction());
   EXPECT_EQ(On<Lesson>("Lesson").plays, 1);
+}
+
+// A minigame whose own sequence runs until the test answers it.
+class Riddle final : public Game::MiniGame {
+ public:
+  static void Reflect(Engine::TypeBuilder<Riddle>&) {}
+  Engine::TaskCompletionSource<bool> answer;
+  int plays = 0;
+
+ protected:
+  Engine::Task<bool> PlayMinigameSequence(Engine::CancellationToken) override {
+    ++plays;
+    return answer.Task();
+  }
+};
+BRASK_REGISTER_COMPONENT(Riddle);
+
+TEST_F(ResponseSceneTest, the_minigame_holds_its_object_until_its_sequence_ends_whatever_it_answers) {
+  LoadSceneJson(R"({"objects": [{"name": "Riddle", "id": "riddle", "components": [{"type": "Riddle"}]},
+      {"name": "Desk", "components": [{"type": "Interactable"}, {"type": "PlayMiniGameOnInteract", "miniGame": {"ref": "riddle"}}]},
+      {"name": "Bare", "components": [{"type": "Interactable"}, {"type": "PlayMiniGameOnInteract"}]}]})");
+  Step();
+  Use("Desk");
+  Use("Bare");
+  EXPECT_FALSE(Use("Desk"));
+  EXPECT_FALSE(On<Game::Interaction::Interactable>("Bare").RespondingToInteraction());
+  On<Riddle>("Riddle").answer.SetResult(false);
+  EXPECT_FALSE(On<Game::Interaction::Interactable>("Desk").RespondingToInteraction());
+  EXPECT_EQ(On<Riddle>("Riddle").plays, 1);
 }
 
 }  // namespace

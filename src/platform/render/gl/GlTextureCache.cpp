@@ -25,22 +25,29 @@ unsigned GlTextureCache::Get(const std::shared_ptr<Texture>& texture) {
     entry.id = 0;
   }
   const int w = texture->Width(), h = texture->Height();
-  std::vector<unsigned char> pixels(static_cast<size_t>(w) * h * 4);
-  auto byte = [](float v) { return static_cast<unsigned char>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const Color c = texture->RenderedTexel(x, y);
-      unsigned char* p = &pixels[(static_cast<size_t>(y) * w + x) * 4];
-      p[0] = byte(c.r);
-      p[1] = byte(c.g);
-      p[2] = byte(c.b);
-      p[3] = byte(c.a);
-    }
+  const auto* readable = dynamic_cast<const Texture2D*>(texture.get());
+  // A byte texture goes up as it is stored; others are read texel by texel.
+  const std::vector<Color32>* stored = readable ? readable->RenderedPixels32() : nullptr;
+  std::vector<unsigned char> pixels;
+  if (!stored) {
+    pixels.resize(static_cast<size_t>(w) * h * 4);
+    auto byte = [](float v) { return static_cast<unsigned char>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const Color c = texture->RenderedTexel(x, y);
+        unsigned char* p = &pixels[(static_cast<size_t>(y) * w + x) * 4];
+        p[0] = byte(c.r);
+        p[1] = byte(c.g);
+        p[2] = byte(c.b);
+        p[3] = byte(c.a);
+      }
+  }
+  const void* upload = stored ? static_cast<const void*>(stored->data()) : static_cast<const void*>(pixels.data());
   if (!entry.id) glGenTextures(1, &entry.id);
   glBindTexture(GL_TEXTURE_2D, entry.id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, srgb ? GL_SRGB8_ALPHA8 : GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               pixels.data());
+               upload);
   glGenerateMipmap(GL_TEXTURE_2D);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -58,7 +65,6 @@ unsigned GlTextureCache::Get(const std::shared_ptr<Texture>& texture) {
     }
   }
   if (anisotropy > 1.0f) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, std::min(anisotropy, 8.0f));
-  const auto* readable = dynamic_cast<const Texture2D*>(texture.get());
   const GLint wrap = readable && readable->WrapMode() == TextureWrapMode::Clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);

@@ -38,10 +38,32 @@ std::shared_ptr<Texture2D> Texture2D::Create(std::int32_t width, std::int32_t he
   return texture;
 }
 
+std::shared_ptr<Texture2D> Texture2D::FromPixels32(std::int32_t width, std::int32_t height,
+                                                   std::vector<Color32> pixels, std::string name) {
+  const size_t expected = static_cast<size_t>(std::max(width, 0)) * static_cast<size_t>(std::max(height, 0));
+  if (width < 0 || height < 0 || pixels.size() != expected) {
+    auto empty = Create(0, 0, TextureFormat::RGBA32, false, std::move(name));
+    Debug::LogError(fmt::format("Texture '{}': {}x{} pixels need {} colours, got {}; made empty", empty->Name(), width,
+                                height, expected, pixels.size()));
+    return empty;
+  }
+  if (!WithinSizeLimit(width, height)) return Create(width, height, TextureFormat::RGBA32, false, std::move(name));
+  auto texture = Create(0, 0, TextureFormat::RGBA32, false, std::move(name));
+  texture->SetSize(width, height);
+  texture->pixels = std::make_shared<PixelBuffer>(PixelBuffer::FromPixels32(width, height, std::move(pixels)));
+  texture->Apply();
+  return texture;
+}
+
 void Texture2D::Allocate() {
   const auto storage = format == TextureFormat::RGBAFloat ? PixelBuffer::Storage::Floats : PixelBuffer::Storage::Bytes;
-  pixels = PixelBuffer(Width(), Height(), storage, Color::White());
+  pixels = std::make_shared<PixelBuffer>(Width(), Height(), storage, Color::White());
   uploaded = pixels;
+}
+
+PixelBuffer& Texture2D::Writable() {
+  if (pixels.use_count() > 1) pixels = std::make_shared<PixelBuffer>(*pixels);
+  return *pixels;
 }
 
 void Texture2D::OnLoaded() {
@@ -72,18 +94,18 @@ bool Texture2D::Resolve(std::int32_t& x, std::int32_t& y) const {
 
 Color Texture2D::GetPixel(std::int32_t x, std::int32_t y) const {
   if (!Resolve(x, y)) return Color::Clear();
-  return pixels.Get(x, y);
+  return pixels->Get(x, y);
 }
 
 void Texture2D::SetPixel(std::int32_t x, std::int32_t y, Color value) {
-  if (pixels.Contains(x, y)) pixels.Set(x, y, value);
+  if (pixels->Contains(x, y)) Writable().Set(x, y, value);
 }
 
 std::vector<Color> Texture2D::GetPixels() const {
   std::vector<Color> all;
   all.reserve(static_cast<size_t>(Width()) * static_cast<size_t>(Height()));
   for (std::int32_t y = 0; y < Height(); ++y)
-    for (std::int32_t x = 0; x < Width(); ++x) all.push_back(pixels.Get(x, y));
+    for (std::int32_t x = 0; x < Width(); ++x) all.push_back(pixels->Get(x, y));
   return all;
 }
 
@@ -93,18 +115,19 @@ void Texture2D::SetPixels(const std::vector<Color>& colors) {
     Debug::LogError(fmt::format("Texture '{}': SetPixels needs {} colours, got {}", Name(), expected, colors.size()));
     return;
   }
+  PixelBuffer& target = Writable();
   size_t i = 0;
   for (std::int32_t y = 0; y < Height(); ++y)
-    for (std::int32_t x = 0; x < Width(); ++x) pixels.Set(x, y, colors[i++]);
+    for (std::int32_t x = 0; x < Width(); ++x) target.Set(x, y, colors[i++]);
 }
 
 std::vector<Color32> Texture2D::GetPixels32() const {
+  if (pixels->GetStorage() == PixelBuffer::Storage::Bytes) return pixels->Pixels32();
   std::vector<Color32> all;
   all.reserve(static_cast<size_t>(Width()) * static_cast<size_t>(Height()));
   for (std::int32_t y = 0; y < Height(); ++y) {
     for (std::int32_t x = 0; x < Width(); ++x) {
-      const Color c = pixels.Get(x, y);
-      all.push_back({PixelBuffer::ToByte(c.r), PixelBuffer::ToByte(c.g), PixelBuffer::ToByte(c.b), PixelBuffer::ToByte(c.a)});
+      all.push_back(PixelBuffer::ToColor32(pixels->Get(x, y)));
     }
   }
   return all;
@@ -116,13 +139,12 @@ void Texture2D::SetPixels32(const std::vector<Color32>& colors) {
     Debug::LogError(fmt::format("Texture '{}': SetPixels32 needs {} colours, got {}", Name(), expected, colors.size()));
     return;
   }
-  size_t i = 0;
-  for (std::int32_t y = 0; y < Height(); ++y) {
-    for (std::int32_t x = 0; x < Width(); ++x, ++i) {
-      const Color32 c = colors[i];
-      pixels.Set(x, y, {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f});
-    }
+  // A byte store keeps exactly the bytes given; a float one their values over 255.
+  if (pixels.use_count() > 1 && pixels->GetStorage() == PixelBuffer::Storage::Bytes) {
+    pixels = std::make_shared<PixelBuffer>(PixelBuffer::FromPixels32(Width(), Height(), colors));
+    return;
   }
+  Writable().SetPixels32(colors);
 }
 
 Color Texture2D::GetPixelBilinear(float u, float v) const {
@@ -176,7 +198,11 @@ void Texture2D::Apply(bool) {
   MarkChanged();
 }
 
-Color Texture2D::RenderedTexel(std::int32_t x, std::int32_t y) const { return uploaded.Get(x, y); }
+Color Texture2D::RenderedTexel(std::int32_t x, std::int32_t y) const { return uploaded->Get(x, y); }
+
+const std::vector<Color32>* Texture2D::RenderedPixels32() const {
+  return uploaded->GetStorage() == PixelBuffer::Storage::Bytes ? &uploaded->Pixels32() : nullptr;
+}
 
 const ImageLimits& Texture2D::FileLimits() {
   // Surfaces of a level: 4096 pixels a side is past any sensible size for them.
@@ -205,8 +231,13 @@ void Texture2D::OnLoadedFrom(const LevelContext& level) {
     return;
   }
   SetSize(decoded.width, decoded.height);
-  Allocate();
-  SetPixels32(decoded.pixels);
+  if (format == TextureFormat::RGBA32) {
+    pixels = std::make_shared<PixelBuffer>(
+        PixelBuffer::FromPixels32(decoded.width, decoded.height, std::move(decoded.pixels)));
+  } else {
+    Allocate();
+    SetPixels32(decoded.pixels);
+  }
   Apply();
 }
 

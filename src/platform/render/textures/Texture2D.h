@@ -25,14 +25,6 @@ struct ImageLimits;
 enum class TextureFormat { RGBA32, RGBAFloat };
 enum class TextureWrapMode { Repeat, Clamp };
 
-struct Color32 {
-  std::uint8_t r = 0;
-  std::uint8_t g = 0;
-  std::uint8_t b = 0;
-  std::uint8_t a = 255;
-  friend constexpr bool operator==(const Color32&, const Color32&) = default;
-};
-
 // A pixel rectangle: x, y of its first column and row, then its size.
 struct RectInt {
   std::int32_t x = 0;
@@ -47,6 +39,11 @@ class Texture2D final : public Texture {
   static std::shared_ptr<Texture2D> Create(std::int32_t width, std::int32_t height,
                                            TextureFormat format = TextureFormat::RGBA32, bool mipChain = true,
                                            std::string name = {});
+  // An RGBA32 texture without a mipmap chain that takes over `pixels` (row by row from row 0)
+  // and is applied: no pixel is touched, so a large decoded picture costs the frame nothing.
+  // A count other than width * height is reported and gives an empty texture.
+  static std::shared_ptr<Texture2D> FromPixels32(std::int32_t width, std::int32_t height,
+                                                 std::vector<Color32> pixels, std::string name = {});
 
   TextureFormat Format() const { return format; }
   // 1 without a mipmap chain, else one level per halving down to 1 pixel.
@@ -75,9 +72,12 @@ class Texture2D final : public Texture {
   // and nothing changes.
   void ReadPixels(RectInt source, std::int32_t destX, std::int32_t destY);
 
-  // Uploads the pixels written so far: renderers see them from now on.
+  // Uploads the pixels written so far: renderers see them from now on. The upload shares the
+  // pixels until the next write, which copies them once.
   void Apply(bool updateMipmaps = true);
   Color RenderedTexel(std::int32_t x, std::int32_t y) const override;
+  // The uploaded pixels of an RGBA32 texture, row by row from row 0; null for RGBAFloat.
+  const std::vector<Color32>* RenderedPixels32() const;
 
   static const ImageLimits& FileLimits();
 
@@ -88,13 +88,14 @@ class Texture2D final : public Texture {
  private:
   void Allocate();
   bool Resolve(std::int32_t& x, std::int32_t& y) const;
+  PixelBuffer& Writable();
 
   TextureFormat format = TextureFormat::RGBA32;
   bool mipChain = true;
   TextureWrapMode wrapMode = TextureWrapMode::Repeat;
   std::string file;
-  PixelBuffer pixels;
-  PixelBuffer uploaded;
+  std::shared_ptr<PixelBuffer> pixels = std::make_shared<PixelBuffer>();
+  std::shared_ptr<const PixelBuffer> uploaded = pixels;
 };
 
 }  // namespace Engine
