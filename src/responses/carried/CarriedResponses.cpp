@@ -112,9 +112,7 @@ void FailCheckableEventOnDrop::Reflect(Engine::TypeBuilder<FailCheckableEventOnD
 
 BRASK_REGISTER_COMPONENT(FailCheckableEventOnDrop);
 
-void AnimatorParameterOnGrabDrop::Set(const ParameterAnimation& data) {
-  if (Engine::Animator* target = animator.Get()) target->SetBool(data.parameterName, data.parameterValue);
-}
+void AnimatorParameterOnGrabDrop::Set(const ParameterAnimation& data) { SetBool(data.parameterName, data.parameterValue); }
 
 void AnimatorParameterOnGrabDrop::OnEnable() { Set(onEnableData); }
 
@@ -127,7 +125,7 @@ void AnimatorParameterOnGrabDrop::DoOnDrop() {
 }
 
 void AnimatorParameterOnGrabDrop::Reflect(Engine::TypeBuilder<AnimatorParameterOnGrabDrop>& t) {
-  t.Field("animator", &AnimatorParameterOnGrabDrop::animator)
+  t.Base<AnimatorResponse>()
       .Field("onEnableData", &AnimatorParameterOnGrabDrop::onEnableData)
       .Field("onDropData", &AnimatorParameterOnGrabDrop::onDropData)
       .Field("onGrabData", &AnimatorParameterOnGrabDrop::onGrabData);
@@ -135,15 +133,9 @@ void AnimatorParameterOnGrabDrop::Reflect(Engine::TypeBuilder<AnimatorParameterO
 
 BRASK_REGISTER_COMPONENT(AnimatorParameterOnGrabDrop);
 
-void AnimatorParameterOnDrop::DoOnDrop() {
-  if (Engine::Animator* target = animator.Get()) target->SetBool(parameterName, parameterValue);
-}
+void AnimatorParameterOnDrop::DoOnDrop() { SetBool(parameterName, parameterValue); }
 
-void AnimatorParameterOnDrop::Reflect(Engine::TypeBuilder<AnimatorParameterOnDrop>& t) {
-  t.Field("animator", &AnimatorParameterOnDrop::animator)
-      .Field("parameterName", &AnimatorParameterOnDrop::parameterName)
-      .Field("parameterValue", &AnimatorParameterOnDrop::parameterValue);
-}
+void AnimatorParameterOnDrop::Reflect(Engine::TypeBuilder<AnimatorParameterOnDrop>& t) { t.Base<AnimatorFlagResponse>(); }
 
 BRASK_REGISTER_COMPONENT(AnimatorParameterOnDrop);
 
