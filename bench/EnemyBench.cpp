@@ -3,7 +3,9 @@
 // path calculator, animator ability and zone detector, the whole frame including the navigation
 // system. Hunting guards add a body, sight, hearing, a catcher and the chase, check and search
 // behaviours; a player stands in the open where they see and chase it (it has no body to catch)
-// and makes a step noise every half second. Beside it, the raw Detour crowd update of as many agents walking the same mesh between
+// and makes a step noise every half second. With doors, a wall parts the rooms and its two
+// doorways are closed by doors that the patrolling half of the guards open and close behind them,
+// while the other half wander on their own. Beside it, the raw Detour crowd update of as many agents walking the same mesh between
 // the same waypoints: the difference is what the enemy layer and the engine add.
 #include <benchmark/benchmark.h>
 
@@ -23,6 +25,11 @@
 #include "ai/controller/BasicAI.h"
 #include "ai/controller/EnemyDisabler.h"
 #include "ai/controller/EnemyInitialStatePosition.h"
+#include "ai/doors/DoorTriggers.h"
+#include "ai/doors/EnemyInteractableDetectors.h"
+#include "ai/doors/EnemyInteractor.h"
+#include "ai/doors/InteractablesByEnemy.h"
+#include "ai/movement/RandomWander.h"
 #include "ai/movement/EnemyWalkerNavigation.h"
 #include "ai/movement/PathCalculatorAbilityNavigation.h"
 #include "ai/senses/EnemyListenNoiseAbility.h"
@@ -32,6 +39,7 @@
 #include "ai/zones/ZoneTrigger.h"
 #include "ai/zones/ZoneWaypointData.h"
 #include "ai/zones/ZonesDataProvider.h"
+#include "core/ServiceDoubles.h"
 #include "core/services/INoiseManager.h"
 #include "core/utils/MainCancellationTokenProvider.h"
 #include "core/utils/TimeAdapter.h"
@@ -45,6 +53,7 @@
 #include "platform/core/math/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
+#include "platform/di/DiContainer.h"
 #include "platform/level/LevelLoader.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshData.h"
@@ -52,6 +61,7 @@
 #include "platform/navigation/NavMeshSurface.h"
 #include "platform/navigation/NavigationSystem.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/mesh/MeshFilter.h"
 #include "player/IPlayer.h"
 #include "player/TargetBehaviour.h"
@@ -71,6 +81,26 @@ constexpr const char* GuardController = R"({"type": "AnimatorController",
       {"destinationState": "Walk", "duration": 0.2, "conditions": [{"mode": "Greater", "parameter": "walkSpeed", "threshold": 0.1}]}]},
     {"name": "Walk", "motion": {"name": "Walk", "length": 1.0, "loop": true}, "transitions": [
       {"destinationState": "Idle", "duration": 0.2, "conditions": [{"mode": "Less", "parameter": "walkSpeed", "threshold": 0.1}]}]}]}]})";
+
+// The wall between the demo's rooms (x = 3) with a doorway on each side of its middle, each
+// closed by a door that swings east and a trigger across it. Built before the mesh, so the walls
+// carve it.
+constexpr const char* DoorsBetweenTheRooms = R"({"objects": [
+  {"name": "WallSouth", "position": [3, 1.5, -5], "components": [{"type": "MeshFilter", "mesh": {"box": [0.2, 3, 2]}}, {"type": "NavMeshModifier"}]},
+  {"name": "WallMiddle", "position": [3, 1.5, 0], "components": [{"type": "MeshFilter", "mesh": {"box": [0.2, 3, 4]}}, {"type": "NavMeshModifier"}]},
+  {"name": "WallNorth", "position": [3, 1.5, 5], "components": [{"type": "MeshFilter", "mesh": {"box": [0.2, 3, 2]}}, {"type": "NavMeshModifier"}]},
+  {"name": "SouthDoor", "id": "southDoor", "position": [3, 0, -4], "components": [
+    {"type": "BoxCollider", "center": [0, 1, 1], "size": [0.1, 2, 2]},
+    {"type": "InteractableByEnemyOpenClose", "rotationOpen": [0, 90, 0], "rotationClosed": [0, 0, 0],
+     "positionOpen": [3, 0, -4], "positionClosed": [3, 0, -4], "applyPositionMotion": false}]},
+  {"name": "SouthDoorway", "position": [3, 1, -3], "components": [
+    {"type": "BoxCollider", "isTrigger": true, "size": [2, 2, 2]}, {"type": "EnemyDoorTrigger", "door": {"ref": "southDoor"}}]},
+  {"name": "NorthDoor", "id": "northDoor", "position": [3, 0, 2], "components": [
+    {"type": "BoxCollider", "center": [0, 1, 1], "size": [0.1, 2, 2]},
+    {"type": "InteractableByEnemyOpenClose", "rotationOpen": [0, 90, 0], "rotationClosed": [0, 0, 0],
+     "positionOpen": [3, 0, 2], "positionClosed": [3, 0, 2], "applyPositionMotion": false}]},
+  {"name": "NorthDoorway", "position": [3, 1, 3], "components": [
+    {"type": "BoxCollider", "isTrigger": true, "size": [2, 2, 2]}, {"type": "EnemyDoorTrigger", "door": {"ref": "northDoor"}}]}]})";
 
 // Alive, nowhere in particular: what the guards ask of the player.
 class BenchPlayer final : public Orvalis::Game::Player::IPlayer {
@@ -151,13 +181,21 @@ struct PatrolLevel {
 
   BenchNoise noise;
   bool hunting = false;
+  bool withDoors = false;
+  // The doors' services.
+  Orvalis::Testing::FakeAudioProvider audio;
+  Engine::DiContainer services{"Bench"};
+  std::vector<IA::InteractableByEnemyOpenClose*> doors;
 
-  explicit PatrolLevel(int count, bool hunt = false) : hunting(hunt) {
+  enum class Kind { Patrol, Hunt, DoorsAndWanderers };
+  explicit PatrolLevel(int count, Kind kind = Kind::Patrol)
+      : hunting(kind == Kind::Hunt), withDoors(kind == Kind::DoorsAndWanderers) {
     Engine::Random::InitState(3);
     Engine::GameObject& floor = Engine::GameObject::CreateInScene(scene, "CementFloor");
     floor.transform().SetPosition({0.0f, -0.5f, 0.0f});
     floor.AddComponent<Engine::MeshFilter>().mesh = Engine::Mesh::Box({40.0f, 1.0f, 12.0f});
     floor.AddComponent<Engine::NavMeshModifier>();
+    if (withDoors) Doors();
     auto& surface = Engine::GameObject::CreateInScene(scene, "Navigation").AddComponent<Engine::NavMeshSurface>();
     surface.SetBuildSettings(DemoSettings());
     surface.BuildNavMesh();
@@ -170,10 +208,67 @@ struct PatrolLevel {
     connector.SetConnectorEnabled(true);
     zones->OnStartGame();
     if (hunting) Player();
-    for (int i = 0; i < count; ++i) Guard(i, i % 2 ? east : west);
+    for (int i = 0; i < count; ++i) {
+      if (withDoors && i % 4 >= 2)
+        Wanderer(i, i % 2 ? east : west);
+      else
+        Guard(i, i % 2 ? east : west);
+    }
     runtime.RunFrames(120);  // past the starts and the first plans
   }
   ~PatrolLevel() { life.Cancel(); }
+
+  void Doors() {
+    Engine::Runtime::ConstructionScope scope(runtime);
+    services.Bind<Orvalis::Game::Audio::IAudioProvider>().FromInstance(static_cast<Orvalis::Game::Audio::IAudioProvider&>(audio));
+    services.Bind<Orvalis::Game::Audio::INoiseManager>().FromInstance(static_cast<Orvalis::Game::Audio::INoiseManager&>(noise));
+    services.Bind<Orvalis::Utils::ICancellationTokenProvider>().FromInstance(
+        static_cast<Orvalis::Utils::ICancellationTokenProvider&>(tokens));
+    services.Build();
+    Engine::Scene& built = runtime.CreateScene("Doors");
+    loader.BuildSceneFromString(built, DoorsBetweenTheRooms, "Doors.json");
+    for (Engine::GameObject* root : built.GetRootGameObjects()) {
+      services.InjectGameObject(*root);
+      if (auto* door = root->GetComponent<IA::InteractableByEnemyOpenClose>()) doors.push_back(door);
+    }
+  }
+
+  // A kinematic body for the doorways' triggers, the forward probe 0.4 m ahead at 1 m, the
+  // door-close detector and the interactor.
+  void DoorParts(Engine::GameObject& go, Engine::NavMeshAgent& agent) {
+    agent.SetUpdateRotation(true);
+    auto& capsule = go.AddComponent<Engine::CapsuleCollider>();
+    capsule.SetCenter({0.0f, 0.9f, 0.0f});
+    capsule.SetRadius(0.4f);
+    capsule.SetHeight(1.8f);
+    go.AddComponent<Engine::Rigidbody>().SetIsKinematic(true);
+    Engine::GameObject& eyes = Engine::GameObject::Create("Probe", &go.transform());
+    eyes.transform().SetLocalPosition({0.0f, 1.0f, 0.4f});
+    auto& probe = go.AddComponent<IA::EnemyInteractableDetector>();
+    probe.Inject(time);
+    probe.Set(&eyes.transform(), 0xffffffffu);
+    go.AddComponent<IA::EnemyInteractableDoorCloseDetector>().Inject(time);
+    go.AddComponent<IA::EnemyInteractor>();
+  }
+
+  // A character that walks to random points within 2 m and idles between them, without a controller.
+  void Wanderer(int index, IA::ZoneTrigger& zone) {
+    Engine::Runtime::ConstructionScope scope(runtime);
+    Engine::GameObject& go = Engine::GameObject::CreateInScene(scene, "Wanderer" + std::to_string(index));
+    Engine::Transform& near = zone.Waypoints()[static_cast<size_t>(index / 2) % zone.Waypoints().size()]->transform();
+    go.transform().SetPosition(near.Position() + glm::vec3(0.3f * static_cast<float>(index % 5), 0.0f, 1.0f));
+    auto& agent = go.AddComponent<Engine::NavMeshAgent>();
+    agent.SetRadius(0.4f);
+    auto& walker = go.AddComponent<IA::EnemyWalkerNavigation>();
+    walker.SetAgent(&agent);
+    auto& paths = go.AddComponent<IA::PathCalculatorAbilityNavigation>();
+    paths.SetAgent(&agent);
+    auto& animator = go.AddComponent<Engine::Animator>();
+    animator.SetRuntimeAnimatorController(controller);
+    auto& wander = go.AddComponent<IA::RandomWander>();
+    wander.Set(&animator, &walker, &paths, 3, 2.0f);
+    wander.Inject(time);
+  }
 
   void Player() {
     Engine::GameObject& go = Engine::GameObject::CreateInScene(scene, "Player");
@@ -210,6 +305,7 @@ struct PatrolLevel {
     auto& walker = go.AddComponent<IA::EnemyWalkerNavigation>();
     walker.SetAgent(&agent);
     go.AddComponent<IA::PathCalculatorAbilityNavigation>().SetAgent(&agent);
+    if (withDoors) DoorParts(go, agent);
     auto& animator = go.AddComponent<Engine::Animator>();
     animator.SetRuntimeAnimatorController(controller);
     auto& ability = go.AddComponent<IA::EnemyAnimatorAbility>();
@@ -288,7 +384,7 @@ BENCHMARK(BM_PatrollingEnemiesFrame)->Arg(4)->Arg(32)->Unit(benchmark::kMicrosec
 // Hunting guards: each frame every guard looks (one ray for a candidate) and tests its catch; a
 // step noise every 30 frames reaches every guard's ears; chasing guards re-plan every half second.
 void BM_HuntingEnemiesFrame(benchmark::State& state) {
-  PatrolLevel level(static_cast<int>(state.range(0)), true);
+  PatrolLevel level(static_cast<int>(state.range(0)), PatrolLevel::Kind::Hunt);
   StartGuards(level);
   level.runtime.RunFrames(60);
   int chasing = 0;
@@ -304,6 +400,25 @@ void BM_HuntingEnemiesFrame(benchmark::State& state) {
   state.counters["chasingAtEnd"] = chasing;
 }
 BENCHMARK(BM_HuntingEnemiesFrame)->Arg(4)->Arg(32)->Unit(benchmark::kMicrosecond);
+
+// Half the guards patrol through the two doors of the wall between the rooms, opening each door
+// in their way and closing it behind them; the other half wander near their start.
+void BM_EnemiesWithDoorsAndWanderersFrame(benchmark::State& state) {
+  PatrolLevel level(static_cast<int>(state.range(0)), PatrolLevel::Kind::DoorsAndWanderers);
+  StartGuards(level);
+  level.runtime.RunFrames(60);
+  int reached = 0;
+  int openings = 0;
+  std::vector<Engine::Subscription> counting;
+  for (auto* patrol : level.runtime.FindObjectsOfType<IA::EnemyPatrolBehaviour>())
+    counting.push_back(patrol->OnReachPatrolWaypoint.Add([&reached] { ++reached; }));
+  for (auto* door : level.doors) counting.push_back(door->OnOpen.Add([&openings] { ++openings; }));
+  for (auto _ : state) level.runtime.Step();
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+  state.counters["waypointsPerMinute"] = 3600.0 * reached / static_cast<double>(state.iterations());
+  state.counters["doorOpeningsPerMinute"] = 3600.0 * openings / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_EnemiesWithDoorsAndWanderersFrame)->Arg(4)->Arg(32)->Unit(benchmark::kMicrosecond);
 
 // Detour's crowd alone on the same mesh: as many agents, each sent on to the next waypoint when
 // it comes within 0.6 m of the one it walks to.

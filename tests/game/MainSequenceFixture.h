@@ -6,6 +6,7 @@
 // A fixture of a later folder may rebind the screens to real views before Run().
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,6 +75,8 @@ class MainSequenceFixture : public Engine::Testing::SceneTest {
   PellionGame* game = nullptr;
   EnemiesStarter* starter = nullptr;  // of the game scene loaded last
   int gameScenesBuilt = 0;
+  // Adds a test's own objects to every game scene built.
+  std::function<void(Engine::Scene&)> alsoInGameScene;
   Engine::Subscriptions watching;
   Engine::Task<bool> sequence;
 
@@ -93,6 +96,7 @@ class MainSequenceFixture : public Engine::Testing::SceneTest {
       auto& doorTrigger = Engine::GameObject::CreateInScene(built, "DoorTrigger").AddComponent<FakeDoorTrigger>();
       doorTrigger.journal = &journal;
       doorTrigger.who = "DoorTrigger";
+      if (alsoInGameScene) alsoInGameScene(built);
     });
     player.playerTransform = &playerObject.transform();
     playerObject.SetActive(false);

@@ -14,7 +14,9 @@
 #include "hints/screen/HintItemModule.h"
 #include "hints/screen/HintPuzleModule.h"
 #include "hints/screen/HintsUILoader.h"
+#include "platform/ui/layout/RectTransform.h"
 #include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/ScrollRect.h"
 #include "platform/ui/widgets/Text.h"
 #include "screens/widgets/CustomCheckboxWidget.h"
 
@@ -152,6 +154,27 @@ TEST_F(HintsScreenTest, only_entries_of_the_tab_in_front_select_and_linked_eleme
   EXPECT_FALSE(Active("UI/Hints/ItemPane/Locations"));
   EXPECT_FALSE(Active("UI/Hints/ItemPane/Linked"));
   EXPECT_TRUE(Active("UI/Hints/ItemPane/Description"));
+}
+
+// A 300-unit list in a 100-unit view, scrolled to its top: the drawer's entry, 50 above the list's
+// middle, lies 50 below the view's middle, so centring it moves the position by 50 / 200.
+TEST_F(HintsScreenTest, a_linked_puzzle_is_scrolled_to_the_middle_of_its_list) {
+  Get<Engine::RectTransform>("UI/Hints/Puzles/Viewport/Content").SetSizeDelta({200, 300});
+  auto* entry = PuzleEntry(0).gameObject().GetComponent<Engine::RectTransform>();
+  ASSERT_NE(entry, nullptr);
+  entry->SetAnchorMin({0.5f, 0.5f});
+  entry->SetAnchorMax({0.5f, 0.5f});
+  entry->SetAnchoredPosition({0, 50});
+  auto& list = Get<Engine::ScrollRect>("UI/Hints/Puzles");
+  Open();
+  Press("UI/Hints/Tabs/Items");
+  ItemEntry(0).Select();
+  list.SetNormalizedPosition({0.0f, 1.0f});
+  Press("UI/Hints/ItemPane/Linked/Unlock");
+  Press("UI/Hints/ItemPane/Linked/H0");
+  StepSeconds(0.15);
+  ASSERT_EQ(screen.SelectedItem(), &PuzleEntry(0));
+  EXPECT_NEAR(list.VerticalNormalizedPosition(), 0.75f, 1e-4);
 }
 
 TEST_F(HintsScreenTest, a_solve_it_request_hides_the_screen_then_asks_and_then_resumes) {

@@ -157,7 +157,7 @@ TEST_F(LevelTest, an_asset_source_asks_for_an_activated_copy_when_in_scene_and_a
 
 struct ChainTest : LevelTest {
   // Six stations, each a lever (an interactable) and a source handing out the item "Gem".
-  void Build(int amount, int first = -1) {
+  void Build(int amount, int first = -1, const std::string& listeners = "") {
     std::string objects = R"({"name": "Gem", "active": false, "components": [{"type": "MeshFilter"}]},)";
     std::string stations;
     for (int i = 0; i < 6; ++i) {
@@ -176,7 +176,8 @@ struct ChainTest : LevelTest {
           "interactableProgressableOnAppearItems": [)" + stations + R"(]},
          {"type": "InteractablesProgressableOnSpawnItem", "achieveEventOnComplete": "AllStations",
           "source": {"ref": "chain"}},
-         {"type": "InteractablesProgressableEventChangeMeshOnSpawnItem", "progressable": {"ref": "chain"}}]}]})");
+         {"type": "InteractablesProgressableEventChangeMeshOnSpawnItem", "progressable": {"ref": "chain"}})" + listeners +
+                  "]}]}");
     facade.copies["Gem"] = &Find("Gem");
   }
   std::vector<int> Enabled() {
@@ -233,6 +234,19 @@ TEST_F(ChainTest, only_the_current_station_is_enabled_and_handing_out_its_item_m
   HandOut(drawn[3]);
   EXPECT_TRUE(events.GetCheckableEvent("AllStations")->Achieved());
   EXPECT_EQ(told, (std::vector<int>{1, 2, 3}));  // the last hand-out tells no listener
+}
+
+TEST_F(ChainTest, each_next_station_hands_out_the_hidden_item_at_its_index_and_one_beyond_the_list_keeps_its_own) {
+  settings.SetDifficultyMode(Data::DifficultyMode::Easy);
+  const std::vector<int> drawn = Drawn(3);
+  Build(3, -1, R"(, {"type": "InteractablesProgressableEventUpdateNextItemAssetOnSpawnItem", "progressable": {"ref": "chain"},
+      "hiddenItems": ["items/Key.json", "items/Coin.json"]})");
+  facade.copies["Coin"] = &Find("Gem");
+  Start();
+  HandOut(drawn[0]);  // station 1 is told to hand out the second hidden item
+  HandOut(drawn[1]);  // station 2 has no hidden item: it keeps its own
+  HandOut(drawn[2]);
+  EXPECT_EQ(facade.requests, (std::vector<std::string>{"Gem any", "Coin any", "Gem any"}));
 }
 
 TEST_F(ChainTest, a_fixed_first_station_still_draws_one_more) {

@@ -9,10 +9,12 @@
 #include "InteractionSceneTest.h"
 #include "core/utils/TimeAdapter.h"
 #include "flow/noise/DoNoiseOnTriggerEnter.h"
+#include "interaction/IInteractWithTime.h"
 #include "interaction/Interactable.h"
 #include "interaction/kinds/InteractableHoldTime.h"
 #include "interaction/resetables/Resetable.h"
 #include "platform/physics/Collider.h"
+#include "platform/reflection/Reflection.h"
 #include "platform/render/mesh/Material.h"
 #include "platform/render/mesh/MeshRenderer.h"
 #include "platform/tween/TransformTweens.h"
@@ -84,6 +86,28 @@ TEST_F(ResetsTest, a_hold_to_use_object_gets_back_its_progress_bar_and_is_usable
   On<Resetable>("Lever").Reset();
   EXPECT_TRUE(lever.Enabled());
   EXPECT_EQ(Find("Bar").transform().Position(), glm::vec3(0.0f, 1.0f, 0.0f));
+}
+
+// A timed interaction that counts the times it is put back to its start.
+class TimedLock final : public Engine::Component, public Game::Interaction::IInteractWithTime {
+ public:
+  static void Reflect(Engine::TypeBuilder<TimedLock>&) {}
+  int resets = 0;
+  void OnReset() override { ++resets; }
+  void ModifyInteractionTime(float) override {}
+};
+BRASK_REGISTER_COMPONENT(TimedLock);
+
+TEST_F(ResetsTest, a_timed_interaction_is_put_back_at_each_reset_and_an_object_without_one_is_left_alone) {
+  LoadSceneJson(R"({"objects": [{"name": "Safe", "components": [{"type": "Resetable"}, {"type": "TimedLock"}],
+      "children": [{"name": "Dial", "components": [{"type": "InteractWithTimeOnReset"}]}]},
+    {"name": "Box", "components": [{"type": "Resetable"}, {"type": "TimedLock"}, {"type": "InteractWithTimeOnReset"}]}]})");
+  Step();
+  On<Resetable>("Box").Reset();
+  On<Resetable>("Box").Reset();
+  On<Resetable>("Safe").Reset();
+  EXPECT_EQ(On<TimedLock>("Box").resets, 2);
+  EXPECT_EQ(On<TimedLock>("Safe").resets, 0);  // the dial's object has no timed interaction of its own
 }
 
 TEST_F(ResetsTest, a_material_reset_without_a_renderer_does_nothing) {

@@ -7,16 +7,12 @@
 
 namespace Orvalis::UI {
 
-void PlaySoundOnClick::Inject(Engine::Resolver& resolver) {
-  audioProvider = &resolver.Resolve<Game::Audio::IAudioProvider>();
-}
-
 void PlaySoundOnClick::Awake() {
   onClick = ListenToOwnButton(*this, "PlaySoundOnClick", [this] { audioProvider->PlaySound(audioName); });
 }
 
 void PlaySoundOnClick::Reflect(Engine::TypeBuilder<PlaySoundOnClick>& t) {
-  t.Field("audioName", &PlaySoundOnClick::audioName).Names(Engine::NameKind::SoundGroup);
+  t.Base<ClickSound>();
 }
 
 BRASK_REGISTER_COMPONENT(PlaySoundOnClick);

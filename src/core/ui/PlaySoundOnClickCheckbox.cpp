@@ -11,10 +11,6 @@
 
 namespace Orvalis::UI {
 
-void PlaySoundOnClickCheckbox::Inject(Engine::Resolver& resolver) {
-  audioProvider = &resolver.Resolve<Game::Audio::IAudioProvider>();
-}
-
 void PlaySoundOnClickCheckbox::Start() {
   Engine::Toggle* toggle = GetComponent<Engine::Toggle>();
   if (!toggle) {
@@ -29,7 +25,7 @@ void PlaySoundOnClickCheckbox::Start() {
 }
 
 void PlaySoundOnClickCheckbox::Reflect(Engine::TypeBuilder<PlaySoundOnClickCheckbox>& t) {
-  t.Field("audioName", &PlaySoundOnClickCheckbox::audioName).Names(Engine::NameKind::SoundGroup);
+  t.Base<ClickSound>();
 }
 
 BRASK_REGISTER_COMPONENT(PlaySoundOnClickCheckbox);

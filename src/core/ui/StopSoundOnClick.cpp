@@ -7,16 +7,12 @@
 
 namespace Orvalis::UI {
 
-void StopSoundOnClick::Inject(Engine::Resolver& resolver) {
-  audioProvider = &resolver.Resolve<Game::Audio::IAudioProvider>();
-}
-
 void StopSoundOnClick::Awake() {
   onClick = ListenToOwnButton(*this, "StopSoundOnClick", [this] { audioProvider->StopSoundWithFade(audioName, 1.0f); });
 }
 
 void StopSoundOnClick::Reflect(Engine::TypeBuilder<StopSoundOnClick>& t) {
-  t.Field("audioName", &StopSoundOnClick::audioName).Names(Engine::NameKind::SoundGroup);
+  t.Base<ClickSound>();
 }
 
 BRASK_REGISTER_COMPONENT(StopSoundOnClick);

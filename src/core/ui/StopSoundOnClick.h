@@ -1,32 +1,24 @@
 #pragma once
 // Fades out and stops the sound `audioName` over 1 second on every click of the button on its own
 // object, from its creation until it is destroyed.
-#include <string>
-
-#include "platform/core/Component.h"
+#include "core/ui/ClickSound.h"
 #include "platform/core/Event.h"
 
 namespace Engine {
 template <class T>
 class TypeBuilder;
 }
-namespace Orvalis::Game::Audio {
-class IAudioProvider;
-}
 
 namespace Orvalis::UI {
 
-class StopSoundOnClick final : public Engine::Component {
+class StopSoundOnClick final : public ClickSound {
  public:
-  void Inject(Engine::Resolver& resolver) override;
   static void Reflect(Engine::TypeBuilder<StopSoundOnClick>& t);
 
  protected:
   void Awake() override;
 
  private:
-  std::string audioName;  // authored
-  Game::Audio::IAudioProvider* audioProvider = nullptr;  // injected
   Engine::Subscription onClick;
 };
 

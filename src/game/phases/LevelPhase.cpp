@@ -47,6 +47,7 @@
 #include "screens/widgets/IIntWidget.h"
 #include "world/cutscenes/ICutscene.h"
 #include "world/puzzles/IFirstPuzzleManager.h"
+#include "world/zones/ITeleportZonesController.h"
 
 namespace Orvalis::Game {
 
@@ -115,6 +116,11 @@ Engine::Task<> LevelPhase::StartGame(Engine::CancellationToken token) {
   s.gameRestarter.StartGame();
   s.zonesDataProvider.OnStartGame();
   if (auto* zones = audioZonesController.Get()) zones->OnStartGame(s.player.ZoneDetector());
+  // The game scene's teleports need the player's zone detector before the player can enter a zone.
+  if (auto* teleports = runtime.FindObjectOfType<Environment::ITeleportZonesController>()) {
+    teleports->Init(&s.sceneTransitionView, &s.player, &s.gameProgressService);
+    teleports->OnStartGame(s.player.ZoneDetector());
+  }
   enemiesStarter = runtime.FindObjectOfType<EnemiesStarter>(true);
   if (!enemiesStarter) {
     Engine::Debug::LogError("PellionGame: the game scene has no enemies starter");

@@ -1,6 +1,7 @@
 #include "platform/render/RenderRegistry.h"
 
 #include "platform/core/RuntimeContext.h"
+#include "platform/render/effects/ParticleSystem.h"
 #include "platform/render/lighting/Light.h"
 #include "platform/render/mesh/MeshRenderer.h"
 
@@ -30,6 +31,7 @@ void RenderRegistry::RemoveFrom(std::vector<T*>& list, T& item) {
 RenderRegistry::~RenderRegistry() {
   for (MeshRenderer* r : renderers) r->registration = {};
   for (Light* l : lights) l->registration = {};
+  for (ParticleSystem* p : particleSystems) p->registration = {};
 }
 
 RenderRegistry& RenderRegistry::Current() { return RuntimeContext::Current().Get<RenderRegistry>(); }
@@ -38,5 +40,7 @@ void RenderRegistry::Add(MeshRenderer& renderer) { AddTo(renderers, renderer); }
 void RenderRegistry::Remove(MeshRenderer& renderer) { RemoveFrom(renderers, renderer); }
 void RenderRegistry::Add(Light& light) { AddTo(lights, light); }
 void RenderRegistry::Remove(Light& light) { RemoveFrom(lights, light); }
+void RenderRegistry::Add(ParticleSystem& system) { AddTo(particleSystems, system); }
+void RenderRegistry::Remove(ParticleSystem& system) { RemoveFrom(particleSystems, system); }
 
 }  // namespace Engine

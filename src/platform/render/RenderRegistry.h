@@ -1,7 +1,8 @@
 #pragma once
 // What the renderers may draw this frame, kept as components enable and disable, so a frame
-// gathers from these lists instead of searching the scene: mesh renderers and lights register in
-// OnEnable and leave in OnDisable (a destroyed one has been disabled first). One per runtime.
+// gathers from these lists instead of searching the scene: mesh renderers, lights and particle
+// systems register in OnEnable and leave in OnDisable (a destroyed one has been disabled first).
+// One per runtime.
 // Leaving takes constant time: the last entry moves into the gap, so the order is the order of
 // enabling, changed only by such moves, the same in every run.
 #include <cstddef>
@@ -11,6 +12,7 @@ namespace Engine {
 
 class Light;
 class MeshRenderer;
+class ParticleSystem;
 
 class RenderRegistry {
  public:
@@ -24,6 +26,7 @@ class RenderRegistry {
 
   const std::vector<MeshRenderer*>& Renderers() const { return renderers; }
   const std::vector<Light*>& Lights() const { return lights; }
+  const std::vector<ParticleSystem*>& ParticleSystems() const { return particleSystems; }
 
   // A member of a list remembers its registry and its place there, so both leave together.
   struct Entry {
@@ -35,6 +38,8 @@ class RenderRegistry {
   void Remove(MeshRenderer& renderer);
   void Add(Light& light);
   void Remove(Light& light);
+  void Add(ParticleSystem& system);
+  void Remove(ParticleSystem& system);
 
  private:
   template <class T>
@@ -44,6 +49,7 @@ class RenderRegistry {
 
   std::vector<MeshRenderer*> renderers;
   std::vector<Light*> lights;
+  std::vector<ParticleSystem*> particleSystems;
 };
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 #include "platform/core/Ref.h"
 #include "interaction/items/OnGrabDrop.h"
 #include "responses/carried/ParameterAnimation.h"
+#include "responses/objects/AnimatorResponse.h"
 
 namespace Engine {
 template <class T>
@@ -14,7 +15,7 @@ class Animator;
 
 namespace Orvalis::Game::Interaction {
 
-class AnimatorParameterOnGrabDrop final : public OnGrabDrop {
+class AnimatorParameterOnGrabDrop final : public AnimatorResponse<OnGrabDrop> {
  public:
   static void Reflect(Engine::TypeBuilder<AnimatorParameterOnGrabDrop>& t);
   void DoOnGrab() override;
@@ -28,7 +29,6 @@ class AnimatorParameterOnGrabDrop final : public OnGrabDrop {
 
  private:
   void Set(const ParameterAnimation& data);
-  Engine::Ref<Engine::Animator> animator;  // authored
   ParameterAnimation onEnableData;  // authored
   ParameterAnimation onDropData;  // authored
   ParameterAnimation onGrabData;  // authored

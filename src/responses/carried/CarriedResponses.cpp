@@ -112,9 +112,7 @@ void FailCheckableEventOnDrop::Reflect(Engine::TypeBuilder<FailCheckableEventOnD
 
 BRASK_REGISTER_COMPONENT(FailCheckableEventOnDrop);
 
-void AnimatorParameterOnGrabDrop::Set(const ParameterAnimation& data) {
-  if (Engine::Animator* target = animator.Get()) target->SetBool(data.parameterName, data.parameterValue);
-}
+void AnimatorParameterOnGrabDrop::Set(const ParameterAnimation& data) { SetBool(data.parameterName, data.parameterValue); }
 
 void AnimatorParameterOnGrabDrop::OnEnable() { Set(onEnableData); }
 
@@ -127,7 +125,7 @@ void AnimatorParameterOnGrabDrop::DoOnDrop() {
 }
 
 void AnimatorParameterOnGrabDrop::Reflect(Engine::TypeBuilder<AnimatorParameterOnGrabDrop>& t) {
-  t.Field("animator", &AnimatorParameterOnGrabDrop::animator)
+  t.Base<AnimatorResponse>()
       .Field("onEnableData", &AnimatorParameterOnGrabDrop::onEnableData)
       .Field("onDropData", &AnimatorParameterOnGrabDrop::onDropData)
       .Field("onGrabData", &AnimatorParameterOnGrabDrop::onGrabData);
@@ -135,15 +133,9 @@ void AnimatorParameterOnGrabDrop::Reflect(Engine::TypeBuilder<AnimatorParameterO
 
 BRASK_REGISTER_COMPONENT(AnimatorParameterOnGrabDrop);
 
-void AnimatorParameterOnDrop::DoOnDrop() {
-  if (Engine::Animator* target = animator.Get()) target->SetBool(parameterName, parameterValue);
-}
+void AnimatorParameterOnDrop::DoOnDrop() { SetBool(parameterName, parameterValue); }
 
-void AnimatorParameterOnDrop::Reflect(Engine::TypeBuilder<AnimatorParameterOnDrop>& t) {
-  t.Field("animator", &AnimatorParameterOnDrop::animator)
-      .Field("parameterName", &AnimatorParameterOnDrop::parameterName)
-      .Field("parameterValue", &AnimatorParameterOnDrop::parameterValue);
-}
+void AnimatorParameterOnDrop::Reflect(Engine::TypeBuilder<AnimatorParameterOnDrop>& t) { t.Base<AnimatorFlagResponse>(); }
 
 BRASK_REGISTER_COMPONENT(AnimatorParameterOnDrop);
 
@@ -187,30 +179,13 @@ void SetRotationOnDrop::Reflect(Engine::TypeBuilder<SetRotationOnDrop>& t) {
 
 BRASK_REGISTER_COMPONENT(SetRotationOnDrop);
 
-void PlaySoundOnDrop::DoOnDrop() {
-  audioProvider->Play3DSoundAtTransform(audioName, &transform());
-  noiseManager->AddNoise(transform().Position(), noiseIntensity);
-}
+void PlaySoundOnDrop::DoOnDrop() { PlayAt(transform()); }
 
-void PlaySoundOnDrop::Inject(Engine::Resolver& r) {
-  audioProvider = &r.Resolve<Audio::IAudioProvider>();
-  noiseManager = &r.Resolve<Audio::INoiseManager>();
-}
-
-void PlaySoundOnDrop::Reflect(Engine::TypeBuilder<PlaySoundOnDrop>& t) {
-  t.Field("audioName", &PlaySoundOnDrop::audioName).Names(Engine::NameKind::SoundGroup)
-      .Field("noiseIntensity", &PlaySoundOnDrop::noiseIntensity);
-}
+void PlaySoundOnDrop::Reflect(Engine::TypeBuilder<PlaySoundOnDrop>& t) { t.Base<PlaySoundResponse>(); }
 
 BRASK_REGISTER_COMPONENT(PlaySoundOnDrop);
 
-void StopSoundsOfTransformOnGrab::DoOnGrab() {
-  audioProvider->StopAll3DSoundOfTransform(&transform());
-}
-
-void StopSoundsOfTransformOnGrab::Inject(Engine::Resolver& r) {
-  audioProvider = &r.Resolve<Audio::IAudioProvider>();
-}
+void StopSoundsOfTransformOnGrab::DoOnGrab() { StopAllAt(&transform()); }
 
 void StopSoundsOfTransformOnGrab::Reflect(Engine::TypeBuilder<StopSoundsOfTransformOnGrab>&) {}
 

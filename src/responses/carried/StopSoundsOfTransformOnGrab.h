@@ -2,29 +2,17 @@
 // Stops every 3D sound playing at or following its item when it reaches the hand.
 
 #include "responses/carried/OnGrab.h"
-
-namespace Engine {
-template <class T>
-class TypeBuilder;
-class Resolver;
-}
-namespace Orvalis::Game::Audio {
-class IAudioProvider;
-}
+#include "responses/sound/SoundResponse.h"
 
 namespace Orvalis::Game::Interaction {
 
-class StopSoundsOfTransformOnGrab final : public OnGrab {
+class StopSoundsOfTransformOnGrab final : public SoundResponse<OnGrab> {
  public:
   static void Reflect(Engine::TypeBuilder<StopSoundsOfTransformOnGrab>& t);
-  void Inject(Engine::Resolver& r) override;
   void DoOnGrab() override;
   void DoOnUpdate() override {}
   void DoOnHide() override {}
   void DoOnShow() override {}
-
- private:
-  Audio::IAudioProvider* audioProvider = nullptr;  // injected
 };
 
 }  // namespace Orvalis::Game::Interaction

@@ -125,10 +125,6 @@ void PlaySoundByTagOnCollision::DoOnCollision(const Engine::Collision& collision
   audioProvider->Play3DSoundAtPosition(sound, ContactPosition(collision, transform()));
 }
 
-void PlaySoundByTagOnCollision::Inject(Engine::Resolver& r) {
-  audioProvider = &r.Resolve<Audio::IAudioProvider>();
-}
-
 void PlaySoundByTagOnCollision::Reflect(Engine::TypeBuilder<PlaySoundByTagOnCollision>& t) {
   t.Field("soundsByTags", &PlaySoundByTagOnCollision::soundsByTags)
       .Field("defaultSoundName", &PlaySoundByTagOnCollision::defaultSoundName).Names(Engine::NameKind::SoundGroup)
@@ -140,19 +136,11 @@ BRASK_REGISTER_COMPONENT(PlaySoundByTagOnCollision);
 void PlaySoundOnCollision::DoOnCollision(const Engine::Collision& collision) {
   if (playOnce && played) return;
   played = true;
-  audioProvider->Play3DSoundAtPosition(audioName, ContactPosition(collision, transform()));
-  noiseManager->AddNoise(transform().Position(), noiseIntensity);
-}
-
-void PlaySoundOnCollision::Inject(Engine::Resolver& r) {
-  audioProvider = &r.Resolve<Audio::IAudioProvider>();
-  noiseManager = &r.Resolve<Audio::INoiseManager>();
+  PlayAt(ContactPosition(collision, transform()), transform().Position());
 }
 
 void PlaySoundOnCollision::Reflect(Engine::TypeBuilder<PlaySoundOnCollision>& t) {
-  t.Field("audioName", &PlaySoundOnCollision::audioName).Names(Engine::NameKind::SoundGroup)
-      .Field("playOnce", &PlaySoundOnCollision::playOnce)
-      .Field("noiseIntensity", &PlaySoundOnCollision::noiseIntensity);
+  t.Base<PlaySoundResponse>().Field("playOnce", &PlaySoundOnCollision::playOnce);
 }
 
 BRASK_REGISTER_COMPONENT(PlaySoundOnCollision);
@@ -297,19 +285,12 @@ BRASK_REGISTER_COMPONENT(AchieveCheckableEventByTagOnCollision);
 void PlaySoundByTagOnTriggerEnter::OnTriggerEnter(Engine::Collider& other) {
   if (!other.CompareTag(tagToDetect) || (playOnce && played)) return;
   played = true;
-  audioProvider->Play3DSoundAtTransform(audioName, &transform());
-  noiseManager->AddNoise(transform().Position(), noiseIntensity);
-}
-
-void PlaySoundByTagOnTriggerEnter::Inject(Engine::Resolver& r) {
-  audioProvider = &r.Resolve<Audio::IAudioProvider>();
-  noiseManager = &r.Resolve<Audio::INoiseManager>();
+  PlayAt(transform());
 }
 
 void PlaySoundByTagOnTriggerEnter::Reflect(Engine::TypeBuilder<PlaySoundByTagOnTriggerEnter>& t) {
-  t.Field("audioName", &PlaySoundByTagOnTriggerEnter::audioName).Names(Engine::NameKind::SoundGroup)
+  t.Base<PlaySoundResponse>()
       .Field("playOnce", &PlaySoundByTagOnTriggerEnter::playOnce)
-      .Field("noiseIntensity", &PlaySoundByTagOnTriggerEnter::noiseIntensity)
       .Field("tagToDetect", &PlaySoundByTagOnTriggerEnter::tagToDetect);
 }
 

@@ -7,22 +7,13 @@
 
 #include "responses/collision/OnCollision.h"
 #include "responses/collision/SoundNameByTag.h"
-
-namespace Engine {
-template <class T>
-class TypeBuilder;
-class Resolver;
-}
-namespace Orvalis::Game::Audio {
-class IAudioProvider;
-}
+#include "responses/sound/SoundResponse.h"
 
 namespace Orvalis::Game::Interaction {
 
-class PlaySoundByTagOnCollision final : public OnCollision {
+class PlaySoundByTagOnCollision final : public SoundResponse<OnCollision> {
  public:
   static void Reflect(Engine::TypeBuilder<PlaySoundByTagOnCollision>& t);
-  void Inject(Engine::Resolver& r) override;
   void DoOnCollision(const Engine::Collision& collision) override;
 
  private:
@@ -30,7 +21,6 @@ class PlaySoundByTagOnCollision final : public OnCollision {
   std::string defaultSoundName;  // authored
   bool playOnce = false;  // authored
   bool played = false;  // own
-  Audio::IAudioProvider* audioProvider = nullptr;  // injected
 };
 
 }  // namespace Orvalis::Game::Interaction

@@ -4,36 +4,24 @@
 
 #include <string>
 
-#include "core/services/NoiseIntensity.h"
 #include "platform/core/Component.h"
+#include "responses/sound/SoundResponse.h"
 
 namespace Engine {
-template <class T>
-class TypeBuilder;
-class Resolver;
 class Collider;
-}
-namespace Orvalis::Game::Audio {
-class IAudioProvider;
-class INoiseManager;
 }
 
 namespace Orvalis::Game::Interaction {
 
-class PlaySoundByTagOnTriggerEnter final : public Engine::Component {
+class PlaySoundByTagOnTriggerEnter final : public PlaySoundResponse<Engine::Component> {
  public:
   static void Reflect(Engine::TypeBuilder<PlaySoundByTagOnTriggerEnter>& t);
-  void Inject(Engine::Resolver& r) override;
   void OnTriggerEnter(Engine::Collider& other) override;
 
  private:
-  std::string audioName;  // authored
   bool playOnce = false;  // authored
-  Audio::NoiseIntensity noiseIntensity = Audio::NoiseIntensity::Silence;  // authored
   std::string tagToDetect;  // authored
   bool played = false;  // own
-  Audio::IAudioProvider* audioProvider = nullptr;  // injected
-  Audio::INoiseManager* noiseManager = nullptr;  // injected
 };
 
 }  // namespace Orvalis::Game::Interaction

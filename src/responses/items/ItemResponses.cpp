@@ -76,20 +76,9 @@ void FailCheckableEventOnConsume::Reflect(Engine::TypeBuilder<FailCheckableEvent
 
 BRASK_REGISTER_COMPONENT(FailCheckableEventOnConsume);
 
-void PlaySoundOnCollect::OnCollect() {
-  audioProvider->Play3DSoundAtTransform(audioName, &transform());
-  noiseManager->AddNoise(transform().Position(), noiseIntensity);
-}
+void PlaySoundOnCollect::OnCollect() { PlayAt(transform()); }
 
-void PlaySoundOnCollect::Inject(Engine::Resolver& r) {
-  audioProvider = &r.Resolve<Audio::IAudioProvider>();
-  noiseManager = &r.Resolve<Audio::INoiseManager>();
-}
-
-void PlaySoundOnCollect::Reflect(Engine::TypeBuilder<PlaySoundOnCollect>& t) {
-  t.Field("audioName", &PlaySoundOnCollect::audioName).Names(Engine::NameKind::SoundGroup)
-      .Field("noiseIntensity", &PlaySoundOnCollect::noiseIntensity);
-}
+void PlaySoundOnCollect::Reflect(Engine::TypeBuilder<PlaySoundOnCollect>& t) { t.Base<PlaySoundResponse>(); }
 
 BRASK_REGISTER_COMPONENT(PlaySoundOnCollect);
 
@@ -149,10 +138,6 @@ BRASK_REGISTER_COMPONENT(ParticlesOnHitInteractable);
 Engine::Task<> PlaySoundOnHitInteractable::OnHitInteractable(Engine::CancellationToken) {
   audioProvider->Play3DSoundAtTransform(soundName, &transform());
   return Engine::Task<>::CompletedTask();
-}
-
-void PlaySoundOnHitInteractable::Inject(Engine::Resolver& r) {
-  audioProvider = &r.Resolve<Audio::IAudioProvider>();
 }
 
 void PlaySoundOnHitInteractable::Reflect(Engine::TypeBuilder<PlaySoundOnHitInteractable>& t) {

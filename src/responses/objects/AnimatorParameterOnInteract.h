@@ -2,20 +2,12 @@
 // Writes parameterValue into its animator's bool parameterName at each use, and writes the last value
 // again whenever its object is switched on (the opposite of parameterValue before any use).
 
-#include <string>
-
-#include "platform/core/Ref.h"
 #include "responses/OnInteract.h"
-
-namespace Engine {
-template <class T>
-class TypeBuilder;
-class Animator;
-}
+#include "responses/objects/AnimatorResponse.h"
 
 namespace Orvalis::Game::Interaction {
 
-class AnimatorParameterOnInteract final : public OnInteract {
+class AnimatorParameterOnInteract final : public AnimatorFlagResponse<OnInteract> {
  public:
   static void Reflect(Engine::TypeBuilder<AnimatorParameterOnInteract>& t);
   Engine::Task<> DoOnInteract(Engine::CancellationToken token) override;
@@ -26,9 +18,6 @@ class AnimatorParameterOnInteract final : public OnInteract {
 
  private:
   void Write();
-  Engine::Ref<Engine::Animator> animator;  // authored
-  std::string parameterName;  // authored
-  bool parameterValue = true;  // authored
   bool parameterValueController = false;  // own
 };
 

@@ -372,7 +372,7 @@ Engine::Task<> AnimatorParameterOnInteract::DoOnInteract(Engine::CancellationTok
 }
 
 void AnimatorParameterOnInteract::Write() {
-  if (Engine::Animator* target = animator.Get()) target->SetBool(parameterName, parameterValueController);
+  SetBool(parameterName, parameterValueController);
 }
 
 void AnimatorParameterOnInteract::OnEnable() { Write(); }
@@ -380,9 +380,7 @@ void AnimatorParameterOnInteract::OnEnable() { Write(); }
 void AnimatorParameterOnInteract::Start() { parameterValueController = !parameterValue; }
 
 void AnimatorParameterOnInteract::Reflect(Engine::TypeBuilder<AnimatorParameterOnInteract>& t) {
-  t.Field("animator", &AnimatorParameterOnInteract::animator)
-      .Field("parameterName", &AnimatorParameterOnInteract::parameterName)
-      .Field("parameterValue", &AnimatorParameterOnInteract::parameterValue);
+  t.Base<AnimatorFlagResponse>();
 }
 
 BRASK_REGISTER_COMPONENT(AnimatorParameterOnInteract);

@@ -28,52 +28,34 @@ Engine::Task<> PlaySoundOnInteract::DoOnInteract(Engine::CancellationToken token
     // a cancelled interaction only shortens the wait
   }
   if (IsDestroyed()) co_return;
-  audioProvider->Play3DSoundAtTransform(audioName, &transform());
-  noiseManager->AddNoise(transform().Position(), noiseIntensity);
+  PlayAt(transform());
 }
 
 void PlaySoundOnInteract::Inject(Engine::Resolver& r) {
-  audioProvider = &r.Resolve<Audio::IAudioProvider>();
-  noiseManager = &r.Resolve<Audio::INoiseManager>();
+  PlaySoundResponse::Inject(r);
   timeAdapter = &r.Resolve<Utils::ITimeAdapter>();
 }
 
 void PlaySoundOnInteract::Reflect(Engine::TypeBuilder<PlaySoundOnInteract>& t) {
-  t.Field("audioName", &PlaySoundOnInteract::audioName).Names(Engine::NameKind::SoundGroup)
-      .Field("noiseIntensity", &PlaySoundOnInteract::noiseIntensity)
-      .Field("delay", &PlaySoundOnInteract::delay);
+  t.Base<PlaySoundResponse>().Field("delay", &PlaySoundOnInteract::delay);
 }
 
 BRASK_REGISTER_COMPONENT(PlaySoundOnInteract);
 
 Engine::Task<> PlaySoundInTransformOnInteract::DoOnInteract(Engine::CancellationToken token) {
-  if (Engine::Transform* at = place.Get()) {
-    audioProvider->Play3DSoundAtTransform(audioName, at);
-    noiseManager->AddNoise(at->Position(), noiseIntensity);
-  }
+  if (Engine::Transform* at = place.Get()) PlayAt(*at);
   return Engine::Task<>::CompletedTask();
 }
 
-void PlaySoundInTransformOnInteract::Inject(Engine::Resolver& r) {
-  audioProvider = &r.Resolve<Audio::IAudioProvider>();
-  noiseManager = &r.Resolve<Audio::INoiseManager>();
-}
-
 void PlaySoundInTransformOnInteract::Reflect(Engine::TypeBuilder<PlaySoundInTransformOnInteract>& t) {
-  t.Field("audioName", &PlaySoundInTransformOnInteract::audioName).Names(Engine::NameKind::SoundGroup)
-      .Field("noiseIntensity", &PlaySoundInTransformOnInteract::noiseIntensity)
-      .Field("place", &PlaySoundInTransformOnInteract::place);
+  t.Base<PlaySoundResponse>().Field("place", &PlaySoundInTransformOnInteract::place);
 }
 
 BRASK_REGISTER_COMPONENT(PlaySoundInTransformOnInteract);
 
 Engine::Task<> StopSoundsAtTransformOnInteract::DoOnInteract(Engine::CancellationToken token) {
-  audioProvider->StopAll3DSoundOfTransform(&transform());
+  StopAllAt(&transform());
   return Engine::Task<>::CompletedTask();
-}
-
-void StopSoundsAtTransformOnInteract::Inject(Engine::Resolver& r) {
-  audioProvider = &r.Resolve<Audio::IAudioProvider>();
 }
 
 void StopSoundsAtTransformOnInteract::Reflect(Engine::TypeBuilder<StopSoundsAtTransformOnInteract>&) {}
@@ -81,12 +63,8 @@ void StopSoundsAtTransformOnInteract::Reflect(Engine::TypeBuilder<StopSoundsAtTr
 BRASK_REGISTER_COMPONENT(StopSoundsAtTransformOnInteract);
 
 Engine::Task<> StopSoundsAtCustomTransformOnInteract::DoOnInteract(Engine::CancellationToken token) {
-  if (Engine::Transform* at = customTransform.Get()) audioProvider->StopAll3DSoundOfTransform(at);
+  StopAllAt(customTransform.Get());
   return Engine::Task<>::CompletedTask();
-}
-
-void StopSoundsAtCustomTransformOnInteract::Inject(Engine::Resolver& r) {
-  audioProvider = &r.Resolve<Audio::IAudioProvider>();
 }
 
 void StopSoundsAtCustomTransformOnInteract::Reflect(Engine::TypeBuilder<StopSoundsAtCustomTransformOnInteract>& t) {

@@ -8,6 +8,7 @@
 #include "ai/doors/EnemyInteractableDetectors.h"
 #include "ai/doors/EnemyInteractor.h"
 #include "ai/doors/InteractablesByEnemy.h"
+#include "interaction/kinds/InteractableDoubleDoorBasic.h"
 #include "interaction/InteractionSceneTest.h"
 #include "platform/di/BindingBuilder.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -28,26 +29,18 @@ constexpr const char* kDoor = R"({"objects": [
      {"type": "EnemyDoorTrigger", "door": {"ref": "door"}}]}
 ]})";
 
-struct DoorTest : EnemySceneTest {
+// The door services, and the guard's door parts: a kinematic capsule, the forward probe 0.4 m
+// ahead at 1 m, the door-close detector and the interactor.
+struct DoorSceneTest : EnemySceneTest {
   RecordingNoiseManager noise;
   Recording3DAudio audio;
-  Game::IA::InteractableByEnemyOpenClose* door = nullptr;
-  Game::IA::EnemyDoorTrigger* doorway = nullptr;
-  std::vector<std::string> doorEvents;
-  std::vector<Engine::Subscription> subscriptions;
   bool canInteract = true;  // the door probe's authored switch
 
-  DoorTest() {
+  DoorSceneTest() {
     services.Bind<Utils::ICancellationTokenProvider>().FromInstance(tokens);
     services.Bind<Game::Audio::IAudioProvider>().FromInstance(audio);
     services.Bind<Game::Audio::INoiseManager>().FromInstance(noise);
-    Engine::Scene& level = LoadSceneJson(kDoor);
-    for (Engine::GameObject* root : level.GetRootGameObjects()) {
-      if (!door) door = root->GetComponent<Game::IA::InteractableByEnemyOpenClose>();
-      if (!doorway) doorway = root->GetComponent<Game::IA::EnemyDoorTrigger>();
-    }
-    subscriptions.push_back(door->OnOpen.Add([this] { doorEvents.push_back("open"); }));
-    subscriptions.push_back(door->OnClose.Add([this] { doorEvents.push_back("close"); }));
+    services.Bind<Utils::ITimeAdapter>().FromInstance(static_cast<Utils::ITimeAdapter&>(time));
     extraParts = [this](Enemy& e) {
       e.agent->SetUpdateRotation(true);
       e.go->AddComponent<Engine::CapsuleCollider>();
@@ -60,6 +53,27 @@ struct DoorTest : EnemySceneTest {
       e.go->AddComponent<Game::IA::EnemyInteractableDoorCloseDetector>().Inject(&time);
       e.go->AddComponent<Game::IA::EnemyInteractor>();
     };
+  }
+  template <class T>
+  T* Find(Engine::Scene& level, const std::string& name) {
+    for (Engine::GameObject* root : level.GetRootGameObjects())
+      if (root->Name() == name) return root->GetComponent<T>();
+    return nullptr;
+  }
+};
+
+struct DoorTest : DoorSceneTest {
+  Game::IA::InteractableByEnemyOpenClose* door = nullptr;
+  Game::IA::EnemyDoorTrigger* doorway = nullptr;
+  std::vector<std::string> doorEvents;
+  std::vector<Engine::Subscription> subscriptions;
+
+  DoorTest() {
+    Engine::Scene& level = LoadSceneJson(kDoor);
+    door = Find<Game::IA::InteractableByEnemyOpenClose>(level, "Door");
+    doorway = Find<Game::IA::EnemyDoorTrigger>(level, "Doorway");
+    subscriptions.push_back(door->OnOpen.Add([this] { doorEvents.push_back("open"); }));
+    subscriptions.push_back(door->OnClose.Add([this] { doorEvents.push_back("close"); }));
   }
 };
 
@@ -103,6 +117,49 @@ TEST_F(DoorTest, the_player_opening_the_same_door_makes_noise) {
   ASSERT_TRUE(door->IsOpen());
   ASSERT_EQ(noise.noises.size(), 1u);
   EXPECT_EQ(noise.noises[0].second, Game::Audio::NoiseIntensity::Medium);
+}
+
+// A double door across the same corridor: two leaves hinged at its walls, closed they meet in the
+// middle, open they lie along its walls on room B's side. Each leaf lets an enemy use the pair;
+// the doorway's trigger reports the pair as its door and the south leaf's use as its interactable.
+constexpr const char* kDoubleDoor = R"({"objects": [
+  {"name": "South", "id": "south", "position": [7, 0, -1], "components": [
+     {"type": "BoxCollider", "center": [0, 1, 0.5], "size": [0.1, 2, 1]},
+     {"type": "InteractableOpenClose", "rotationOpen": [0, 90, 0], "applyPositionMotion": false,
+      "openAudioName": "DoorOpen", "closeAudioName": "DoorClose"},
+     {"type": "InteractableByEnemy", "interactable": {"ref": "pair"}}]},
+  {"name": "North", "id": "north", "position": [7, 0, 1], "components": [
+     {"type": "BoxCollider", "center": [0, 1, -0.5], "size": [0.1, 2, 1]},
+     {"type": "InteractableOpenClose", "rotationOpen": [0, -90, 0], "applyPositionMotion": false,
+      "openAudioName": "DoorOpen", "closeAudioName": "DoorClose"},
+     {"type": "InteractableByEnemy", "interactable": {"ref": "pair"}}]},
+  {"name": "Pair", "id": "pair", "components": [
+     {"type": "InteractableDoubleDoorBasic", "doors": [{"ref": "south"}, {"ref": "north"}]}]},
+  {"name": "Doorway", "position": [7, 1, 0], "components": [
+     {"type": "BoxCollider", "isTrigger": true, "size": [2, 2, 2]},
+     {"type": "EnemyDoubleDoorTrigger", "doubleDoor": {"ref": "pair"},
+      "interactable": {"ref": "south", "component": "InteractableByEnemy"}}]}
+]})";
+
+struct DoubleDoorwayTest : DoorSceneTest {
+  Engine::Scene& level = LoadSceneJson(kDoubleDoor);
+  Game::Interaction::InteractableDoubleDoorBasic* pair = Find<Game::Interaction::InteractableDoubleDoorBasic>(level, "Pair");
+  Game::Interaction::InteractableOpenClose* south = Find<Game::Interaction::InteractableOpenClose>(level, "South");
+  Game::Interaction::InteractableOpenClose* north = Find<Game::Interaction::InteractableOpenClose>(level, "North");
+  Game::IA::EnemyDoubleDoorTrigger* doorway = Find<Game::IA::EnemyDoubleDoorTrigger>(level, "Doorway");
+};
+
+TEST_F(DoubleDoorwayTest, the_guard_opens_both_leaves_walks_through_and_closes_both_behind_it) {
+  Enemy guard = MakeEnemy({-3.0f, 0.0f, -3.0f});
+  Start(guard);
+  ASSERT_TRUE(StepUntil([&] { return pair->IsOpen(); }, 60 * 20)) << "the guard never opened the pair";
+  EXPECT_LT(guard.go->transform().Position().x, 7.0f);
+  StepSeconds(0.6);
+  EXPECT_TRUE(south->IsOpen() && north->IsOpen());
+  ASSERT_TRUE(StepUntil([&] { return guard.go->transform().Position().x > 9.0f; }, 60 * 10));
+  ASSERT_TRUE(StepUntil([&] { return !south->IsOpen() && !north->IsOpen(); }, 60 * 3)) << "the pair stayed open";
+  EXPECT_EQ(audio.played, (std::vector<std::string>{"DoorOpen", "DoorOpen", "DoorClose", "DoorClose"}));
+  EXPECT_EQ(doorway->Count(), 0);
 }
 
 struct BidirectionalCase {

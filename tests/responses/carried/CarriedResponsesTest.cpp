@@ -10,6 +10,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "responses/IOnConsume.h"
+#include "responses/HudOverlayDoubles.h"
 #include "responses/ResponseSceneTest.h"
 #include "responses/carried/GrabbableFailCheckableEventOnInteractWith.h"
 
@@ -154,6 +155,26 @@ TEST_F(CarriedTest, animator_flags_follow_enabling_grabs_and_drops) {
   Drop();
   EXPECT_TRUE(animator.GetBool("Dropped"));
   EXPECT_FALSE(animator.GetBool("Lit"));
+}
+
+struct VisionTest : CarriedTest {
+  FakeGameInputControllerManager controls;
+  VisionImage& vision = Add<VisionImage>();
+  VisionTest() {
+    services.Bind<Game::Input::IGameInputControllerManager>().FromInstance(controls);
+    controls.overlays = {&line, &vision};
+  }
+};
+
+TEST_F(VisionTest, carrying_the_lens_shows_its_image_and_dropping_it_hides_the_image_and_without_the_view_nothing_happens) {
+  Place(R"({"type": "ShowThroughtImagePlayerVisionViewOnGrabDrop", "imageToSeeThroughtSprite": "RedLens"})");
+  Do("gd");
+  EXPECT_EQ(vision.shown, std::vector<std::string>{"RedLens"});
+  EXPECT_EQ(vision.hides, 1);
+  controls.overlays = {&line};
+  Do("gd");
+  EXPECT_EQ(vision.shown.size(), 1u);
+  EXPECT_EQ(vision.hides, 1);
 }
 
 TEST_F(CarriedTest, a_placed_item_fails_its_event_when_told) {

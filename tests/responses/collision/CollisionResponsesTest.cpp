@@ -1,4 +1,5 @@
 // Collision responses: what an armed item does at the contacts its collision core reports.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "interaction/items/Grabbable.h"
 #include "interaction/items/IAppearItemSource.h"
 #include "platform/core/LayerMask.h"
+#include "platform/level/LevelLoader.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
@@ -14,6 +16,7 @@
 #include "responses/IModificableString.h"
 #include "responses/IOnCollision.h"
 #include "responses/collision/PlaySoundByTagOnTriggerEnter.h"
+#include "responses/HudOverlayDoubles.h"
 #include "responses/ResponseSceneTest.h"
 
 namespace Orvalis::Testing {
@@ -46,6 +49,34 @@ TEST_F(CollisionTest, sounds_follow_the_tag_hit_once_when_asked_and_a_written_na
   Hit("Quiet", "Rug");
   EXPECT_EQ(audio.played, (std::vector<std::string>{"Knock", "Shatter", "Crack", "Thud"}));
   EXPECT_EQ(noise.noises.size(), 1u);
+}
+
+TEST_F(CollisionTest, a_decal_is_left_once_on_the_first_surface_not_excluded_facing_out_of_it) {
+  loader = Engine::LevelLoader::Open(std::string(BRASK_SOURCE_DIR) + "/tests/fixtures/responses");
+  LoadSceneJson(R"({"objects": [{"name": "Window", "tag": "Glass"}, {"name": "Wall", "position": [5, 0, 0]},
+      {"name": "Pellet", "components": [{"type": "DecalOnCollision", "decalPrefab": "prefabs/Decal.json",
+         "decalMeshes": [{"box": [0.5, 0.5, 0.5]}], "excludedTags": ["Glass"]}]}]})");
+  Step();
+  auto strike = [&](const std::string& other, glm::vec3 point, glm::vec3 normal) {
+    Engine::Collision contact;
+    contact.gameObject = &Find(other);
+    contact.transform = &Find(other).transform();
+    contact.contacts.push_back({point, normal});
+    for (auto* response : Find("Pellet").GetComponents<Game::Interaction::IOnCollision>()) response->DoOnCollision(contact);
+  };
+  strike("Window", {0.0f, 1.0f, 0.0f}, {0.0f, 0.0f, 1.0f});
+  EXPECT_EQ(Find("Window").transform().ChildCount(), 0u);
+  strike("Wall", {4.5f, 1.0f, 0.0f}, {-1.0f, 0.0f, 0.0f});
+  strike("Wall", {4.5f, 2.0f, 0.0f}, {-1.0f, 0.0f, 0.0f});
+  ASSERT_EQ(Find("Wall").transform().ChildCount(), 1u);
+  Engine::Transform& decal = *Find("Wall").transform().GetChild(0);
+  EXPECT_NEAR(glm::distance(decal.Position(), glm::vec3(4.48f, 1.0f, 0.0f)), 0.0f, 1e-5f);  // 0.02 off the surface
+  EXPECT_NEAR(glm::distance(decal.Up(), glm::vec3(-1.0f, 0.0f, 0.0f)), 0.0f, 1e-5f);
+  auto mesh = decal.gameObject().GetComponent<Engine::MeshFilter>()->GetMesh();
+  ASSERT_TRUE(mesh && !mesh->vertices.empty());
+  float high = mesh->vertices[0].y;
+  for (const glm::vec3& v : mesh->vertices) high = std::max(high, v.y);
+  EXPECT_FLOAT_EQ(high, 0.25f);  // the listed half-metre box
 }
 
 // A stair board creaks for the player only, once; the floor below it for every step of the player.
@@ -190,6 +221,31 @@ TEST_F(CollisionTest, an_item_stuns_the_living_player_it_hits) {
   stunned.alive = false;
   Hit("Rock", "Player");
   EXPECT_EQ(stuns, 1);
+}
+
+struct DazedTest : CollisionTest {
+  FakeGameInputControllerManager controls;
+  DazedOverlay& dazed = Add<DazedOverlay>();
+  DazedTest() {
+    services.Bind<Game::Input::IGameInputControllerManager>().FromInstance(controls);
+    controls.overlays = {&line, &dazed};
+  }
+};
+
+TEST_F(DazedTest, the_dazed_overlay_shows_at_each_hit_of_the_player_or_a_part_of_them_and_not_without_the_overlay) {
+  LoadSceneJson(R"({"objects": [{"name": "Floor"}, {"name": "Rock", "components": [{"type": "ShowStunPlayer2DEffectViewOnCollision"}]}]})");
+  Step();
+  auto& body = Create("Player");
+  body.AddComponent<BasicFakePlayer<Engine::Component>>();
+  Create("Head", &body.transform());
+  Hit("Rock", "Floor");
+  EXPECT_EQ(dazed.shows, 0);
+  Hit("Rock", "Player");
+  Hit("Rock", "Head");
+  EXPECT_EQ(dazed.shows, 2);
+  controls.overlays = {&line};
+  Hit("Rock", "Player");
+  EXPECT_EQ(dazed.shows, 2);
 }
 
 TEST_F(CollisionTest, a_tagged_contact_achieves_its_event_once_and_other_tags_are_logged) {

@@ -6,6 +6,7 @@
 
 #include "ai/reactions/IEnemyObjectShowerSetter.h"
 #include "ai/zones/IZoneConnector.h"
+#include "ai/zones/ILocationTrigger.h"
 #include "interaction/Selectable.h"
 #include "interaction/items/ICollisionable.h"
 #include "responses/ResponseSceneTest.h"
@@ -208,6 +209,23 @@ TEST_F(ResponseSceneTest, collision_detection_starts_after_its_delay_and_an_obje
   StepSeconds(0.2);
   EXPECT_EQ(vase.switched, std::vector<bool>{true});
   EXPECT_FALSE(On<Interactable>("Plain").RespondingToInteraction());
+}
+
+TEST_F(ResponseSceneTest, a_use_makes_the_zone_take_in_waypoints_switched_on_since_and_without_a_zone_does_nothing) {
+  LoadSceneJson(R"({"objects": [{"name": "Attic", "id": "attic", "components": [{"type": "BoxCollider", "isTrigger": true},
+        {"type": "ZoneTrigger"}],
+       "children": [{"name": "Beam", "components": [{"type": "ZoneWaypointData"}]},
+                    {"name": "Ladder", "active": false, "components": [{"type": "ZoneWaypointData"}]}]},
+      {"name": "Hatch", "components": [{"type": "Interactable"}, {"type": "UpdateZoneTriggerOnInteract", "zoneTrigger": {"ref": "attic"}}]},
+      {"name": "Loose", "components": [{"type": "Interactable"}, {"type": "UpdateZoneTriggerOnInteract"}]}]})");
+  Step();
+  auto& attic = On<Game::IA::ILocationTrigger>("Attic");
+  EXPECT_EQ(attic.Waypoints().size(), 1u);
+  Find("Ladder").SetActive(true);
+  EXPECT_EQ(attic.Waypoints().size(), 1u);
+  Use("Hatch");
+  EXPECT_EQ(attic.Waypoints().size(), 2u);
+  EXPECT_TRUE(Use("Loose"));
 }
 
 TEST_F(ResponseSceneTest, unselect_drops_the_selection_of_its_own_selectable) {

@@ -1,10 +1,14 @@
 // Reactions to named checkable events on the object they sit on.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "interaction/Selectable.h"
+#include "platform/level/LevelLoader.h"
+#include "platform/render/mesh/MeshFilter.h"
+#include "platform/sequencer/PlayableDirector.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "responses/OnInteract.h"
@@ -147,6 +151,51 @@ TEST_F(EventReactionsTest, an_unselect_reaction_drops_the_selection_on_every_ach
   book.Select();
   Achieve("Lights");
   EXPECT_FALSE(book.Selected());
+}
+
+TEST_F(EventReactionsTest, an_event_gives_a_filter_its_new_mesh_each_time_only_when_a_target_is_set) {
+  LoadSceneJson(R"({"objects": [{"name": "Sign", "id": "sign", "components": [{"type": "MeshFilter", "mesh": {"box": [1, 1, 1]}}]},
+      {"name": "Other", "id": "other", "components": [{"type": "MeshFilter", "mesh": {"box": [1, 1, 1]}}]},
+      {"name": "Painter", "components": [{"type": "ReplaceMeshInObjectOnAchieveCheckableEvent", "eventToCheckName": "Painted",
+         "target": {"ref": "sign"}, "filter": {"ref": "sign"}, "newMesh": {"box": [3, 1, 1]}},
+         {"type": "ReplaceMeshInObjectOnAchieveCheckableEvent", "eventToCheckName": "Painted", "filter": {"ref": "other"},
+          "newMesh": {"box": [3, 1, 1]}}]}]})");
+  Step();
+  auto width = [&](const std::string& name) {
+    auto mesh = On<Engine::MeshFilter>(name).GetMesh();
+    float low = mesh->vertices[0].x, high = low;
+    for (const glm::vec3& v : mesh->vertices) {
+      low = std::min(low, v.x);
+      high = std::max(high, v.x);
+    }
+    return high - low;
+  };
+  events.GetCheckableEvent("Painted")->Achieve();
+  EXPECT_FLOAT_EQ(width("Sign"), 3.0f);
+  EXPECT_FLOAT_EQ(width("Other"), 1.0f);  // without a target the filter keeps its mesh
+  On<Engine::MeshFilter>("Sign").SetMesh(On<Engine::MeshFilter>("Other").GetMesh());
+  events.GetCheckableEvent("Painted")->Fail();
+  events.GetCheckableEvent("Painted")->Achieve();
+  EXPECT_FLOAT_EQ(width("Sign"), 3.0f);  // every achieve
+}
+
+TEST_F(EventReactionsTest, an_event_plays_its_level_sequence_which_achieves_its_own_event_after_its_duration) {
+  loader = Engine::LevelLoader::Open(std::string(BRASK_SOURCE_DIR) + "/tests/fixtures/responses");
+  LoadSceneJson(R"({"objects": [{"name": "Show", "id": "show", "active": false, "components": [{"type": "PlayableDirector",
+         "playOnAwake": false, "playableAsset": "sequences/Show.json"}]},
+      {"name": "Stage", "components": [{"type": "PlayPlayableOnAchieveCheckableEvent", "eventToCheckName": "CurtainUp",
+         "cutsceneAnimation": {"ref": "show"}, "eventToAchieveOnFinishPlayable": "ShowOver", "disableCutSceneOnFinish": true}]}]})");
+  Step();
+  StepSeconds(1.0);
+  EXPECT_FALSE(Find("Show").ActiveSelf());
+  events.GetCheckableEvent("CurtainUp")->Achieve();
+  EXPECT_TRUE(Find("Show").ActiveSelf());
+  EXPECT_EQ(On<Engine::PlayableDirector>("Show").state(), Engine::PlayState::Playing);
+  StepSeconds(3.9);
+  EXPECT_FALSE(Achieved("ShowOver"));
+  StepSeconds(0.2);
+  EXPECT_TRUE(Achieved("ShowOver"));
+  EXPECT_FALSE(Find("Show").ActiveSelf());
 }
 
 }  // namespace

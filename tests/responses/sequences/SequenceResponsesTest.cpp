@@ -8,6 +8,7 @@
 
 #include "flow/SequenceDoubles.h"
 #include "flow/game/IGame.h"
+#include "flow/minigames/MiniGame.h"
 #include "player/animations/IPlayAnimation.h"
 #include "player/camera/PlayerCameraStub.h"
 #include "platform/async/TaskCompletionSource.h"
@@ -208,12 +209,17 @@ TEST_F(CameraAnimationTest, an_animation_cut_short_by_the_end_of_the_life_still_
   EXPECT_FALSE(On<Game::Interaction::Interactable>("Hatch").RespondingToInteraction());
 }
 
-// A tutorial that runs until the test answers it.
-class Lesson final : public Engine::Component, public Game::IGame {
- public:
-  static void Reflect(Engine::TypeBuilder<Lesson>&) {}
+// A sequence that runs until the test answers it, counting its plays: a tutorial, or a
+// minigame's own sequence.
+struct Answered {
+  virtual ~Answered() = default;
   Engine::TaskCompletionSource<bool> answer;
   int plays = 0;
+};
+
+class Lesson final : public Engine::Component, public Game::IGame, public Answered {
+ public:
+  static void Reflect(Engine::TypeBuilder<Lesson>&) {}
   Engine::Task<bool> PlayGameSequence(Engine::CancellationToken) override {
     ++plays;
     return answer.Task();
@@ -221,19 +227,44 @@ class Lesson final : public Engine::Component, public Game::IGame {
 };
 BRASK_REGISTER_COMPONENT(Lesson);
 
-TEST_F(ResponseSceneTest, the_tutorial_holds_its_object_until_it_ends_whatever_it_answers) {
-  LoadSceneJson(R"({"objects": [{"name": "Lesson", "id": "lesson", "components": [{"type": "Lesson"}]},
-      {"name": "Poster", "components": [{"type": "Interactable"}, {"type": "PlayControlsTutorialOnInteract", "controlsTutorial": {"ref": "lesson"}}]},
-      {"name": "Blank", "components": [{"type": "Interactable"}, {"type": "PlayControlsTutorialOnInteract"}]}]})");
+class Riddle final : public Game::MiniGame, public Answered {
+ public:
+  static void Reflect(Engine::TypeBuilder<Riddle>&) {}
+
+ protected:
+  Engine::Task<bool> PlayMinigameSequence(Engine::CancellationToken) override {
+    ++plays;
+    return answer.Task();
+  }
+};
+BRASK_REGISTER_COMPONENT(Riddle);
+
+// The response, its field naming the sequence, and the sequence's type.
+struct HeldCase {
+  const char* response;
+  const char* field;
+  const char* sequence;
+};
+class HeldSequenceTest : public ResponseSceneTest, public testing::WithParamInterface<HeldCase> {};
+
+TEST_P(HeldSequenceTest, the_sequence_holds_its_object_until_it_ends_whatever_it_answers_and_none_holds_nothing) {
+  const HeldCase& c = GetParam();
+  LoadSceneJson(fmt::format(R"({{"objects": [{{"name": "Sequence", "id": "sequence", "components": [{{"type": "{2}"}}]}},
+      {{"name": "Poster", "components": [{{"type": "Interactable"}}, {{"type": "{0}", "{1}": {{"ref": "sequence"}}}}]}},
+      {{"name": "Blank", "components": [{{"type": "Interactable"}}, {{"type": "{0}"}}]}}]}})",
+                            c.response, c.field, c.sequence));
   Step();
   Use("Poster");
   Use("Blank");
   EXPECT_FALSE(Use("Poster"));
   EXPECT_FALSE(On<Game::Interaction::Interactable>("Blank").RespondingToInteraction());
-  On<Lesson>("Lesson").answer.SetResult(false);
+  On<Answered>("Sequence").answer.SetResult(false);
   EXPECT_FALSE(On<Game::Interaction::Interactable>("Poster").RespondingToInteraction());
-  EXPECT_EQ(On<Lesson>("Lesson").plays, 1);
+  EXPECT_EQ(On<Answered>("Sequence").plays, 1);
 }
 
+INSTANTIATE_TEST_SUITE_P(Sequences, HeldSequenceTest,
+                         testing::Values(HeldCase{"PlayControlsTutorialOnInteract", "controlsTutorial", "Lesson"},
+                                         HeldCase{"PlayMiniGameOnInteract", "miniGame", "Riddle"}));
 }  // namespace
 }  // namespace Orvalis::Testing

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "flow/audio/AudioZonesController.h"
+#include "platform/audio/AudioReverbZone.h"
 #include "platform/core/device/Handheld.h"
 #include "responses/ResponseSceneTest.h"
 
@@ -96,6 +98,26 @@ TEST_F(ResponseSceneTest, a_sound_plays_where_its_object_stands_at_the_use) {
   EXPECT_EQ(audio.playedAt[0], glm::vec3(4.0f, 1.0f, 0.0f));
   ASSERT_EQ(noise.noises.size(), 1u);
   EXPECT_EQ(noise.noises[0].second, NoiseIntensity::Silence);  // a silent noise still reaches the service
+}
+
+struct AmbientTest : ResponseSceneTest {
+  FakeGameRestarter restarter;
+  AmbientTest() { services.Bind<Game::IGameRestarter>().FromInstance(restarter); }
+};
+
+TEST_F(AmbientTest, a_use_switches_the_ambient_sound_and_reverb_to_its_zone_and_without_a_controller_does_nothing) {
+  LoadSceneJson(R"({"objects": [{"name": "CaveReverb", "id": "reverb", "components": [{"type": "AudioReverbZone", "enabled": false}]},
+      {"name": "Cave", "id": "cave", "components": [{"type": "AudioZone", "ambientSound": "Drips", "reverbActivated": true,
+         "reverbZone": {"ref": "reverb"}}]},
+      {"name": "Tunnel", "components": [{"type": "Interactable"}, {"type": "ChangeAmbientSoundOnInteract", "audioZone": {"ref": "cave"}}]}]})");
+  Step();
+  Use("Tunnel");  // no controller in the scene yet
+  EXPECT_TRUE(audio.played.empty());
+  services.Inject(Create("Ambience").AddComponent<Game::Audio::AudioZonesController>());
+  Step();
+  Use("Tunnel");
+  EXPECT_EQ(audio.played, std::vector<std::string>{"Drips"});
+  EXPECT_TRUE(On<Engine::AudioReverbZone>("CaveReverb").Enabled());
 }
 
 TEST_F(ResponseSceneTest, vibration_follows_the_player_setting) {

@@ -6,10 +6,6 @@
 
 namespace Orvalis::Game::Environment::Sounds {
 
-void PlaySoundAndFollowOnEnable::Inject(Engine::Resolver& resolver) {
-  audioProvider = &resolver.Resolve<Audio::IAudioProvider>();
-}
-
 void PlaySoundAndFollowOnEnable::OnEnable() {
   audioProvider->Play3DSoundFollowingTransform(soundName, &transform());
 }

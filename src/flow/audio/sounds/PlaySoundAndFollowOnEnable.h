@@ -3,21 +3,17 @@
 // object on every disable.
 #include <string>
 
-#include "platform/core/Component.h"
+#include "flow/audio/sounds/SoundComponent.h"
 
 namespace Engine {
 template <class T>
 class TypeBuilder;
 }
-namespace Orvalis::Game::Audio {
-class IAudioProvider;
-}
 
 namespace Orvalis::Game::Environment::Sounds {
 
-class PlaySoundAndFollowOnEnable final : public Engine::Component {
+class PlaySoundAndFollowOnEnable final : public Audio::SoundComponent {
  public:
-  void Inject(Engine::Resolver& resolver) override;
   static void Reflect(Engine::TypeBuilder<PlaySoundAndFollowOnEnable>& t);
 
  protected:
@@ -26,7 +22,6 @@ class PlaySoundAndFollowOnEnable final : public Engine::Component {
 
  private:
   std::string soundName;
-  Audio::IAudioProvider* audioProvider = nullptr;  // injected
 };
 
 }  // namespace Orvalis::Game::Environment::Sounds

@@ -6,10 +6,6 @@
 
 namespace Orvalis::Game::Environment::Sounds {
 
-void PlaySoundOnEnable::Inject(Engine::Resolver& resolver) {
-  audioProvider = &resolver.Resolve<Audio::IAudioProvider>();
-}
-
 void PlaySoundOnEnable::Start() {
   if (justOneTime && soundPlayed) return;
   audioProvider->Play3DSoundAtTransform(soundName, &transform());

@@ -3,21 +3,17 @@
 // default) and stops every sound attached to its object whenever the object is disabled.
 #include <string>
 
-#include "platform/core/Component.h"
+#include "flow/audio/sounds/SoundComponent.h"
 
 namespace Engine {
 template <class T>
 class TypeBuilder;
 }
-namespace Orvalis::Game::Audio {
-class IAudioProvider;
-}
 
 namespace Orvalis::Game::Environment::Sounds {
 
-class PlaySoundOnEnable final : public Engine::Component {
+class PlaySoundOnEnable final : public Audio::SoundComponent {
  public:
-  void Inject(Engine::Resolver& resolver) override;
   static void Reflect(Engine::TypeBuilder<PlaySoundOnEnable>& t);
 
  protected:
@@ -28,7 +24,6 @@ class PlaySoundOnEnable final : public Engine::Component {
   std::string soundName;
   bool justOneTime = true;
   bool soundPlayed = false;
-  Audio::IAudioProvider* audioProvider = nullptr;  // injected
 };
 
 }  // namespace Orvalis::Game::Environment::Sounds

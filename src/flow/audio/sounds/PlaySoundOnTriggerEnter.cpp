@@ -7,10 +7,6 @@
 
 namespace Orvalis::Game::Environment::Sounds {
 
-void PlaySoundOnTriggerEnter::Inject(Engine::Resolver& resolver) {
-  audioProvider = &resolver.Resolve<Audio::IAudioProvider>();
-}
-
 void PlaySoundOnTriggerEnter::OnTriggerEnter(Engine::Collider& other) {
   if (other.CompareTag(otherTag)) audioProvider->Play3DSoundAtTransform(audioName, &transform());
 }

@@ -9,10 +9,6 @@
 
 namespace Orvalis::Game::Environment::Sounds {
 
-void PlaySoundWithProbabilityOnTriggerEnter::Inject(Engine::Resolver& resolver) {
-  audioProvider = &resolver.Resolve<Audio::IAudioProvider>();
-}
-
 void PlaySoundWithProbabilityOnTriggerEnter::OnTriggerEnter(Engine::Collider& other) {
   if (!other.CompareTag(otherTag)) return;
   // Value() may draw exactly 1, which a probability of 1 must still accept.

@@ -4,29 +4,24 @@
 // `probability`: never with the default 0, always with 1.
 #include <string>
 
-#include "platform/core/Component.h"
+#include "flow/audio/sounds/SoundComponent.h"
 #include "platform/core/Ref.h"
 
 namespace Engine {
 template <class T>
 class TypeBuilder;
 }
-namespace Orvalis::Game::Audio {
-class IAudioProvider;
-}
 
 namespace Orvalis::Game::Environment::Sounds {
 
-class PlaySoundWithProbabilityOnTriggerEnter final : public Engine::Component {
+class PlaySoundWithProbabilityOnTriggerEnter final : public Audio::SoundComponent {
  public:
-  void Inject(Engine::Resolver& resolver) override;
   static void Reflect(Engine::TypeBuilder<PlaySoundWithProbabilityOnTriggerEnter>& t);
   void OnTriggerEnter(Engine::Collider& other) override;
 
  private:
   std::string otherTag;
   std::string audioName;
-  Audio::IAudioProvider* audioProvider = nullptr;  // injected
   Engine::Ref<Engine::Transform> optionalTransformToPlaySound;
   float probability = 0.0f;
 };

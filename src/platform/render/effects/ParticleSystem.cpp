@@ -29,14 +29,28 @@ void ParticleSystem::Stop(bool clear) {
 void ParticleSystem::Emit(int count) {
   const glm::vec3 origin = transform().Position();
   const glm::vec3 velocity = transform().Forward() * startSpeed;
-  for (int i = 0; i < count && ParticleCount() < maxParticles; ++i) particles.push_back({origin, velocity, startLifetime});
+  for (int i = 0; i < count && ParticleCount() < maxParticles; ++i)
+    particles.push_back({origin, velocity, startLifetime, startColor, startSize});
+}
+
+void ParticleSystem::SetStartSize(float value) { startSize = std::isfinite(value) && value > 0.0f ? value : 0.0f; }
+
+ParticleSystem::~ParticleSystem() {
+  if (registration.registry) registration.registry->Remove(*this);
 }
 
 void ParticleSystem::OnEnable() {
+  // Sizes read from level data pass through the same rule as the setter.
+  SetStartSize(startSize);
+  RenderRegistry::Current().Add(*this);
   // Playing on awake means once, when the object first becomes active.
   if (awoken) return;
   awoken = true;
   if (playOnAwake) Play();
+}
+
+void ParticleSystem::OnDisable() {
+  if (registration.registry) registration.registry->Remove(*this);
 }
 
 void ParticleSystem::Update() { Advance(Engine::Time::DeltaTime()); }
@@ -101,7 +115,9 @@ void ParticleSystem::Reflect(TypeBuilder<ParticleSystem>& t) {
       .Field("rateOverTime", &ParticleSystem::rateOverTime)
       .Field("emissionEnabled", &ParticleSystem::emissionEnabled)
       .Field("collision", &ParticleSystem::collision)
-      .Field("collidesWith", &ParticleSystem::collidesWith);
+      .Field("collidesWith", &ParticleSystem::collidesWith)
+      .Field("startColor", &ParticleSystem::startColor)
+      .Field("startSize", &ParticleSystem::startSize);
 }
 BRASK_REGISTER_COMPONENT(ParticleSystem);
 

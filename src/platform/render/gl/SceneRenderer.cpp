@@ -15,6 +15,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
 #include "platform/render/RenderRegistry.h"
+#include "platform/render/effects/ParticleSystem.h"
 #include "platform/render/lighting/Light.h"
 #include "platform/render/lighting/RenderSettings.h"
 #include "platform/render/mesh/Material.h"
@@ -133,6 +134,32 @@ constexpr const char* kDepthFragment = R"(#version 330 core
 void main() {}
 )";
 
+constexpr const char* kParticleVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec2 aCorner;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec2 vCorner;
+out vec4 vColor;
+void main() {
+  vCorner = aCorner;
+  vColor = aColor;
+  gl_Position = uViewProj * vec4(aPos, 1.0);
+}
+)";
+
+constexpr const char* kParticleFragment = R"(#version 330 core
+in vec2 vCorner;
+in vec4 vColor;
+out vec4 outColor;
+void main() {
+  // A round spot whose rim fades over its outer fifth, so edges do not flicker as it moves.
+  float a = vColor.a * (1.0 - smoothstep(0.8, 1.0, length(vCorner)));
+  if (a <= 0.0) discard;
+  outColor = vec4(vColor.rgb, a);
+}
+)";
+
 struct Vertex {
   glm::vec3 position;
   glm::vec3 normal;
@@ -165,6 +192,7 @@ std::unique_ptr<SceneRenderer> SceneRenderer::Create(std::string& error) {
   std::unique_ptr<SceneRenderer> self(new SceneRenderer());
   if (!self->program.Build(kVertex, kFragment, error)) return nullptr;
   if (!self->depthProgram.Build(kDepthVertex, kDepthFragment, error)) return nullptr;
+  if (!self->particleProgram.Build(kParticleVertex, kParticleFragment, error)) return nullptr;
   const GlProgram& p = self->program;
   self->uModel = p.Uniform("uModel");
   self->uNormalMatrix = p.Uniform("uNormalMatrix");
@@ -191,6 +219,21 @@ std::unique_ptr<SceneRenderer> SceneRenderer::Create(std::string& error) {
   self->uShadowMap = p.Uniform("uShadowMap");
   self->uDepthModel = self->depthProgram.Uniform("uModel");
   self->uDepthViewProj = self->depthProgram.Uniform("uViewProj");
+  self->uParticleViewProj = self->particleProgram.Uniform("uViewProj");
+
+  glGenVertexArrays(1, &self->particleVao);
+  glGenBuffers(1, &self->particleVbo);
+  glBindVertexArray(self->particleVao);
+  glBindBuffer(GL_ARRAY_BUFFER, self->particleVbo);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(SpotVertex),
+                        reinterpret_cast<void*>(offsetof(SpotVertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(SpotVertex), reinterpret_cast<void*>(offsetof(SpotVertex, corner)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(SpotVertex), reinterpret_cast<void*>(offsetof(SpotVertex, color)));
+  glBindVertexArray(0);
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
 
   glGenTextures(1, &self->shadowMap);
   glBindTexture(GL_TEXTURE_2D, self->shadowMap);
@@ -222,6 +265,8 @@ SceneRenderer::~SceneRenderer() {
     glDeleteBuffers(1, &gpu.vbo);
     glDeleteVertexArrays(1, &gpu.vao);
   }
+  if (particleVbo) glDeleteBuffers(1, &particleVbo);
+  if (particleVao) glDeleteVertexArrays(1, &particleVao);
   if (shadowFbo) glDeleteFramebuffers(1, &shadowFbo);
   if (shadowMap) glDeleteTextures(1, &shadowMap);
 }
@@ -410,8 +455,56 @@ bool SceneRenderer::DrawShadowMap(const RenderView& view, glm::mat4& shadowMatri
   return true;
 }
 
+void SceneRenderer::DrawParticles(const RenderView& view, const glm::mat4& viewProj) {
+  spots.clear();
+  const Frustum planes = PlanesOf(viewProj);
+  for (const ParticleSystem* system : RenderRegistry::Current().ParticleSystems()) {
+    const int layer = system->gameObject().Layer();
+    if (layer < 0 || layer > 31 || !(view.cullingMask & (1u << layer))) continue;
+    for (const ParticleSystem::Particle& p : system->Particles()) {
+      if (!(p.size > 0.0f) || !(p.color.a > 0.0f)) continue;
+      // The square's corners lie within half its diagonal of its centre.
+      if (!Touches(planes, p.position, p.size * 0.7072f)) continue;
+      spots.push_back({p.position, glm::vec4(p.color.r, p.color.g, p.color.b, p.color.a), p.size,
+                       glm::length(p.position - view.position)});
+    }
+  }
+  particlesDrawn = static_cast<int>(spots.size());
+  if (spots.empty()) return;
+  std::stable_sort(spots.begin(), spots.end(), [](const Spot& a, const Spot& b) { return a.distance > b.distance; });
+
+  // Squares facing the camera: spanned by its right and up axes.
+  const glm::vec3 right = view.rotation * glm::vec3(1.0f, 0.0f, 0.0f);
+  const glm::vec3 up = view.rotation * glm::vec3(0.0f, 1.0f, 0.0f);
+  static constexpr std::array<glm::vec2, 6> corners{glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(1, 1),
+                                                    glm::vec2(-1, -1), glm::vec2(1, 1),  glm::vec2(-1, 1)};
+  spotVertices.clear();
+  spotVertices.reserve(spots.size() * corners.size());
+  for (const Spot& spot : spots) {
+    const float half = spot.size * 0.5f;
+    for (const glm::vec2& c : corners)
+      spotVertices.push_back({spot.position + (right * c.x + up * c.y) * half, c, spot.color});
+  }
+
+  glUseProgram(particleProgram.Id());
+  glUniformMatrix4fv(uParticleViewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+  glBindVertexArray(particleVao);
+  glBindBuffer(GL_ARRAY_BUFFER, particleVbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(spotVertices.size() * sizeof(SpotVertex)),
+               spotVertices.data(), GL_STREAM_DRAW);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(spotVertices.size()));
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
 void SceneRenderer::Draw(const RenderView& view, int width, int height) {
   drawn = 0;
+  particlesDrawn = 0;
   shadowed = false;
   Clear(view, width, height);
   if (width < 1 || height < 1 || !Runtime::HasCurrent()) return;
@@ -536,6 +629,7 @@ void SceneRenderer::Draw(const RenderView& view, int width, int height) {
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
   drawItems(translucent, false);
+  DrawParticles(view, viewProj);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);

@@ -3,7 +3,9 @@
 // RenderRegistry whose object has a MeshFilter with a mesh, whose layer the view draws and whose
 // bounds reach into the view, coloured by its first material (colour times main texture, repeated
 // per metre by the material's tiling, plus its emission). Opaque materials draw first, then those whose colour is
-// translucent, far to near, blended.
+// translucent, far to near, blended. The live particles of every enabled particle system whose
+// layer the view draws follow, each a round spot of its colour and size on a square facing the
+// camera, far to near, blended, unlit, hidden behind opaque meshes but hiding nothing.
 //
 // Light is summed per pixel in linear space and written as sRGB: the ambient light and fog of
 // RenderSettings, the brightest directional light, and up to MaxLights point and spot lights whose
@@ -47,6 +49,8 @@ class SceneRenderer {
   static void Clear(const RenderView& view, int width, int height);
   // Renderers drawn by the last Draw.
   int DrawnLastFrame() const { return drawn; }
+  // Particles drawn by the last Draw.
+  int ParticlesLastFrame() const { return particlesDrawn; }
   // Point and spot lights that lit the last Draw, and whether one of its lights cast shadows.
   int LightsLastFrame() const { return static_cast<int>(lights.size()); }
   bool ShadowLastFrame() const { return shadowed; }
@@ -69,13 +73,16 @@ class SceneRenderer {
   void CollectMeshes();
   void ChooseLights(const RenderView& view, const glm::mat4& viewProj);
   bool DrawShadowMap(const RenderView& view, glm::mat4& shadowMatrix);
+  void DrawParticles(const RenderView& view, const glm::mat4& viewProj);
 
   GlProgram program;
   GlProgram depthProgram;
+  GlProgram particleProgram;
   GlTextureCache textures{true};
   std::unordered_map<const Mesh*, GpuMesh> meshes;
   unsigned shadowFbo = 0, shadowMap = 0;
   int drawn = 0;
+  int particlesDrawn = 0;
   int frames = 0;
   bool shadowed = false;
   struct Item {
@@ -96,12 +103,27 @@ class SceneRenderer {
   };
   std::vector<ChosenLight> lights;
   const Light* sun = nullptr;
+  struct Spot {
+    glm::vec3 position;
+    glm::vec4 color;
+    float size;
+    float distance;
+  };
+  struct SpotVertex {
+    glm::vec3 position;
+    glm::vec2 corner;
+    glm::vec4 color;
+  };
+  std::vector<Spot> spots;  // kept to reuse their storage
+  std::vector<SpotVertex> spotVertices;
+  unsigned particleVao = 0, particleVbo = 0;
   // Uniform locations.
   int uModel = -1, uNormalMatrix = -1, uViewProj = -1, uShadowMatrix = -1, uUvTransform = -1, uColor = -1, uEmission = -1,
       uTex = -1, uHasTex = -1, uSunDir = -1, uSunColor = -1, uAmbient = -1, uCamPos = -1, uFogMode = -1,
       uFogParams = -1, uFogColor = -1, uLightCount = -1, uLightPos = -1, uLightColor = -1, uLightDir = -1,
       uLightCone = -1, uShadowLight = -1, uShadowMap = -1;
   int uDepthModel = -1, uDepthViewProj = -1;
+  int uParticleViewProj = -1;
 };
 
 }  // namespace Engine
