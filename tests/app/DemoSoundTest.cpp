@@ -1,5 +1,6 @@
 // What the demo sounds like, measured on the --audio-out file of a walkthrough: the loudest
-// moments mix without clipping, and the chase is never silent.
+// moments mix without clipping, and play is never silent: the room's ambient bed runs under the
+// whole of a life, the chase music as long as the chase lasts.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -80,6 +81,12 @@ Heard Play(const std::string& walkthrough) {
   return {o.Out(), Capture::Read(wav)};
 }
 
+// Every half second from `from` to `to` has sound.
+void ExpectNoSilentHalfSecond(const Capture& sound, double from, double to, const char* what) {
+  for (double t = from; t + 0.5 < to; t += 0.5)
+    EXPECT_GT(sound.Rms(t, t + 0.5), 150.0) << what << ": silent at " << t << " s";
+}
+
 TEST(DemoSound, a_chase_and_a_catch_mix_below_full_scale_and_the_chase_music_lasts_as_long_as_the_chase) {
   const Heard run = Play("caught-on-hard.txt");
   ASSERT_EQ(run.sound.rate, 44100);
@@ -98,9 +105,21 @@ TEST(DemoSound, a_chase_and_a_catch_mix_below_full_scale_and_the_chase_music_las
   EXPECT_GT(run.sound.Peak(chase, stop), 8000) << "the chase and the catch are heard";
   EXPECT_GT(run.sound.Peak(stop, over), 8000) << "the game over is heard";
   // Every half second of the chase has sound: the chase loop outlasts its 4 s clip as long as the
-  // chase lasts.
-  for (double t = chase; t + 0.5 < stop; t += 0.5)
-    EXPECT_GT(run.sound.Rms(t, t + 0.5), 150.0) << "silent at " << t << " s";
+  // chase lasts; and before it, from the start of play, the room's bed is heard.
+  ExpectNoSilentHalfSecond(run.sound, chase, stop, "the chase");
+  ExpectNoSilentHalfSecond(run.sound, play, stop, "the life");
+}
+
+TEST(DemoSound, a_player_hidden_in_the_wardrobe_still_hears_the_room_until_the_game_is_left) {
+  const Heard run = Play("hide-while-the-guard-passes.txt");
+  ASSERT_EQ(run.sound.rate, 44100);
+  const double play = TimeOf(run.log, "AmbientMusic - On Start Game");
+  const double hidden = TimeOf(run.log, "walkthrough: hidden while the guard passes", play);
+  const double stop = TimeOf(run.log, "AmbientMusic - On Stop Game", hidden);
+  ASSERT_GT(play, 0) << run.log;
+  ASSERT_GT(hidden, play) << run.log;
+  ASSERT_GT(stop, hidden + 30) << run.log;
+  ExpectNoSilentHalfSecond(run.sound, play, stop, "the life");
 }
 
 }  // namespace
