@@ -62,6 +62,25 @@ TEST(PlayCommand, help_prints_the_usage_and_succeeds) {
   EXPECT_NE(o.Out().find("--frames N"), std::string::npos);
 }
 
+// The listing the level-coverage script reads: placeable components, abstract bases apart, assets.
+TEST(TypesCommand, lists_each_type_a_level_file_can_name_by_kind_in_name_order) {
+  Output o;
+  EXPECT_EQ(Main({"types"}, o.out, o.err), 0);
+  const std::string listing = o.Out();
+  for (const char* line : {"component Selectable\n", "component Light\n", "base ControlsTutorial\n", "asset AudioClip\n"})
+    EXPECT_NE(listing.find(line), std::string::npos) << line;
+  EXPECT_EQ(listing.find("component ControlsTutorial\n"), std::string::npos) << "an abstract base cannot be placed";
+  std::vector<std::string> names;
+  for (size_t at = 0, end; (end = listing.find('\n', at)) != std::string::npos; at = end + 1)
+    names.push_back(listing.substr(listing.find(' ', at) + 1, end - listing.find(' ', at) - 1));
+  EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+  EXPECT_GT(names.size(), 100u);
+
+  Output bad;
+  EXPECT_EQ(Main({"types", "--level", "x"}, bad.out, bad.err), 2);
+  EXPECT_NE(bad.Err().find("unknown argument '--level'"), std::string::npos) << bad.Err();
+}
+
 TEST(PlayCommandDeathTest, an_allocation_that_fails_ends_the_run_with_a_message_and_not_an_abort) {
   EXPECT_EXIT(
       {
