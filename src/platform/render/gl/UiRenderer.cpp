@@ -282,6 +282,18 @@ void UiRenderer::AddText(const Text& text, float alpha) {
   }
   const float lossy = std::abs(text.transform().LossyScale().x) * planeScale;
   const float scale = lossy > 0.0f && std::isfinite(lossy) ? lossy : 1.0f;
+  TextKey key{text.GetText(), color, lo, hi, scale, text.FontSize(), text.ResizeTextMaxSize(),
+              static_cast<int>(text.Alignment()), text.ResizeTextForBestFit(), text.RichText()};
+  TextLayout& kept = layouts[&text];
+  kept.frame = frame;
+  if (kept.key == key && (kept.texture || kept.vertices.empty())) {
+    ++quads;
+    for (size_t i = 0; i + 2 < kept.vertices.size(); i += 3)
+      Triangle(kept.vertices[i], kept.vertices[i + 1], kept.vertices[i + 2], kept.texture);
+    return;
+  }
+  ++textLayouts;
+  const size_t first = vertices.size();
   const std::vector<Run> runs = Parse(DecodeUtf8(text.GetText()), color, text.RichText());
   const float maxWidth = hi.x - lo.x;
 
@@ -367,6 +379,9 @@ void UiRenderer::AddText(const Text& text, float alpha) {
     }
     baseline -= face.lineHeight;
   }
+  kept.key = std::move(key);
+  kept.texture = face.texture;
+  kept.vertices.assign(vertices.begin() + static_cast<long>(first), vertices.end());
 }
 
 void UiRenderer::Walk(GameObject& object, Canvas& canvas, std::vector<Canvas*>& nested, bool root) {
@@ -451,8 +466,12 @@ void UiRenderer::Submit(bool world, const glm::mat4& matrix, int width, int heig
 
 void UiRenderer::Draw(int width, int height) {
   quads = 0;
+  textLayouts = 0;
   vertices.clear();
   batches.clear();
+  // Layouts drawn neither by this frame's overlay nor by its cameras (just before) are let go.
+  ++frame;
+  std::erase_if(layouts, [&](const auto& entry) { return frame - entry.second.frame > 1; });
   if (width < 1 || height < 1 || !Runtime::HasCurrent()) return;
   toPlane = glm::mat4(1.0f);
   planeScale = 1.0f;

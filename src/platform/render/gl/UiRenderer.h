@@ -7,6 +7,8 @@
 // canvas's scale (with best fit, the largest size up to the maximum that fits), wrapped to their
 // rectangle and aligned in it, with rich-text colour tags (bold, italic and size tags are left
 // out). Every colour is multiplied by the renderer alpha and the canvas groups' alpha above it.
+// A text's layout is kept from frame to frame until its text, size, colour, settings or rectangle
+// change; a text not drawn in a frame loses it.
 //
 // World-space canvases are drawn into the scene through each camera whose culling mask holds
 // their layer, far to near: laid out in the plane of the canvas's own transform (so their units
@@ -17,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -54,6 +57,8 @@ class UiRenderer {
   void DrawWorld(const glm::mat4& viewProj, glm::vec3 eye, uint32_t cullingMask, int width, int height);
   // Quads of world-space canvases drawn by the last DrawWorld.
   int WorldQuadsLastFrame() const { return worldQuads; }
+  // Texts laid out anew by the last Draw (those whose kept layout no longer matched).
+  int TextLayoutsLastFrame() const { return textLayouts; }
 
  private:
   UiRenderer() = default;
@@ -84,6 +89,25 @@ class UiRenderer {
   glm::mat4 toPlane{1.0f};  // world to the plane being drawn
   float planeScale = 1.0f;   // how much larger the plane's units are than world units
   std::vector<Canvas*> worldCanvases;
+  // What a text's layout depends on, and the glyph quads it gave.
+  struct TextKey {
+    std::string text;
+    glm::vec4 color;
+    glm::vec2 lo, hi;
+    float scale;
+    int fontSize, maxSize, alignment;
+    bool bestFit, rich;
+    bool operator==(const TextKey&) const = default;
+  };
+  struct TextLayout {
+    TextKey key;
+    unsigned texture = 0;
+    std::vector<Vertex> vertices;
+    unsigned frame = 0;  // the last frame it was drawn in
+  };
+  std::unordered_map<const Text*, TextLayout> layouts;
+  unsigned frame = 0;
+  int textLayouts = 0;
   unsigned vao = 0, vbo = 0;
   std::unique_ptr<FontAtlas> font;
   GlTextureCache textures;
