@@ -12,6 +12,7 @@
 #include "core/data/HintDataSaveLoadService.h"
 #include "core/data/SaveLoadService.h"
 #include "core/scriptables/hints/HintsDataAsset.h"
+#include "core/views/CanvasRoot.h"
 #include "platform/core/Time.h"
 #include "platform/di/DiContainer.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -148,6 +149,38 @@ TEST_F(HintsMediatorTest, a_destroyed_mediator_saves_no_more_and_one_destroyed_b
   Engine::Destroy(mediator->gameObject());
   StepSeconds(0.2);
   EXPECT_EQ(later.initialized, 0);
+}
+
+// A canvas root that is a scene component and goes before the first lookup: nothing reads it.
+struct HintsMediatorOverASceneCanvasTest : Engine::Testing::SceneTest {
+  Engine::Testing::TempFolder folder;
+  PreferenceStore store{folder.Path()};
+  PlayerPrefs::Scope installed{store};
+  SaveLoadService& saveLoad = Add<SaveLoadService>("game_");
+  Views::CanvasRoot& canvas = Add<Views::CanvasRoot>();
+  Engine::DiContainer container{"Test"};
+  std::shared_ptr<HintsDataAsset> catalogue = std::make_shared<HintsDataAsset>();
+
+  HintsMediatorOverASceneCanvasTest() {
+    container.Bind<ISaveLoadService>().FromInstance(static_cast<ISaveLoadService&>(saveLoad));
+    container.Bind<Views::ICanvasRoot>().FromInstance(static_cast<Views::ICanvasRoot&>(canvas));
+    container.Build();
+  }
+};
+
+TEST_F(HintsMediatorOverASceneCanvasTest, a_canvas_root_gone_before_the_first_lookup_is_not_read) {
+  Engine::GameObject* object = nullptr;
+  {
+    Engine::Runtime::ConstructionScope building(runtime);
+    object = &SceneTest::Create("HintsMediator");
+    auto& records = object->AddComponent<HintDataSaveLoadService>();
+    object->AddComponent<HintsMediator>(&records, catalogue);
+    container.InjectGameObject(*object);
+  }
+  Step();
+  Engine::DestroyImmediate(canvas.gameObject());
+  StepSeconds(0.2);
+  EXPECT_TRUE(log.Contains("HintsMediator: the canvas root is gone; the hints screen is not prepared"));
 }
 
 TEST_F(HintsMediatorTest, without_a_catalogue_it_neither_stores_a_record_nor_looks_for_the_screen) {

@@ -26,7 +26,10 @@ Scriptables::Hints::IHintsData* HintsMediator::Source() const {
   return dynamic_cast<Scriptables::Hints::IHintsData*>(source.get());
 }
 
-void HintsMediator::Inject(Engine::Resolver& resolver) { canvasRoot = &resolver.Resolve<Views::ICanvasRoot>(); }
+void HintsMediator::Inject(Engine::Resolver& resolver) {
+  canvasRoot = &resolver.Resolve<Views::ICanvasRoot>();
+  canvasRootComponent = dynamic_cast<Engine::Component*>(canvasRoot);
+}
 
 void HintsMediator::Start() {
   Scriptables::Hints::IHintsData* catalogue = Source();
@@ -49,6 +52,10 @@ Engine::Task<> HintsMediator::FindHintsView() {
   auto wait = Engine::WaitForSecondsRealtime(0.1f);
   co_await wait;
   if (IsDestroyed()) co_return;
+  if (canvasRootComponent.WasSet() && !canvasRootComponent) {
+    Engine::Debug::LogWarning(fmt::format("{}: the canvas root is gone; the hints screen is not prepared", Name()));
+    co_return;
+  }
   Views::IHintsUIView* view = Views::ViewExtensions::GetFirstViewOfType<Views::IHintsUIView>(canvasRoot->GameViews());
   if (!view) co_return;
   hintsView = dynamic_cast<Views::View*>(view);

@@ -53,6 +53,9 @@ class HintsMediator final : public Engine::Component, public IHintsMediator {
   std::shared_ptr<Engine::DataAsset> source;  // a catalogue asset (IHintsData)
 
   Orvalis::Views::ICanvasRoot* canvasRoot = nullptr;  // injected
+  // The canvas root's component, when it is one: it can go while the first lookup waits (its
+  // scene unloads, or the container takes it back when its own injection fails).
+  Engine::Ref<Engine::Component> canvasRootComponent;
   Engine::Ref<Orvalis::Views::View> hintsView;
   Engine::Subscription onShow;
   Engine::Subscription onHide;
