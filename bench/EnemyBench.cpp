@@ -5,8 +5,9 @@
 // behaviours; a player stands in the open where they see and chase it (it has no body to catch)
 // and makes a step noise every half second. With doors, a wall parts the rooms and its two
 // doorways are closed by doors that the patrolling half of the guards open and close behind them,
-// while the other half wander on their own. Beside it, the raw Detour crowd update of as many agents walking the same mesh between
-// the same waypoints: the difference is what the enemy layer and the engine add.
+// while the other half wander on their own. Beside them, the raw Detour crowd update of as many
+// agents walking the same mesh between the same waypoints, and of as many chasing the player from
+// the guards' starts: the difference is what the enemy layer and the engine add.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -381,6 +382,12 @@ void BM_PatrollingEnemiesFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_PatrollingEnemiesFrame)->Arg(4)->Arg(32)->Unit(benchmark::kMicrosecond);
 
+// The frame's time per enemy: flat when the cost is linear in their number.
+benchmark::Counter PerEnemy(const benchmark::State& state) {
+  return benchmark::Counter(static_cast<double>(state.iterations() * state.range(0)),
+                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 // Hunting guards: each frame every guard looks (one ray for a candidate) and tests its catch; a
 // step noise every 30 frames reaches every guard's ears; chasing guards re-plan every half second.
 void BM_HuntingEnemiesFrame(benchmark::State& state) {
@@ -398,8 +405,9 @@ void BM_HuntingEnemiesFrame(benchmark::State& state) {
     chasing += ai->EnemyBehaviour() && ai->EnemyBehaviour()->MyState() == IA::State::FollowPlayer ? 1 : 0;
   state.SetItemsProcessed(state.iterations() * state.range(0));
   state.counters["chasingAtEnd"] = chasing;
+  state.counters["per_enemy"] = PerEnemy(state);
 }
-BENCHMARK(BM_HuntingEnemiesFrame)->Arg(4)->Arg(32)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HuntingEnemiesFrame)->RangeMultiplier(2)->Range(1, 128)->Unit(benchmark::kMicrosecond);
 
 // Half the guards patrol through the two doors of the wall between the rooms, opening each door
 // in their way and closing it behind them; the other half wander near their start.
@@ -472,5 +480,61 @@ void BM_RawDetourCrowdUpdate(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_RawDetourCrowdUpdate)->Arg(4)->Arg(32)->Unit(benchmark::kMicrosecond);
+
+// Detour's crowd alone with the plans of the hunting guards: as many agents from the guards' start
+// points, with the parameters the navigation system gives a guard's agent (radius 0.4 m, run
+// speed, high-quality avoidance, no separation), all sent to the player and sent again every half
+// second as a chase re-plans. Beside BM_HuntingEnemiesFrame, the difference is what the senses,
+// the behaviours and the engine add to the crowd.
+void BM_RawDetourCrowdHunt(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  PatrolLevel level(0);
+  Engine::NavMeshData* data = level.systems.navigation.Data();
+  dtCrowd* crowd = dtAllocCrowd();
+  crowd->init(128, 0.4f, data->Mesh());
+  dtObstacleAvoidanceParams quality = *crowd->getObstacleAvoidanceParams(0);
+  quality.velBias = 0.5f;
+  quality.adaptiveDivs = 7;
+  quality.adaptiveRings = 3;
+  quality.adaptiveDepth = 3;
+  crowd->setObstacleAvoidanceParams(3, &quality);
+  const dtQueryFilter* filter = crowd->getFilter(0);
+  const float extents[3] = {1.0f, 2.0f, 1.0f};
+  auto nearest = [&](glm::vec3 p, dtPolyRef& ref, float* out) {
+    data->Query()->findNearestPoly(&p.x, extents, filter, &ref, out);
+  };
+  dtPolyRef playerRef = 0;
+  float player[3];
+  nearest({0.0f, 0.0f, 0.0f}, playerRef, player);
+  for (int i = 0; i < count; ++i) {
+    dtCrowdAgentParams p{};
+    p.radius = 0.4f;
+    p.height = 2.0f;
+    p.maxAcceleration = 8.0f;
+    p.maxSpeed = 3.5f;
+    p.collisionQueryRange = 0.4f * 12.0f;
+    p.pathOptimizationRange = 0.4f * 30.0f;
+    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_OBSTACLE_AVOIDANCE;
+    p.obstacleAvoidanceType = 3;
+    dtPolyRef ref = 0;
+    float at[3];
+    // A guard's start: its zone's waypoint (west for even, east for odd), spread along x.
+    const glm::vec3 start = Waypoints[(i % 2) * 2 + (i / 2) % 2] + glm::vec3(0.3f * static_cast<float>(i % 5), 0.0f, 0.0f);
+    nearest(start, ref, at);
+    crowd->addAgent(at, &p);
+    crowd->requestMoveTarget(i, playerRef, player);
+  }
+  const float dt = 1.0f / 60.0f;
+  long frame = 0;
+  for (auto _ : state) {
+    if (++frame % 30 == 0)
+      for (int i = 0; i < count; ++i) crowd->requestMoveTarget(i, playerRef, player);
+    crowd->update(dt, nullptr);
+  }
+  dtFreeCrowd(crowd);
+  state.SetItemsProcessed(state.iterations() * count);
+  state.counters["per_enemy"] = PerEnemy(state);
+}
+BENCHMARK(BM_RawDetourCrowdHunt)->RangeMultiplier(2)->Range(1, 128)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

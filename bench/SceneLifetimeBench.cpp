@@ -2,6 +2,10 @@
 // timed destroys, and the frame calls of components that do not override them.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
@@ -36,7 +40,38 @@ void BM_UnloadSceneRoots(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * n);
 }
-BENCHMARK(BM_UnloadSceneRoots)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnloadSceneRoots)->Arg(1000)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// N objects, as roots of a scene or as children of one parent, each destroyed at once outside a
+// frame, first to last or last to first: the two orders should cost about the same.
+void BM_DestroyImmediate(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const bool asChildren = state.range(1) != 0;
+  const bool creationOrder = state.range(2) != 0;
+  state.SetLabel(std::string(asChildren ? "children" : "roots") + (creationOrder ? ", creation order" : ", reverse order"));
+  for (auto _ : state) {
+    state.PauseTiming();
+    Engine::Runtime runtime;
+    Engine::Scene& scene = runtime.CreateScene("S");
+    Engine::GameObject& parent = Engine::GameObject::CreateInScene(scene, "P");
+    std::vector<Engine::GameObject*> objects;
+    objects.reserve(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+      objects.push_back(asChildren ? &Engine::GameObject::Create("C", &parent.transform())
+                                   : &Engine::GameObject::CreateInScene(scene, "R"));
+    runtime.Step();
+    if (!creationOrder) std::reverse(objects.begin(), objects.end());
+    state.ResumeTiming();
+    for (auto* object : objects) Engine::DestroyImmediate(*object);
+    state.PauseTiming();
+    runtime.Shutdown();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_DestroyImmediate)
+    ->ArgsProduct({{10000, 100000}, {0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 // N children of one parent, each destroyed on its own in one frame, first to last.
 void BM_DestroySiblings(benchmark::State& state) {

@@ -17,6 +17,7 @@
 #include "platform/core/Scene.h"
 #include "platform/level/assets/AssetDatabase.h"
 #include "platform/level/files/LevelDataError.h"
+#include "platform/level/LevelContext.h"
 #include "platform/level/LevelLoader.h"
 #include "platform/level/templates/Prefab.h"
 #include "platform/level/assets/Resources.h"
@@ -45,13 +46,15 @@ class Problems {
   std::set<std::string> seen;
 };
 
-std::string SpriteProblem(const fs::path& folder, const std::string& name) {
-  const fs::path file = folder / "sprites" / (name + ".png");
+std::string SpriteProblem(const std::vector<fs::path>& folders, const std::string& name) {
   const std::string shown = fmt::format("sprites/{}.png", name);
-  std::error_code error;
-  if (name.find('/') != std::string::npos || name.find("..") != std::string::npos ||
-      !fs::is_regular_file(file, error))
+  if (name.find('/') != std::string::npos || name.find("..") != std::string::npos)
     return fmt::format("has no picture ({} is missing)", shown);
+  const Engine::LevelContext::Located located = Engine::LevelContext::Locate(folders, shown);
+  const fs::path& file = located.file;
+  const fs::path& folder = located.root;
+  std::error_code error;
+  if (!fs::is_regular_file(file, error)) return fmt::format("has no picture ({} is missing)", shown);
   try {
     const std::string bytes = Engine::ReadLevelFile(file, shown, folder);
     const Engine::DecodedPixels decoded = Engine::DecodePixels(reinterpret_cast<const unsigned char*>(bytes.data()),
@@ -86,11 +89,13 @@ LevelCheckReport CheckLevel(const fs::path& folder) {
   Engine::NameLedger ledger;
   Engine::Runtime runtime;
   Engine::StandardSystems systems(runtime);
+  std::vector<fs::path> folders{folder};
   try {
     Engine::LevelLoader level = Engine::LevelLoader::Open(folder);
     Engine::Resources::Scope resources(level.Assets());
     level.Context().SetNames(&ledger);
-    localization.LoadFolder(folder);
+    folders = level.Context().Folders();
+    localization.LoadFolders(folders);
     report.languages = static_cast<int>(localization.Languages().size());
 
     for (const auto& entry : level.Manifest().Scenes()) {
@@ -168,7 +173,7 @@ LevelCheckReport CheckLevel(const fs::path& folder) {
         if (!audio.GetPlaylist(name)) problem = "is not among the playlists of level.json's audio section";
         break;
       case Engine::NameKind::Sprite:
-        problem = SpriteProblem(folder, name);
+        problem = SpriteProblem(folders, name);
         break;
       case Engine::NameKind::LocalizationKey: {
         std::vector<std::string> missing;

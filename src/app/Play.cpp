@@ -144,7 +144,8 @@ int Play(const PlayOptions& options, std::FILE* out, std::FILE* err) {
     Engine::LevelLoader level = Engine::LevelLoader::Open(options.level);
     Engine::Resources::Scope resources(level.Assets());
     injection.SetLevel(level);
-    localization.LoadFolder(options.level);
+    localization.LoadFolders(level.Context().Folders());
+    if (audioOutput) audioOutput->SetFolders(level.Context().Folders());
     if (!options.ads.empty()) ads.SetFill(*Engine::AdFillFromName(options.ads));
     if (!options.review.empty()) review.Configure(*Engine::StoreReviewPreset(options.review));
     if (level.Manifest().Scenes().empty()) {
@@ -159,7 +160,7 @@ int Play(const PlayOptions& options, std::FILE* out, std::FILE* err) {
       w.height = options.height;
       w.fullscreen = options.fullscreen;
       w.offscreen = !options.window;
-      screen = Engine::WindowScreen::Open(w, options.level, error);
+      screen = Engine::WindowScreen::Open(w, level.Context().Folders(), error);
       if (!screen) {
         return Fail(out, err,
                     error + (options.window ? " (is a display available? --screenshot renders without one)" : ""));

@@ -1,6 +1,8 @@
 #include "app/PlayCommand.h"
 
+#include <algorithm>
 #include <charconv>
+#include <utility>
 #include <filesystem>
 
 #include <fmt/format.h>
@@ -12,6 +14,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/math/Random.h"
 #include "platform/core/Runtime.h"
+#include "platform/reflection/TypeRegistry.h"
 #include "platform/review/StoreReview.h"
 
 namespace brask::app {
@@ -22,7 +25,8 @@ constexpr const char* kCommands =
     "\n"
     "  play    play a level, headless or in a window\n"
     "  check   list the problems of a level's data without playing it\n"
-    "  controls  list a level's control schemes and the controls a script can press\n";
+    "  controls  list a level's control schemes and the controls a script can press\n"
+    "  types   list the component and data-asset types level data can name\n";
 
 constexpr const char* kUsage =
     "usage: brask play --level DIR [--frames N] [--seed S] [--script FILE] [--data-dir DIR]\n"
@@ -74,6 +78,13 @@ constexpr const char* kControlsUsage =
     "describes scripts).\n"
     "\n"
     "  --level DIR      level folder holding level.json\n";
+
+constexpr const char* kTypesUsage =
+    "usage: brask types\n"
+    "\n"
+    "Lists every type a level file can name, one a line, sorted by name: \"component NAME\" for a\n"
+    "component that can be placed on an object, \"base NAME\" for an abstract one that only narrows\n"
+    "references, \"asset NAME\" for a data asset.\n";
 
 template <class T>
 bool ParseNumber(const std::string& text, T& value) {
@@ -304,6 +315,27 @@ int CheckMain(const std::vector<std::string>& args, std::FILE* out, std::FILE* e
   return 1;
 }
 
+int TypesMain(const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
+  for (const auto& arg : args) {
+    if (arg == "--help" || arg == "-h") {
+      std::fputs(kTypesUsage, out);
+      return 0;
+    }
+  }
+  if (!args.empty()) {
+    std::fprintf(err, "brask types: unknown argument '%s'\n\n%s", args[0].c_str(), kTypesUsage);
+    return 2;
+  }
+  std::vector<std::pair<std::string, const char*>> lines;
+  const Engine::TypeRegistry& registry = Engine::TypeRegistry::Instance();
+  for (const Engine::TypeInfo* type : registry.Types(Engine::TypeKind::Component))
+    lines.emplace_back(type->name, type->createComponent ? "component" : "base");
+  for (const Engine::TypeInfo* type : registry.Types(Engine::TypeKind::Asset)) lines.emplace_back(type->name, "asset");
+  std::sort(lines.begin(), lines.end());
+  for (const auto& [name, kind] : lines) std::fprintf(out, "%s %s\n", kind, name.c_str());
+  return 0;
+}
+
 int Main(const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
   if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
     std::fputs(kCommands, args.empty() ? err : out);
@@ -313,10 +345,13 @@ int Main(const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
     std::fputs(kCheckUsage, args.empty() ? err : out);
     std::fputs("\n", args.empty() ? err : out);
     std::fputs(kControlsUsage, args.empty() ? err : out);
+    std::fputs("\n", args.empty() ? err : out);
+    std::fputs(kTypesUsage, args.empty() ? err : out);
     return args.empty() ? 2 : 0;
   }
   if (args[0] == "check") return CheckMain(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
   if (args[0] == "controls") return ControlsMain(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
+  if (args[0] == "types") return TypesMain(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
   if (args[0] != "play") {
     std::fprintf(err, "brask: unknown command '%s'\n\n%s\n%s", args[0].c_str(), kCommands, kUsage);
     return 2;

@@ -39,6 +39,8 @@ struct DemoSceneTest : Engine::Testing::SceneTest {
   }
 
   static std::string DemoFolder() { return std::string(BRASK_SOURCE_DIR) + "/levels/demo"; }
+  // The level PlayScript plays; a fixture of another level sets it and loads its tables.
+  std::string levelFolder = DemoFolder();
 
   // A service of the Main scene's context, which the menus, the game sequence and every game
   // component are injected from; the game's options are its own, not the application context's.
@@ -53,16 +55,16 @@ struct DemoSceneTest : Engine::Testing::SceneTest {
   }
   Orvalis::Data::ISettings* GameSettings() { return MainService<Orvalis::Data::ISettings>(); }
 
-  // Plays a walkthrough of the demo as `brask play --script` does, calling `eachFrame` after every
+  // Plays a walkthrough of the level as `brask play --script` does, calling `eachFrame` after every
   // frame; answers whether the script ran to its end before the application quit.
   ::testing::AssertionResult PlayWalkthrough(const std::string& file, const std::function<void()>& eachFrame = {}) {
-    return PlayScript(DemoFolder() + "/walkthroughs/" + file, eachFrame);
+    return PlayScript(levelFolder + "/walkthroughs/" + file, eachFrame);
   }
   ::testing::AssertionResult PlayScript(const std::string& path, const std::function<void()>& eachFrame = {}) {
     std::string error;
     auto script = brask::app::ScriptPlayer::Load(path, runtime.Options().frameDelta, error);
     if (!script) return ::testing::AssertionFailure() << error;
-    LoadLevel(DemoFolder());
+    LoadLevel(levelFolder);
     while (!runtime.QuitRequested() && script->BeforeFrame() && !script->Finished()) {
       Step();
       if (eachFrame) eachFrame();

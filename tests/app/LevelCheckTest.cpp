@@ -148,6 +148,34 @@ TEST(LevelCheck, every_bundled_level_passes_its_check) {
   }
 }
 
+TEST(LevelCheck, a_level_finds_the_templates_sprites_and_texts_of_its_shared_folder_and_names_an_unusable_one) {
+  Engine::Testing::TempFolder root;
+  auto write = [&](const std::string& relative, const std::string& text) {
+    fs::create_directories((root.Path() / relative).parent_path());
+    std::ofstream(root.Path() / relative, std::ios::binary) << text;
+  };
+  write("common/prefabs/Sign.json",
+        R"({"name": "Sign", "components": [{"type": "Image", "sprite": "Dot"}, {"type": "Text"},
+                                            {"type": "LocalizedText", "term": "hello"}]})");
+  write("common/sprites/Dot.png", kOnePixelPng);
+  write("common/localization/en.json", R"({"hello": "Hello"})");
+  write("level/localization/languages.json", R"({"languages": [{"name": "English", "code": "en"}]})");
+  write("level/localization/en.json", R"({"title": "Title"})");
+  write("level/scenes/Main.json", R"({"objects": [{"template": "prefabs/Sign.json"},
+      {"name": "Title", "components": [{"type": "Text"}, {"type": "LocalizedText", "term": "title"}]}]})");
+  write("level/level.json",
+        R"({"name": "Level", "shared": ["common"], "scenes": [{"name": "Main", "file": "scenes/Main.json"}]})");
+  const LevelCheckReport good = CheckLevel(root.Path() / "level");
+  EXPECT_TRUE(good.problems.empty()) << Joined(good.problems);
+  EXPECT_EQ(good.names, 3);
+
+  write("level/level.json",
+        R"({"name": "Level", "shared": ["gone"], "scenes": [{"name": "Main", "file": "scenes/Main.json"}]})");
+  const std::string bad = Joined(CheckLevel(root.Path() / "level").problems);
+  EXPECT_NE(bad.find("'shared': there is no level folder 'gone'"), std::string::npos) << bad;
+  EXPECT_NE(bad.find("prefabs/Sign.json"), std::string::npos) << bad;
+}
+
 TEST(LevelCheckCommand, reports_on_stdout_and_fails_on_a_problem_and_passes_without_one) {
   CheckFixture level;
   level.Run({{"scenes/Main.json", R"({"objects": [{"name": "A", "components": [{"type": "Image", "sprite": "Ghost"}]}]})"}});

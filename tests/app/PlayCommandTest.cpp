@@ -70,7 +70,7 @@ TEST(PlayCommand, the_general_help_explains_every_command_and_every_option) {
   Output o;
   ASSERT_EQ(Main({"--help"}, o.out, o.err), 0);
   const std::string help = o.Out();
-  for (const char* command : {"\n  play ", "\n  check ", "\n  controls "})
+  for (const char* command : {"\n  play ", "\n  check ", "\n  controls ", "\n  types "})
     EXPECT_NE(help.find(command), std::string::npos) << command << "\n" << help;
   for (const char* option : {"--level", "--frames", "--seed", "--script", "--data-dir", "--ads", "--review", "--window",
                              "--size", "--fullscreen", "--screenshot", "--audio-out"})
@@ -148,6 +148,25 @@ TEST(PlayCommand, a_prompt_kept_up_is_logged_once_each_time_it_shows) {
   const Counts seen = shows();
   ASSERT_GT(seen.shown, 0u);
   EXPECT_EQ(seen.asked, seen.shown);
+}
+
+// The listing the level-coverage script reads: placeable components, abstract bases apart, assets.
+TEST(TypesCommand, lists_each_type_a_level_file_can_name_by_kind_in_name_order) {
+  Output o;
+  EXPECT_EQ(Main({"types"}, o.out, o.err), 0);
+  const std::string listing = o.Out();
+  for (const char* line : {"component Selectable\n", "component Light\n", "base ControlsTutorial\n", "asset AudioClip\n"})
+    EXPECT_NE(listing.find(line), std::string::npos) << line;
+  EXPECT_EQ(listing.find("component ControlsTutorial\n"), std::string::npos) << "an abstract base cannot be placed";
+  std::vector<std::string> names;
+  for (size_t at = 0, end; (end = listing.find('\n', at)) != std::string::npos; at = end + 1)
+    names.push_back(listing.substr(listing.find(' ', at) + 1, end - listing.find(' ', at) - 1));
+  EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+  EXPECT_GT(names.size(), 100u);
+
+  Output bad;
+  EXPECT_EQ(Main({"types", "--level", "x"}, bad.out, bad.err), 2);
+  EXPECT_NE(bad.Err().find("unknown argument '--level'"), std::string::npos) << bad.Err();
 }
 
 TEST(PlayCommandDeathTest, an_allocation_that_fails_ends_the_run_with_a_message_and_not_an_abort) {

@@ -37,7 +37,7 @@ void AudioClip::OnLoadedFrom(const LevelContext& level) {
   std::shared_ptr<const PcmSound> sound;
   if (!normalized.empty()) {
     const std::filesystem::path path = level.FileOf(normalized);
-    if (!InsideFolder(path, level.Folder())) error = file + ": the sound file lies outside the level folder";
+    if (!InsideFolder(path, level.RootOf(normalized))) error = file + ": the sound file lies outside the level folder";
     else sound = LoadWav(path, 0, error);
   }
   if (!sound) {

@@ -1,6 +1,7 @@
 #include "platform/core/Runtime.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -16,6 +17,36 @@
 namespace Engine {
 namespace {
 Runtime* current = nullptr;
+
+constexpr size_t kCacheLine = 64;
+
+// Asks the cache for the lines of [p, p + bytes) without waiting for them.
+void FetchLines(const void* p, size_t bytes) {
+  for (size_t at = 0; at < bytes; at += kCacheLine) __builtin_prefetch(static_cast<const char*>(p) + at);
+}
+
+// The allocator keeps small freed blocks aside, unmerged, until a larger block is asked for, and
+// then merges all of them at once: after a teardown of many objects that pass walks memory long
+// out of the cache. Asking for a larger block now and then while freeing merges them while hot.
+void MergeFreedBlocks() { ::operator delete(::operator new(4096)); }
+
+// The children of an object as they were when the walk reached it, kept alive while callbacks
+// destroy or reparent them. Most objects have few children, so those stay off the heap: a
+// teardown takes one snapshot per object per walk.
+class ChildSnapshot {
+ public:
+  explicit ChildSnapshot(const std::vector<std::shared_ptr<GameObject>>& children) : count(children.size()) {
+    if (count <= few.size()) std::copy(children.begin(), children.end(), few.begin());
+    else many = children;
+  }
+  size_t size() const { return count; }
+  GameObject& operator[](size_t i) const { return count <= few.size() ? *few[i] : *many[i]; }
+
+ private:
+  size_t count;
+  std::array<std::shared_ptr<GameObject>, 4> few;
+  std::vector<std::shared_ptr<GameObject>> many;
+};
 
 template <class F>
 void GuardedSystemCall(FrameSystem& system, const char* callback, F&& call) noexcept {
@@ -264,11 +295,11 @@ void Runtime::ActivateHierarchy(GameObject& object) {
     if (!object.ActiveInHierarchy()) return;
     ActivateComponent(*object.components[i]);
   }
-  std::vector<std::shared_ptr<GameObject>> children = object.transform().ownedChildren;
-  for (auto& child : children) {
+  const ChildSnapshot children(object.transform().ownedChildren);
+  for (size_t i = 0; i < children.size(); ++i) {
     if (!object.ActiveInHierarchy()) return;
-    if (child->transform().parent == &object.transform() && child->ActiveInHierarchy())
-      ActivateHierarchy(*child);
+    GameObject& child = children[i];
+    if (child.transform().parent == &object.transform() && child.ActiveInHierarchy()) ActivateHierarchy(child);
   }
 }
 
@@ -322,9 +353,9 @@ void Runtime::DeactivateHierarchy(GameObject& object) {
     Component& c = *object.components[i];
     if (c.onEnabled) DisableComponent(c);
   }
-  std::vector<std::shared_ptr<GameObject>> children = object.transform().ownedChildren;
-  for (auto& child : children)
-    if (child->activeSelf) DeactivateHierarchy(*child);
+  const ChildSnapshot children(object.transform().ownedChildren);
+  for (size_t i = 0; i < children.size(); ++i)
+    if (children[i].activeSelf) DeactivateHierarchy(children[i]);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -422,8 +453,8 @@ void Runtime::CallOnDestroy(GameObject& object) {
     Component& c = *object.components[i];
     if (c.awoken && !c.destroyed) GuardedCall(c, "OnDestroy", [&] { c.OnDestroy(); });
   }
-  std::vector<std::shared_ptr<GameObject>> children = object.transform().ownedChildren;
-  for (auto& child : children) CallOnDestroy(*child);
+  const ChildSnapshot children(object.transform().ownedChildren);
+  for (size_t i = 0; i < children.size(); ++i) CallOnDestroy(children[i]);
 }
 
 void Runtime::MarkDestroyed(GameObject& object) {
@@ -626,8 +657,34 @@ Scene& Runtime::CreateScene(const std::string& name) {
 void Runtime::UnloadSceneNow(Scene& scene) {
   for (auto* system : systems)
     GuardedSystemCall(*system, "OnSceneUnloading", [&] { system->OnSceneUnloading(scene); });
+  // A large scene is cold in the cache, and each object is reached through a chain of pointers
+  // (object, its component list, its components, its children), so the walk would wait on memory
+  // at every link. The roots ahead of the one being destroyed are fetched one link further at
+  // each step, so that by their turn the chain (down to their children's components) is in the
+  // cache. Each step reads only what an earlier step fetched.
+  constexpr size_t kLinks = 6, kStride = 2;
+  const auto fetch = [](const GameObject& go, size_t link, const auto& self) -> void {
+    if (link == 0) {
+      FetchLines(&go, sizeof(GameObject));
+    } else if (link == 1) {
+      FetchLines(go.components.data(), go.components.size() * sizeof(go.components[0]));
+      FetchLines(go.transformPtr, sizeof(Transform));
+    } else if (link == 2) {
+      for (const auto& c : go.components) FetchLines(c.get(), 2 * kCacheLine);
+      const auto& children = go.transformPtr->ownedChildren;
+      FetchLines(children.data(), children.size() * sizeof(children[0]));
+    } else {
+      for (const auto& child : go.transformPtr->ownedChildren) self(*child, link - 3, self);
+    }
+  };
   // Roots in reverse so later objects go first, as an unload tears down.
-  while (!scene.roots.empty()) {
+  for (size_t destroyed = 0; !scene.roots.empty(); ++destroyed) {
+    const size_t last = scene.roots.size() - 1;
+    for (size_t link = 0; link < kLinks; ++link) {
+      const size_t ahead = (kLinks - link) * kStride;
+      if (last >= ahead) fetch(*scene.roots[last - ahead], link, fetch);
+    }
+    if (destroyed % 64 == 63) MergeFreedBlocks();
     auto root = scene.roots.back();
     DestroyObjectNow(*root);
     if (!scene.roots.empty() && scene.roots.back() == root) scene.roots.pop_back();

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/Debug.h"
 #include "platform/level/assets/AssetDatabase.h"
 #include "platform/level/files/LevelDataError.h"
 #include "platform/level/templates/TemplateCache.h"
@@ -15,7 +16,26 @@ LevelContext::LevelContext(std::filesystem::path folder, LevelManifest manifest)
     : folder(std::move(folder)),
       manifest(std::move(manifest)),
       assets(std::make_unique<AssetDatabase>(*this)),
-      templates(std::make_unique<TemplateCache>(*this)) {}
+      templates(std::make_unique<TemplateCache>(*this)) {
+  folders.push_back(this->folder);
+  if (this->manifest.Shared().empty()) return;
+  const std::string label = (this->folder / "level.json").generic_string();
+  std::error_code error;
+  const std::filesystem::path parent = std::filesystem::weakly_canonical(this->folder, error).parent_path();
+  for (const std::string& name : this->manifest.Shared()) {
+    const std::filesystem::path shared = parent / name;
+    if (!std::filesystem::is_directory(shared, error)) {
+      Debug::LogWarning(fmt::format("{}: 'shared': there is no level folder '{}' beside this one ({}); skipped", label,
+                                    name, shared.generic_string()));
+      continue;
+    }
+    if (std::filesystem::equivalent(shared, this->folder, error)) {
+      Debug::LogWarning(fmt::format("{}: 'shared': '{}' is this level's own folder; skipped", label, name));
+      continue;
+    }
+    folders.push_back(shared);
+  }
+}
 
 LevelContext::~LevelContext() = default;
 
@@ -45,6 +65,20 @@ std::string LevelContext::NormalizePath(std::string_view relative, std::string& 
   return normal.generic_string();
 }
 
+LevelContext::Located LevelContext::Locate(std::string_view normalized) const { return Locate(folders, normalized); }
+
+LevelContext::Located LevelContext::Locate(const std::vector<std::filesystem::path>& folders,
+                                           std::string_view normalized) {
+  if (folders.empty()) return {std::filesystem::path(std::string(normalized)), {}};
+  std::error_code error;
+  for (const std::filesystem::path& root : folders) {
+    std::filesystem::path file = root / std::string(normalized);
+    // A link counts as the file, so one that leads outside is refused rather than passed over.
+    if (std::filesystem::exists(std::filesystem::symlink_status(file, error))) return {std::move(file), root};
+  }
+  return {folders.front() / std::string(normalized), folders.front()};
+}
+
 std::shared_ptr<Mesh> LevelContext::LoadMesh(std::string_view path, std::string& error) {
   const std::string key = NormalizePath(path, error);
   if (key.empty()) {
@@ -54,7 +88,8 @@ std::shared_ptr<Mesh> LevelContext::LoadMesh(std::string_view path, std::string&
   if (auto it = meshes.find(key); it != meshes.end()) return it->second;
   nlohmann::json json;
   try {
-    json = ParseLevelJson(ReadLevelFile(FileOf(key), key, folder), key);
+    const Located located = Locate(key);
+    json = ParseLevelJson(ReadLevelFile(located.file, key, located.root), key);
   } catch (const LevelDataError& e) {
     error = fmt::format("mesh {}", e.what());
     return nullptr;

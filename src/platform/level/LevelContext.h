@@ -1,12 +1,15 @@
 #pragma once
 // One opened level folder as the rest of the engine sees it: the folder, its manifest, its data
 // assets and templates (each file loaded once), and its mesh files. Paths in level data are
-// relative to the folder and may not leave it.
+// relative to the folder and may not leave it. A level may use the files of other level folders
+// beside it (the manifest's "shared" names): a path names the level's own file when there is one,
+// else the first shared folder's that holds it, each folder keeping its files inside itself.
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/level/files/LevelManifest.h"
 
@@ -32,8 +35,20 @@ class LevelContext : public std::enable_shared_from_this<LevelContext> {
   // The normalised form of a level-relative path ("a/./b/../c.json" -> "a/c.json"), the key of
   // the caches; empty with `error` set when the path is empty, absolute or leaves the folder.
   static std::string NormalizePath(std::string_view relative, std::string& error);
+  // The level's own folder, then each usable shared folder, in the manifest's order.
+  const std::vector<std::filesystem::path>& Folders() const { return folders; }
+  // Where a normalised level-relative path leads: the file and the folder it may not leave.
+  // A path no folder holds names the level's own (missing) file.
+  struct Located {
+    std::filesystem::path file;
+    std::filesystem::path root;
+  };
+  Located Locate(std::string_view normalized) const;
+  static Located Locate(const std::vector<std::filesystem::path>& folders, std::string_view normalized);
   // The file a normalised level-relative path names.
-  std::filesystem::path FileOf(std::string_view normalized) const { return folder / std::string(normalized); }
+  std::filesystem::path FileOf(std::string_view normalized) const { return Locate(normalized).file; }
+  // The folder that file may not leave.
+  std::filesystem::path RootOf(std::string_view normalized) const { return Locate(normalized).root; }
 
   // A mesh file ({"box"...}, {"plane"...} or {"vertices", "indices"}), loaded once.
   std::shared_ptr<Mesh> LoadMesh(std::string_view path, std::string& error);
@@ -47,6 +62,7 @@ class LevelContext : public std::enable_shared_from_this<LevelContext> {
 
   std::filesystem::path folder;
   LevelManifest manifest;
+  std::vector<std::filesystem::path> folders;
   std::unique_ptr<AssetDatabase> assets;
   std::unique_ptr<TemplateCache> templates;
   std::unordered_map<std::string, std::shared_ptr<Mesh>> meshes;

@@ -47,7 +47,7 @@ void LevelLoader::BuildScene(Scene& scene, std::string_view file) const {
   std::string error;
   const std::string key = LevelContext::NormalizePath(file, error);
   if (key.empty()) throw LevelDataError(fmt::format("scene file: {}", error));
-  const nlohmann::json document = ParseLevelJson(ReadLevelFile(context->FileOf(key), key, context->Folder()), key);
+  const nlohmann::json document = ParseLevelJson(ReadLevelFile(context->FileOf(key), key, context->RootOf(key)), key);
   Build(*context, scene, document, key);
 }
 

@@ -50,18 +50,41 @@ std::optional<nlohmann::json> Parse(std::string_view json, std::string_view labe
 }
 }  // namespace
 
-void LocalizationTables::LoadFolder(const std::filesystem::path& levelFolder) {
+void LocalizationTables::LoadFolder(const std::filesystem::path& levelFolder) { LoadFolders({levelFolder}); }
+
+void LocalizationTables::LoadFolders(const std::vector<std::filesystem::path>& levelFolders) {
   languages.clear();
   tables.clear();
   current.reset();
-  const std::filesystem::path folder = levelFolder / "localization";
   std::error_code error;
-  if (!std::filesystem::is_directory(folder, error)) return;
-  if (auto text = ReadFile(folder / "languages.json", "localization/languages.json", levelFolder))
-    ReadLanguages(*text, "localization/languages.json");
+  auto holds = [&](const std::filesystem::path& file) {
+    return std::filesystem::exists(std::filesystem::symlink_status(file, error));
+  };
+  const std::string languagesLabel = "localization/languages.json";
+  bool listed = false;
+  for (const std::filesystem::path& level : levelFolders) {
+    const std::filesystem::path file = level / "localization" / "languages.json";
+    if (!holds(file)) continue;
+    if (auto text = ReadFile(file, languagesLabel, level)) ReadLanguages(*text, languagesLabel);
+    listed = true;
+    break;
+  }
+  // A level with a localization folder and no list anywhere is told so.
+  if (!listed) {
+    if (levelFolders.empty() || !std::filesystem::is_directory(levelFolders.front() / "localization", error)) return;
+    ReadFile(levelFolders.front() / "localization" / "languages.json", languagesLabel, levelFolders.front());
+    return;
+  }
   for (const LocalizationLanguage& language : std::vector<LocalizationLanguage>(languages)) {
     const std::string label = fmt::format("localization/{}.json", language.code);
-    if (auto text = ReadFile(folder / (language.code + ".json"), label, levelFolder)) ReadTable(language.code, *text, label);
+    bool found = false;
+    for (auto level = levelFolders.rbegin(); level != levelFolders.rend(); ++level) {
+      const std::filesystem::path file = *level / "localization" / (language.code + ".json");
+      if (!holds(file)) continue;
+      found = true;
+      if (auto text = ReadFile(file, label, *level)) MergeTable(language.code, *text, label);
+    }
+    if (!found) ReadFile(levelFolders.front() / "localization" / (language.code + ".json"), label, levelFolders.front());
   }
 }
 
@@ -102,6 +125,14 @@ void LocalizationTables::ReadLanguages(std::string_view json, std::string_view l
 }
 
 void LocalizationTables::ReadTable(std::string_view code, std::string_view json, std::string_view label) {
+  FillTable(code, json, label, true);
+}
+
+void LocalizationTables::MergeTable(std::string_view code, std::string_view json, std::string_view label) {
+  FillTable(code, json, label, false);
+}
+
+void LocalizationTables::FillTable(std::string_view code, std::string_view json, std::string_view label, bool replace) {
   const auto language = std::find_if(languages.begin(), languages.end(),
                                      [&](const LocalizationLanguage& l) { return l.code == code; });
   if (language == languages.end()) {
@@ -115,7 +146,7 @@ void LocalizationTables::ReadTable(std::string_view code, std::string_view json,
     return;
   }
   auto& table = tables[language->code];
-  table.clear();
+  if (replace) table.clear();
   for (const auto& [key, value] : document->items()) {
     if (!value.is_string()) {
       Debug::LogError(fmt::format("{}: the text of '{}' is not a string; skipped", label, key));

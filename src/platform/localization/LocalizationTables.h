@@ -34,10 +34,16 @@ class LocalizationTables {
 
   // Replaces the tables with those of a level folder (see above).
   void LoadFolder(const std::filesystem::path& levelFolder);
+  // The same for a level that uses the files of shared folders (LevelContext::Folders, its own
+  // first): the languages are the first list found, and each language's table gathers the texts
+  // of every folder's table for its code, a folder earlier in the list having the last word.
+  void LoadFolders(const std::vector<std::filesystem::path>& levelFolders);
   // Replaces the language list with one read from JSON text; `label` names it in log lines.
   void ReadLanguages(std::string_view json, std::string_view label);
   // Replaces the table of a listed language with one read from JSON text.
   void ReadTable(std::string_view code, std::string_view json, std::string_view label);
+  // Adds the texts of JSON text to the table of a listed language, replacing those of the same keys.
+  void MergeTable(std::string_view code, std::string_view json, std::string_view label);
   // Adds or replaces one translation (tools and tests).
   void SetTranslation(std::string_view code, std::string key, std::string text);
 
@@ -64,6 +70,7 @@ class LocalizationTables {
   Event<> OnLocalize;
 
  private:
+  void FillTable(std::string_view code, std::string_view json, std::string_view label, bool replace);
   const LocalizationLanguage* Find(std::string_view name) const;
   void ChooseLanguage();
 

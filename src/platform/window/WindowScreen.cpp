@@ -5,14 +5,15 @@
 
 namespace Engine {
 
-std::unique_ptr<WindowScreen> WindowScreen::Open(const WindowOptions& options, const std::filesystem::path& level,
+std::unique_ptr<WindowScreen> WindowScreen::Open(const WindowOptions& options,
+                                                 const std::vector<std::filesystem::path>& levelFolders,
                                                  std::string& error) {
   auto screen = std::make_unique<WindowScreen>();
   screen->window = Window::Open(options, error);
   if (!screen->window) return nullptr;
   screen->renderer = FrameRenderer::Create(error);
   if (!screen->renderer) return nullptr;
-  screen->sprites = std::make_unique<SpriteTextures>(level / "sprites", level);
+  screen->sprites = std::make_unique<SpriteTextures>(SpriteTextures::ForLevel(levelFolders));
   SpriteTextures* sprites = screen->sprites.get();
   screen->renderer->Ui().SetSpriteSource([sprites](const Sprite& sprite) { return sprites->Get(sprite); });
   return screen;

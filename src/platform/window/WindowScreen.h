@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/render/textures/SpriteTextures.h"
 #include "platform/render/gl/FrameRenderer.h"
@@ -16,8 +17,10 @@ class InputDevices;
 
 class WindowScreen {
  public:
-  // Null, with `error` filled, when no window or renderer can be made.
-  static std::unique_ptr<WindowScreen> Open(const WindowOptions& options, const std::filesystem::path& level,
+  // Null, with `error` filled, when no window or renderer can be made. Sprites are read from the
+  // level's folders (LevelContext::Folders).
+  static std::unique_ptr<WindowScreen> Open(const WindowOptions& options,
+                                            const std::vector<std::filesystem::path>& levelFolders,
                                             std::string& error);
 
   Window& GetWindow() { return *window; }

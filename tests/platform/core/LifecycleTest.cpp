@@ -216,5 +216,62 @@ TEST_F(LifecycleTest, children_are_found_in_hierarchy_order_with_and_without_ina
   EXPECT_EQ(FindObjectsOfType<Recorder>(true).size(), 4u);
 }
 
+// A parent with N children is destroyed at once; the first child's OnDestroy destroys the second
+// and the last child at once. Each child still hears each callback once, in child order apart
+// from the two destroyed from inside.
+class DestroyedBySiblingTest : public LifecycleTest, public testing::WithParamInterface<int> {};
+
+TEST_P(DestroyedBySiblingTest, every_child_hears_disable_and_destroy_once) {
+  const int n = GetParam();
+  Recorder& parent = Make("P");
+  std::vector<Recorder*> children;
+  for (int i = 0; i < n; ++i) children.push_back(&Make("C" + std::to_string(i), true, &parent.transform()));
+  children[0]->onDestroy = [&](Recorder&) {
+    DestroyImmediate(children[1]->gameObject());
+    DestroyImmediate(children.back()->gameObject());
+  };
+  Step();
+  Take();
+  DestroyImmediate(parent.gameObject());
+
+  Calls expected{"P.OnDisable"};
+  for (int i = 0; i < n; ++i) expected.push_back("C" + std::to_string(i) + ".OnDisable");
+  expected.push_back("P.OnDestroy");
+  expected.push_back("C0.OnDestroy");
+  expected.push_back("C1.OnDestroy");
+  if (n > 2) expected.push_back("C" + std::to_string(n - 1) + ".OnDestroy");
+  for (int i = 2; i < n - 1; ++i) expected.push_back("C" + std::to_string(i) + ".OnDestroy");
+  EXPECT_EQ(Take(), expected);
+}
+
+// Below and above the number of children a walk keeps without the heap.
+INSTANTIATE_TEST_SUITE_P(ChildCounts, DestroyedBySiblingTest, testing::Values(2, 4, 5, 9));
+
+TEST_F(LifecycleTest, roots_destroyed_by_another_root_during_an_unload_go_once_and_the_rest_in_reverse) {
+  Scene& many = runtime.CreateScene("Many");
+  std::vector<Recorder*> roots;
+  for (int i = 0; i < 40; ++i) {
+    GameObject& go = GameObject::CreateInScene(many, "R" + std::to_string(i));
+    roots.push_back(&go.AddComponent<Recorder>(calls));
+  }
+  // The first root to go takes one just ahead of it and the very last with it.
+  roots[39]->onDestroy = [&](Recorder&) {
+    DestroyImmediate(roots[37]->gameObject());
+    DestroyImmediate(roots[0]->gameObject());
+  };
+  Step();
+  Take();
+  runtime.UnloadSceneAsync("Many");
+  Step();
+
+  Calls expected{"R39.OnDisable", "R39.OnDestroy", "R37.OnDisable", "R37.OnDestroy", "R0.OnDisable", "R0.OnDestroy"};
+  for (int i = 38; i >= 1; --i) {
+    if (i == 37) continue;
+    expected.push_back("R" + std::to_string(i) + ".OnDisable");
+    expected.push_back("R" + std::to_string(i) + ".OnDestroy");
+  }
+  EXPECT_EQ(Take(), expected);
+}
+
 }  // namespace
 }  // namespace Engine::Testing

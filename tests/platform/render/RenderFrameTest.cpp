@@ -2,6 +2,7 @@
 // fog, the user interface over it, and the layout following a resize.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -145,6 +146,46 @@ TEST_F(UiFrameTest, an_image_anchored_to_a_corner_and_a_line_of_text_draw_over_t
     }
   EXPECT_GT(lit, 40);
   EXPECT_EQ(litBeyond, 0);
+}
+
+TEST_F(UiFrameTest, a_texts_layout_is_kept_until_its_text_size_colour_or_rectangle_changes) {
+  RectTransform& label = AddRect("Label", canvas.gameObject(), At({10, 10}, {210, 40}));
+  Text& text = label.gameObject().AddComponent<Text>();
+  text.SetText("Hello");
+  text.SetColor(Color::White());
+  Step();
+  const FrameCapture first = Frame();
+  EXPECT_EQ(renderer->Ui().TextLayoutsLastFrame(), 1);
+  EXPECT_EQ(Frame().rgba, first.rgba);
+  EXPECT_EQ(renderer->Ui().TextLayoutsLastFrame(), 0);
+
+  // Each change is laid out anew, and what it shows matches the change.
+  text.SetText("Hello there");
+  EXPECT_NE(Frame().rgba, first.rgba);
+  EXPECT_EQ(renderer->Ui().TextLayoutsLastFrame(), 1);
+  text.SetText("Hello");
+  EXPECT_EQ(Frame().rgba, first.rgba);
+  EXPECT_EQ(renderer->Ui().TextLayoutsLastFrame(), 1);
+  const struct {
+    const char* change;
+    std::function<void()> apply;
+  } changes[] = {
+      {"size", [&] { text.SetFontSize(20); }},
+      {"colour", [&] { text.SetColor(kGreen); }},
+      {"rectangle", [&] { label.SetAnchoredPosition({10, 100}); }},
+  };
+  for (const auto& c : changes) {
+    c.apply();
+    (void)Frame();
+    EXPECT_EQ(renderer->Ui().TextLayoutsLastFrame(), 1) << c.change;
+  }
+  // A text not drawn for a frame is laid out again when it comes back.
+  text.SetEnabled(false);
+  (void)Frame();
+  (void)Frame();
+  text.SetEnabled(true);
+  (void)Frame();
+  EXPECT_EQ(renderer->Ui().TextLayoutsLastFrame(), 1);
 }
 
 TEST_F(UiFrameTest, an_image_with_a_known_sprite_shows_its_picture_tinted_by_its_colour) {

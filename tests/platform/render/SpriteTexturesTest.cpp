@@ -44,6 +44,22 @@ TEST_F(SpriteTexturesTest, a_sprite_without_a_readable_picture_is_reported_once_
   EXPECT_EQ(log.Count("Sprite 'Broken':"), 1u);
 }
 
+// A level that shares another level's folder takes each picture from its own sprites first.
+TEST_F(SpriteTexturesTest, a_level_with_a_shared_folder_takes_its_own_picture_first_and_else_the_shared_one) {
+  for (const char* level : {"own", "shared"}) std::filesystem::create_directories(folder.Path() / level / "sprites");
+  std::ofstream(folder.Path() / "own/sprites/Both.png", std::ios::binary) << Testing::SolidPng(1, 1, {255, 0, 0, 255});
+  std::ofstream(folder.Path() / "shared/sprites/Both.png", std::ios::binary) << Testing::SolidPng(2, 2, {0, 0, 255, 255});
+  std::ofstream(folder.Path() / "shared/sprites/Shared.png", std::ios::binary) << Testing::SolidPng(3, 1, {0, 255, 0, 255});
+  SpriteTextures level = SpriteTextures::ForLevel({folder.Path() / "own", folder.Path() / "shared"});
+  ASSERT_TRUE(level.Get(Sprite("Both")));
+  EXPECT_EQ(level.Get(Sprite("Both"))->Width(), 1);
+  ASSERT_TRUE(level.Get(Sprite("Shared")));
+  EXPECT_EQ(level.Get(Sprite("Shared"))->Width(), 3);
+  EXPECT_FALSE(level.Get(Sprite("Neither")));
+  EXPECT_EQ(log.Count("Sprite 'Neither': no picture at"), 1u) << log.Text();
+  EXPECT_EQ(log.Count("own/sprites/Neither.png"), 1u) << log.Text();
+}
+
 // Every sprite file is outside data: the level's file checks and the hardened decoders apply.
 TEST_F(SpriteTexturesTest, hostile_sprite_files_are_refused_by_the_level_checks_and_the_decoders) {
   Testing::TempFolder outside;

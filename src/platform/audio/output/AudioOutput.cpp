@@ -15,18 +15,25 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/level/LevelContext.h"
 #include "platform/render/Camera.h"
 
 namespace Engine {
 
 AudioOutput::AudioOutput(Runtime& owner, std::filesystem::path levelFolder, int rate)
-    : runtime(owner), folder(std::move(levelFolder)), mixer(rate), captureMixer(rate) {
+    : runtime(owner), folders{std::move(levelFolder)}, mixer(rate), captureMixer(rate) {
   captured.rate = rate;
   voices.reserve(64);
   runtime.AddSystem(*this);
 }
 
 AudioOutput::~AudioOutput() { runtime.RemoveSystem(*this); }
+
+void AudioOutput::SetFolders(std::vector<std::filesystem::path> levelFolders) {
+  if (levelFolders.empty()) return;
+  folders = std::move(levelFolders);
+  sounds.clear();
+}
 
 std::shared_ptr<const PcmSound> AudioOutput::SoundOf(const std::string& file) {
   auto found = sounds.find(file);
@@ -37,9 +44,11 @@ std::shared_ptr<const PcmSound> AudioOutput::SoundOf(const std::string& file) {
   bool inside = !relative.is_absolute();
   for (const auto& part : relative.lexically_normal())
     if (part == "..") inside = false;
+  const LevelContext::Located located =
+      LevelContext::Locate(folders, inside ? relative.lexically_normal().generic_string() : std::string());
   std::error_code ec;
-  const auto root = std::filesystem::weakly_canonical(folder, ec);
-  const auto target = std::filesystem::weakly_canonical(folder / relative, ec);
+  const auto root = std::filesystem::weakly_canonical(located.root, ec);
+  const auto target = std::filesystem::weakly_canonical(located.file, ec);
   if (inside && !ec) {
     auto [end, unused] = std::mismatch(root.begin(), root.end(), target.begin(), target.end());
     inside = end == root.end();
@@ -47,7 +56,7 @@ std::shared_ptr<const PcmSound> AudioOutput::SoundOf(const std::string& file) {
   if (!inside)
     error = file + ": the sound file lies outside the level folder";
   else
-    sound = LoadWav(folder / relative, mixer.Rate(), error);
+    sound = LoadWav(located.file, mixer.Rate(), error);
   if (!sound) Debug::LogError("Audio: " + error);
   sounds.emplace(file, sound);
   return sound;

@@ -29,6 +29,10 @@ class AudioOutput final : public FrameSystem {
   AudioOutput(Runtime& runtime, std::filesystem::path levelFolder, int rate = DefaultRate);
   ~AudioOutput() override;
 
+  // The folders sound files are looked up in, the level's own first (see LevelContext::Locate);
+  // the level folder alone until set.
+  void SetFolders(std::vector<std::filesystem::path> levelFolders);
+
   // After the audio model (-50), before the sequencer.
   int Order() const override { return -40; }
   void FrameUpdate() override;
@@ -51,7 +55,7 @@ class AudioOutput final : public FrameSystem {
   std::shared_ptr<const PcmSound> SoundOf(const std::string& file);
 
   Runtime& runtime;
-  std::filesystem::path folder;
+  std::vector<std::filesystem::path> folders;
   SoundMixer mixer;
   SoundMixer captureMixer;
   std::vector<MixerVoice> captureVoices;

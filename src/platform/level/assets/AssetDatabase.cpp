@@ -39,7 +39,7 @@ std::shared_ptr<DataAsset> AssetDatabase::TryLoad(std::string_view path, std::st
   }
   nlohmann::json json;
   try {
-    json = ParseLevelJson(ReadLevelFile(level.FileOf(key), key, level.Folder()), key);
+    json = ParseLevelJson(ReadLevelFile(level.FileOf(key), key, level.RootOf(key)), key);
   } catch (const LevelDataError& e) {
     error = fmt::format("asset {}", e.what());
     return nullptr;

@@ -23,7 +23,7 @@ bool FieldCodec<LevelFile>::Read(const nlohmann::json& json, LevelFile& value, R
     context.Warn(error);
     return false;
   }
-  if (context.level && !InsideFolder(context.level->FileOf(normal), context.level->Folder())) {
+  if (context.level && !InsideFolder(context.level->FileOf(normal), context.level->RootOf(normal))) {
     context.Warn(fmt::format("'{}' leads outside the level folder (through a symbolic link); refused", normal));
     return false;
   }

@@ -1,5 +1,7 @@
 #include "platform/level/files/LevelManifest.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <filesystem>
 
@@ -87,6 +89,33 @@ LevelManifest LevelManifest::FromJson(const nlohmann::json& json, std::string_vi
       for (const auto& tag : *it) {
         if (tag.is_string()) manifest.tags.push_back(tag.get<std::string>());
         else warn("tags", fmt::format("{}; skipped", detail::Expected("a name", tag)));
+      }
+    }
+  }
+
+  if (auto it = json.find("shared"); it != json.end()) {
+    if (!it->is_array()) {
+      warn("shared", detail::Expected("an array of level folder names", *it));
+    } else {
+      for (const auto& entry : *it) {
+        // A bare name keeps the lookup among the bundled levels: no path can lead elsewhere.
+        const bool usable = entry.is_string() && !entry.get_ref<const std::string&>().empty() &&
+                            entry.get_ref<const std::string&>().size() <= 64 &&
+                            std::all_of(entry.get_ref<const std::string&>().begin(),
+                                        entry.get_ref<const std::string&>().end(), [](char c) {
+                                          return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
+                                        });
+        if (!usable) {
+          warn("shared", fmt::format("{} is not the name of a level folder beside this one (letters, digits, '-' "
+                                     "and '_'); skipped",
+                                     entry.dump()));
+          continue;
+        }
+        if (std::find(manifest.shared.begin(), manifest.shared.end(), entry.get<std::string>()) != manifest.shared.end()) {
+          warn("shared", fmt::format("'{}' is named twice; skipped", entry.get<std::string>()));
+          continue;
+        }
+        manifest.shared.push_back(entry.get<std::string>());
       }
     }
   }

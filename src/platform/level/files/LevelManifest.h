@@ -32,6 +32,9 @@ class LevelManifest {
   const std::vector<SceneBuildEntry>& Scenes() const { return scenes; }
   const std::map<int, std::string>& Layers() const { return layers; }
   const std::vector<std::string>& Tags() const { return tags; }
+  // The level folders, by name beside this one ("common" is ../common), whose files this level
+  // uses where it has none of its own; see LevelContext::Locate.
+  const std::vector<std::string>& Shared() const { return shared; }
   // Level-relative path of the application-context template; "" when none is given.
   const std::string& ProjectContext() const { return projectContext; }
   const nlohmann::json& Data() const { return data; }
@@ -48,6 +51,7 @@ class LevelManifest {
   std::vector<SceneBuildEntry> scenes;
   std::map<int, std::string> layers;
   std::vector<std::string> tags;
+  std::vector<std::string> shared;
   std::string projectContext;
   nlohmann::json data = nlohmann::json::object();
   std::string label;

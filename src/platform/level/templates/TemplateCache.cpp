@@ -26,7 +26,7 @@ std::shared_ptr<Prefab> TemplateCache::TryLoad(std::string_view path, std::strin
   if (auto it = cache.find(key); it != cache.end()) return it->second;
   nlohmann::json json;
   try {
-    json = ParseLevelJson(ReadLevelFile(level.FileOf(key), key, level.Folder()), key);
+    json = ParseLevelJson(ReadLevelFile(level.FileOf(key), key, level.RootOf(key)), key);
   } catch (const LevelDataError& e) {
     error = fmt::format("template {}", e.what());
     return nullptr;

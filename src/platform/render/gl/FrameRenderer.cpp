@@ -21,7 +21,11 @@ void FrameRenderer::Draw(int width, int height) {
   glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   for (Camera* camera : Camera::AllCameras()) {
-    scene->Draw(RenderView::Of(*camera), width, height);
+    const RenderView view = RenderView::Of(*camera);
+    scene->Draw(view, width, height);
+    if (width > 0 && height > 0)
+      ui->DrawWorld(SceneRenderer::ViewProjection(view, static_cast<float>(width) / static_cast<float>(height)),
+                    view.position, view.cullingMask, width, height);
     ++cameras;
   }
   ui->Draw(width, height);

@@ -1,7 +1,7 @@
 #pragma once
 // One frame of the current runtime: the 3D scene through every active camera in drawing order
 // (a second camera of higher depth, such as one for carried items, draws over the first), then
-// the user interface over it. With no camera the frame is black, so a missing camera is seen.
+// the user interface over it. Each camera's scene takes the world-space canvases it sees. With no camera the frame is black, so a missing camera is seen.
 #include <memory>
 #include <string>
 

@@ -26,6 +26,8 @@ layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in float aMode;
 uniform vec2 uScreen;
+uniform int uWorld;
+uniform mat4 uMatrix;
 out vec2 vUv;
 out vec4 vColor;
 flat out int vMode;
@@ -33,7 +35,8 @@ void main() {
   vUv = aUv;
   vColor = aColor;
   vMode = int(aMode + 0.5);
-  gl_Position = vec4(aPos / uScreen * 2.0 - 1.0, 0.0, 1.0);
+  if (uWorld != 0) gl_Position = uMatrix * vec4(aPos, 0.0, 1.0);
+  else gl_Position = vec4(aPos / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
@@ -134,6 +137,8 @@ std::unique_ptr<UiRenderer> UiRenderer::Create(std::string& error, const std::fi
   if (!self->program.Build(kVertex, kFragment, error)) return nullptr;
   self->uScreen = self->program.Uniform("uScreen");
   self->uTex = self->program.Uniform("uTex");
+  self->uWorld = self->program.Uniform("uWorld");
+  self->uMatrix = self->program.Uniform("uMatrix");
   glGenVertexArrays(1, &self->vao);
   glGenBuffers(1, &self->vbo);
   glBindVertexArray(self->vao);
@@ -153,6 +158,12 @@ std::unique_ptr<UiRenderer> UiRenderer::Create(std::string& error, const std::fi
 UiRenderer::~UiRenderer() {
   if (vbo) glDeleteBuffers(1, &vbo);
   if (vao) glDeleteVertexArrays(1, &vao);
+}
+
+std::array<glm::vec3, 4> UiRenderer::PlaneCorners(const RectTransform& rect) const {
+  std::array<glm::vec3, 4> corners = rect.GetWorldCorners();
+  for (glm::vec3& c : corners) c = glm::vec3(toPlane * glm::vec4(c, 1.0f));
+  return corners;
 }
 
 void UiRenderer::Triangle(const Vertex& a, const Vertex& b, const Vertex& c, unsigned texture) {
@@ -178,7 +189,7 @@ void UiRenderer::AddImage(const Image& image, float alpha) {
   const float mode = texture ? 1.0f : 0.0f;
   // Corners: bottom left, top left, top right, bottom right; the fill works in the rectangle's
   // own axes, so a rotated image keeps its cut.
-  const auto corners = rect->GetWorldCorners();
+  const auto corners = PlaneCorners(*rect);
   glm::vec2 p0(corners[0]), p1(corners[1]), p3(corners[3]);
   if (texture && image.PreserveAspect()) {
     // The picture's proportions kept, as large as fits, centred in the rectangle.
@@ -263,13 +274,26 @@ void UiRenderer::AddText(const Text& text, float alpha) {
   const Color tint = text.Color();
   const glm::vec4 color(tint.r, tint.g, tint.b, tint.a * alpha);
   if (color.a <= 0.0f) return;
-  const auto corners = rect->GetWorldCorners();
+  const auto corners = PlaneCorners(*rect);
   glm::vec2 lo(corners[0]), hi(corners[0]);
   for (const glm::vec3& c : corners) {
     lo = glm::min(lo, glm::vec2(c));
     hi = glm::max(hi, glm::vec2(c));
   }
-  const float scale = std::abs(text.transform().LossyScale().x) > 0.0f ? std::abs(text.transform().LossyScale().x) : 1.0f;
+  const float lossy = std::abs(text.transform().LossyScale().x) * planeScale;
+  const float scale = lossy > 0.0f && std::isfinite(lossy) ? lossy : 1.0f;
+  TextKey key{text.GetText(), color, lo, hi, scale, text.FontSize(), text.ResizeTextMaxSize(),
+              static_cast<int>(text.Alignment()), text.ResizeTextForBestFit(), text.RichText()};
+  TextLayout& kept = layouts[&text];
+  kept.frame = frame;
+  if (kept.key == key && (kept.texture || kept.vertices.empty())) {
+    ++quads;
+    for (size_t i = 0; i + 2 < kept.vertices.size(); i += 3)
+      Triangle(kept.vertices[i], kept.vertices[i + 1], kept.vertices[i + 2], kept.texture);
+    return;
+  }
+  ++textLayouts;
+  const size_t first = vertices.size();
   const std::vector<Run> runs = Parse(DecodeUtf8(text.GetText()), color, text.RichText());
   const float maxWidth = hi.x - lo.x;
 
@@ -355,6 +379,9 @@ void UiRenderer::AddText(const Text& text, float alpha) {
     }
     baseline -= face.lineHeight;
   }
+  kept.key = std::move(key);
+  kept.texture = face.texture;
+  kept.vertices.assign(vertices.begin() + static_cast<long>(first), vertices.end());
 }
 
 void UiRenderer::Walk(GameObject& object, Canvas& canvas, std::vector<Canvas*>& nested, bool root) {
@@ -382,17 +409,9 @@ void UiRenderer::DrawCanvas(Canvas& canvas, std::vector<Canvas*>& nested) {
   Walk(canvas.gameObject(), canvas, nested, true);
 }
 
-void UiRenderer::Draw(int width, int height) {
-  quads = 0;
-  vertices.clear();
-  batches.clear();
-  if (width < 1 || height < 1 || !Runtime::HasCurrent()) return;
-  std::vector<Canvas*> layers;
-  for (Canvas* canvas : Runtime::Current().FindObjectsOfType<Canvas>())
-    if (canvas->IsActiveAndEnabled() && canvas->IsRootCanvas() && canvas->IsScreenSpace()) layers.push_back(canvas);
+void UiRenderer::LayOut(std::vector<Canvas*>& order) {
   // Roots and sorting canvases draw by sorting order, ties in the order they were found.
   std::vector<Canvas*> nested;
-  std::vector<Canvas*> order = layers;
   std::stable_sort(order.begin(), order.end(), [](Canvas* a, Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
   for (size_t i = 0; i < order.size(); ++i) {
     nested.clear();
@@ -407,15 +426,25 @@ void UiRenderer::Draw(int width, int height) {
       order.insert(order.end(), rest.begin(), rest.end());
     }
   }
-  if (vertices.empty()) return;
+}
 
+void UiRenderer::Submit(bool world, const glm::mat4& matrix, int width, int height) {
+  if (vertices.empty()) return;
   glViewport(0, 0, width, height);
-  glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
+  if (world) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+  } else {
+    glDisable(GL_DEPTH_TEST);
+  }
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glUseProgram(program.Id());
   glUniform2f(uScreen, static_cast<float>(width), static_cast<float>(height));
+  glUniform1i(uWorld, world ? 1 : 0);
+  glUniformMatrix4fv(uMatrix, 1, GL_FALSE, &matrix[0][0]);
   glUniform1i(uTex, 0);
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vao);
@@ -429,6 +458,61 @@ void UiRenderer::Draw(int width, int height) {
   glBindVertexArray(0);
   glUseProgram(0);
   glDisable(GL_BLEND);
+  if (world) {
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
+  }
+}
+
+void UiRenderer::Draw(int width, int height) {
+  quads = 0;
+  textLayouts = 0;
+  vertices.clear();
+  batches.clear();
+  // Layouts drawn neither by this frame's overlay nor by its cameras (just before) are let go.
+  ++frame;
+  std::erase_if(layouts, [&](const auto& entry) { return frame - entry.second.frame > 1; });
+  if (width < 1 || height < 1 || !Runtime::HasCurrent()) return;
+  toPlane = glm::mat4(1.0f);
+  planeScale = 1.0f;
+  std::vector<Canvas*> order;
+  for (Canvas* canvas : Runtime::Current().FindObjectsOfType<Canvas>())
+    if (canvas->IsActiveAndEnabled() && canvas->IsRootCanvas() && canvas->IsScreenSpace()) order.push_back(canvas);
+  LayOut(order);
+  Submit(false, glm::mat4(1.0f), width, height);
+}
+
+void UiRenderer::DrawWorld(const glm::mat4& viewProj, glm::vec3 eye, uint32_t cullingMask, int width, int height) {
+  worldQuads = 0;
+  if (width < 1 || height < 1 || !Runtime::HasCurrent()) return;
+  worldCanvases.clear();
+  for (Canvas* canvas : Runtime::Current().FindObjectsOfType<Canvas>()) {
+    if (!canvas->IsActiveAndEnabled() || !canvas->IsRootCanvas() || canvas->IsScreenSpace()) continue;
+    const int layer = canvas->gameObject().Layer();
+    if (layer < 0 || layer > 31 || !(cullingMask & (1u << layer))) continue;
+    worldCanvases.push_back(canvas);
+  }
+  // Far to near, so translucent canvases blend over those behind them.
+  std::stable_sort(worldCanvases.begin(), worldCanvases.end(), [&](Canvas* a, Canvas* b) {
+    return glm::length(a->transform().Position() - eye) > glm::length(b->transform().Position() - eye);
+  });
+  const int before = quads;
+  for (Canvas* canvas : worldCanvases) {
+    const Transform& t = canvas->transform();
+    const float scale = std::abs(t.LossyScale().x);
+    if (!(scale > 0.0f) || !std::isfinite(scale)) continue;
+    toPlane = t.WorldToLocalMatrix();
+    planeScale = 1.0f / scale;
+    vertices.clear();
+    batches.clear();
+    std::vector<Canvas*> order{canvas};
+    LayOut(order);
+    Submit(true, viewProj * t.LocalToWorldMatrix(), width, height);
+  }
+  worldQuads = quads - before;
+  quads = before;
+  toPlane = glm::mat4(1.0f);
+  planeScale = 1.0f;
 }
 
 }  // namespace Engine

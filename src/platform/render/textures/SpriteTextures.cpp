@@ -17,13 +17,28 @@ const ImageLimits& SpriteTextures::Limits() {
   return limits;
 }
 
+SpriteTextures SpriteTextures::ForLevel(const std::vector<std::filesystem::path>& levelFolders) {
+  SpriteTextures sprites;
+  for (const std::filesystem::path& level : levelFolders) sprites.places.push_back({level / "sprites", level});
+  if (sprites.places.empty()) sprites.places.push_back({"sprites", "."});
+  return sprites;
+}
+
 std::shared_ptr<Texture2D> SpriteTextures::Get(const Sprite& sprite) {
   if (sprite.IsEmpty()) return nullptr;
   auto found = loaded.find(sprite.Name());
   if (found != loaded.end()) return found->second;
   std::shared_ptr<Texture2D>& texture = loaded[sprite.Name()];
-  const std::filesystem::path file = folder / (sprite.Name() + ".png");
+  std::filesystem::path file = places.front().folder / (sprite.Name() + ".png");
+  std::filesystem::path within = places.front().within;
   std::error_code ec;
+  for (const Place& place : places) {
+    std::filesystem::path candidate = place.folder / (sprite.Name() + ".png");
+    if (!std::filesystem::exists(std::filesystem::symlink_status(candidate, ec))) continue;
+    file = std::move(candidate);
+    within = place.within;
+    break;
+  }
   if (sprite.Name().find('/') != std::string::npos || sprite.Name().find("..") != std::string::npos ||
       !std::filesystem::is_regular_file(file, ec)) {
     Debug::LogWarning(fmt::format("Sprite '{}': no picture at {}; drawn in plain colour", sprite.Name(),

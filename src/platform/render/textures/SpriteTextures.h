@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/web/ImageDecoder.h"
 
@@ -20,8 +21,12 @@ class Texture2D;
 class SpriteTextures {
  public:
   // `within` is the folder no sprite file may lead out of (the level's); empty means `folder`.
-  explicit SpriteTextures(std::filesystem::path folder, std::filesystem::path within = {})
-      : folder(std::move(folder)), within(within.empty() ? this->folder : std::move(within)) {}
+  explicit SpriteTextures(std::filesystem::path folder, std::filesystem::path within = {}) {
+    places.push_back({folder, within.empty() ? folder : std::move(within)});
+  }
+  // The sprites of a level whose files lie in several folders (LevelContext::Folders): each
+  // folder's sprites/ in order, the first holding the picture giving it.
+  static SpriteTextures ForLevel(const std::vector<std::filesystem::path>& levelFolders);
 
   static const ImageLimits& Limits();
 
@@ -29,8 +34,13 @@ class SpriteTextures {
   std::shared_ptr<Texture2D> Get(const Sprite& sprite);
 
  private:
-  std::filesystem::path folder;
-  std::filesystem::path within;
+  SpriteTextures() = default;
+
+  struct Place {
+    std::filesystem::path folder;
+    std::filesystem::path within;
+  };
+  std::vector<Place> places;
   std::unordered_map<std::string, std::shared_ptr<Texture2D>> loaded;
 };
 

@@ -220,7 +220,7 @@ void Texture2D::OnLoadedFrom(const LevelContext& level) {
   } else {
     try {
       const std::filesystem::path path = level.FileOf(normalized);
-      const std::string bytes = ReadLevelFile(path, normalized, level.Folder());
+      const std::string bytes = ReadLevelFile(path, normalized, level.RootOf(normalized));
       decoded = DecodePixels(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), FileLimits());
     } catch (const LevelDataError& e) {
       decoded.error = e.what();
