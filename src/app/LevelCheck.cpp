@@ -1,5 +1,7 @@
 #include "app/LevelCheck.h"
 
+#include "app/LevelFiles.h"
+
 #include <algorithm>
 #include <map>
 #include <set>
@@ -43,43 +45,6 @@ class Problems {
   std::vector<std::string>& lines;
   std::set<std::string> seen;
 };
-
-enum class FileKind { Scene, Template, Asset, Other };
-
-// What a JSON file of the level holds, by its shape: a data asset names its type, a scene lists
-// its objects, a template is one object; anything else (meshes, settings) is read by whoever
-// names it.
-FileKind KindOf(const nlohmann::json& json) {
-  if (!json.is_object()) return FileKind::Other;
-  if (json.contains("type")) return FileKind::Asset;
-  if (json.contains("objects")) return FileKind::Scene;
-  if (json.contains("components") || json.contains("children") || json.contains("template")) return FileKind::Template;
-  return FileKind::Other;
-}
-
-// The level's JSON files other than its manifest and its localization tables, level-relative and
-// sorted, so every run reports in the same order.
-std::vector<std::string> DataFiles(const fs::path& folder) {
-  std::vector<std::string> files;
-  std::error_code error;
-  for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    if (!it->is_regular_file(error) || it->path().extension() != ".json") continue;
-    const std::string relative = it->path().lexically_relative(folder).generic_string();
-    if (relative == "level.json" || relative.rfind("localization/", 0) == 0) continue;
-    files.push_back(relative);
-  }
-  std::sort(files.begin(), files.end());
-  return files;
-}
-
-// Builds into a scratch scene without waking anything, then removes what it built.
-template <class Build>
-void BuildAndDiscard(Engine::Runtime& runtime, const std::string& sceneName, Build build) {
-  Engine::Runtime::ConstructionScope scope(runtime);
-  Engine::Scene& scene = runtime.CreateScene(sceneName);
-  build(scene);
-  for (Engine::GameObject* root : scene.GetRootGameObjects()) runtime.DestroyImmediate(*root);
-}
 
 std::string SpriteProblem(const std::vector<fs::path>& folders, const std::string& name) {
   const std::string shown = fmt::format("sprites/{}.png", name);

@@ -45,6 +45,12 @@ namespace {
   std::fflush(stderr);
   std::_Exit(1);
 }
+// A failure after the run has begun: what the run logged so far comes first.
+int Fail(std::FILE* out, std::FILE* err, const std::string& message) {
+  std::fflush(out);
+  std::fprintf(err, "brask play: %s\n", message.c_str());
+  return 1;
+}
 }  // namespace
 
 void InstallOutOfMemoryHandler() { std::set_new_handler(&OutOfMemory); }
@@ -81,11 +87,15 @@ int Play(const PlayOptions& options, std::FILE* out, std::FILE* err) {
   }
 
   // What the game writes on the developer log is what a headless run shows, stamped with its time.
+  // Each stream is flushed before the other is written, so lines keep their order and stay whole
+  // when both streams go to one file or pipe.
   long frame = 0;
   Engine::Debug::Sink previousSink = Engine::Debug::SetSink([&](Engine::LogLevel level, std::string_view text) {
     std::FILE* to = level == Engine::LogLevel::Info ? out : err;
     const char* tag = level == Engine::LogLevel::Error ? " error:" : level == Engine::LogLevel::Warning ? " warning:" : "";
+    std::fflush(to == out ? err : out);
     std::fprintf(to, "[%6.2f s]%s %.*s\n", Engine::Time::UnscaledTime(), tag, static_cast<int>(text.size()), text.data());
+    if (to == err) std::fflush(err);
   });
   struct RestoreSink {
     Engine::Debug::Sink sink;
@@ -126,8 +136,7 @@ int Play(const PlayOptions& options, std::FILE* out, std::FILE* err) {
     // Written as it is mixed; a run that fails leaves no file behind.
     std::string error;
     if (!options.audioOut.empty() && !audioOutput->CaptureTo(options.audioOut, error)) {
-      std::fprintf(err, "brask play: %s\n", error.c_str());
-      return 1;
+      return Fail(out, err, error);
     }
   }
   std::unique_ptr<Engine::AudioDevice> audioDevice;
@@ -140,8 +149,7 @@ int Play(const PlayOptions& options, std::FILE* out, std::FILE* err) {
     if (!options.ads.empty()) ads.SetFill(*Engine::AdFillFromName(options.ads));
     if (!options.review.empty()) review.Configure(*Engine::StoreReviewPreset(options.review));
     if (level.Manifest().Scenes().empty()) {
-      std::fprintf(err, "brask play: level '%s' lists no scenes\n", options.level.c_str());
-      return 1;
+      return Fail(out, err, fmt::format("level '{}' lists no scenes", options.level));
     }
     std::unique_ptr<Engine::WindowScreen> screen;
     if (options.window || !options.screenshot.empty()) {
@@ -154,9 +162,8 @@ int Play(const PlayOptions& options, std::FILE* out, std::FILE* err) {
       w.offscreen = !options.window;
       screen = Engine::WindowScreen::Open(w, level.Context().Folders(), error);
       if (!screen) {
-        std::fprintf(err, "brask play: %s%s\n", error.c_str(),
-                     options.window ? " (is a display available? --screenshot renders without one)" : "");
-        return 1;
+        return Fail(out, err,
+                    error + (options.window ? " (is a display available? --screenshot renders without one)" : ""));
       }
       Engine::Window& window = screen->GetWindow();
       Engine::Debug::Log(fmt::format("Window {}x{}{}: {}", window.Width(), window.Height(),
@@ -200,16 +207,14 @@ int Play(const PlayOptions& options, std::FILE* out, std::FILE* err) {
       const Engine::FrameCapture shot = Engine::FrameCapture::Read(window.Width(), window.Height());
       std::string error;
       if (!shot.WritePng(options.screenshot, error)) {
-        std::fprintf(err, "brask play: %s\n", error.c_str());
-        return 1;
+        return Fail(out, err, error);
       }
       Engine::Debug::Log(fmt::format("Screenshot of frame {}: {}", frame, options.screenshot));
     }
     if (!options.audioOut.empty()) {
       std::string error;
       if (!audioOutput->FinishCapture(error)) {
-        std::fprintf(err, "brask play: %s\n", error.c_str());
-        return 1;
+        return Fail(out, err, error);
       }
       Engine::Debug::Log(fmt::format("Sound of {} frames: {}", frame, options.audioOut));
     }
@@ -217,10 +222,11 @@ int Play(const PlayOptions& options, std::FILE* out, std::FILE* err) {
     audioDevice.reset();
     runtime.Shutdown();
   } catch (const Engine::LevelDataError& e) {
-    std::fprintf(err, "brask play: %s\n", e.what());
-    return 1;
+    return Fail(out, err, e.what());
   } catch (const std::bad_alloc&) {
     // Level data that asks for more memory than there is ends the run with a message, never an abort.
+    // Written without allocating.
+    std::fflush(out);
     std::fprintf(err, "brask play: out of memory after %ld frames: the level asks for more than this machine has\n",
                  frame);
     return 1;

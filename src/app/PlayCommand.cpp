@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "app/LevelCheck.h"
+#include "app/LevelControls.h"
 
 #include "platform/ads/AdMediation.h"
 #include "platform/core/Debug.h"
@@ -24,6 +25,7 @@ constexpr const char* kCommands =
     "\n"
     "  play    play a level, headless or in a window\n"
     "  check   list the problems of a level's data without playing it\n"
+    "  controls  list a level's control schemes and the controls a script can press\n"
     "  types   list the component and data-asset types level data can name\n";
 
 constexpr const char* kUsage =
@@ -45,7 +47,17 @@ constexpr const char* kUsage =
     "                   (default: the level's ads.json, else fill)\n"
     "  --review MODE    simulated store review: ok, request-error or launch-error\n"
     "                   (default: the level's review.json, else ok)\n"
-    "  --audio-out FILE write what would be heard as a 16-bit stereo WAV, frame-locked to the step\n";
+    "  --window         play in a desktop window with keyboard, mouse and sound (default: headless)\n"
+    "  --size WxH       size of the window or of the screenshot in pixels (default 1280x720)\n"
+    "  --fullscreen     the window fills the screen (needs --window)\n"
+    "  --screenshot FILE\n"
+    "                   write the last frame as a PNG (needs --frames N; offscreen without --window)\n"
+    "  --audio-out FILE write what would be heard as a 16-bit stereo WAV, frame-locked to the step\n"
+    "\n"
+    "The log shows what a player follows (scenes, views shown and hidden, messages, subtitles,\n"
+    "lives, endings) on stdout and warnings and errors on stderr, each line stamped with the\n"
+    "run's time; the two never split each other's lines and keep their order when both go to one\n"
+    "file. Exits with 0 when the run ends, 1 when it fails, 2 on bad arguments.\n";
 
 constexpr const char* kCheckUsage =
     "usage: brask check --level DIR\n"
@@ -54,6 +66,16 @@ constexpr const char* kCheckUsage =
     "problem: unknown component types and fields, references that find nothing, files that do not\n"
     "load, and names of sound groups, playlists, sprites and localization keys that the level does\n"
     "not define. Exits with 1 when there is any, 0 when there is none.\n"
+    "\n"
+    "  --level DIR      level folder holding level.json\n";
+
+constexpr const char* kControlsUsage =
+    "usage: brask controls --level DIR\n"
+    "\n"
+    "Lists, without playing, each control scheme of a level with how each of its controls is\n"
+    "worked (a key, the mouse, a touch or a drag at an object path), and every control a script\n"
+    "can press, by the path its press, touch and drag commands name it with (levels/README.md\n"
+    "describes scripts).\n"
     "\n"
     "  --level DIR      level folder holding level.json\n";
 
@@ -210,12 +232,16 @@ std::optional<PlayOptions> ParsePlay(const std::vector<std::string>& args, std::
   return options;
 }
 
-int CheckMain(const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
+// The level folder of a command that takes only --level; nothing (with `status` set) on --help,
+// bad arguments or a missing folder, each said on its stream.
+std::optional<std::string> LevelArgument(const char* command, const char* usage, const std::vector<std::string>& args,
+                                         std::FILE* out, std::FILE* err, int& status) {
   std::string level;
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--help" || args[i] == "-h") {
-      std::fputs(kCheckUsage, out);
-      return 0;
+      std::fputs(usage, out);
+      status = 0;
+      return std::nullopt;
     }
   }
   for (size_t i = 0; i < args.size(); ++i) {
@@ -223,22 +249,59 @@ int CheckMain(const std::vector<std::string>& args, std::FILE* out, std::FILE* e
     if (args[i] != "--level") error = fmt::format("unknown argument '{}'", args[i]);
     else if (i + 1 >= args.size()) error = "--level needs a value";
     else if (args[i + 1].empty()) error = "--level needs a value, not an empty one";
-    else if (!level.empty()) error = "--level is given twice: the check reads one level";
+    else if (!level.empty()) error = fmt::format("--level is given twice: brask {} reads one level", command);
     if (!error.empty()) {
-      std::fprintf(err, "brask check: %s\n\n%s", error.c_str(), kCheckUsage);
-      return 2;
+      std::fprintf(err, "brask %s: %s\n\n%s", command, error.c_str(), usage);
+      status = 2;
+      return std::nullopt;
     }
     level = args[++i];
   }
   if (level.empty()) {
-    std::fprintf(err, "brask check: --level is required\n\n%s", kCheckUsage);
-    return 2;
+    std::fprintf(err, "brask %s: --level is required\n\n%s", command, usage);
+    status = 2;
+    return std::nullopt;
   }
   std::error_code code;
   if (!std::filesystem::is_directory(level, code)) {
-    std::fprintf(err, "brask check: level folder '%s' does not exist\n", level.c_str());
-    return 1;
+    std::fprintf(err, "brask %s: level folder '%s' does not exist\n", command, level.c_str());
+    status = 1;
+    return std::nullopt;
   }
+  return level;
+}
+
+int ControlsMain(const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
+  int status = 0;
+  const std::optional<std::string> level = LevelArgument("controls", kControlsUsage, args, out, err, status);
+  if (!level) return status;
+  const LevelControls controls = ListControls(*level);
+  for (const auto& problem : controls.problems) std::fprintf(err, "brask controls: %s\n", problem.c_str());
+  std::fprintf(out, "brask controls: %s: %zu control scheme%s, %zu controls to press\n", level->c_str(),
+               controls.schemes.size(), controls.schemes.size() == 1 ? "" : "s", controls.pressables.size());
+  for (const auto& scheme : controls.schemes) {
+    std::fprintf(out, "\nControl scheme %s at %s (%s):\n", scheme.type.c_str(), scheme.path.c_str(),
+                 scheme.file.c_str());
+    for (const auto& control : scheme.controls)
+      std::fprintf(out, "  %-24s %s\n", control.action.c_str(), control.how.c_str());
+  }
+  std::fprintf(out, "\nControls to press (press PATH; touch PATH taps one, drag PATH DX DY FRAMES drags it):\n");
+  std::string file;
+  for (const auto& pressable : controls.pressables) {
+    if (pressable.file != file) {
+      file = pressable.file;
+      std::fprintf(out, "  %s\n", file.c_str());
+    }
+    std::fprintf(out, "    %s\n", pressable.path.c_str());
+  }
+  return controls.problems.empty() ? 0 : 1;
+}
+
+int CheckMain(const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
+  int status = 0;
+  const std::optional<std::string> folder = LevelArgument("check", kCheckUsage, args, out, err, status);
+  if (!folder) return status;
+  const std::string& level = *folder;
   const LevelCheckReport report = CheckLevel(level);
   std::fprintf(out, "brask check: %s: %d scenes, %d templates, %d data assets, %d languages, %d names looked up\n",
                level.c_str(), report.scenes, report.templates, report.assets, report.languages, report.names);
@@ -281,10 +344,13 @@ int Main(const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
     std::fputs("\n", args.empty() ? err : out);
     std::fputs(kCheckUsage, args.empty() ? err : out);
     std::fputs("\n", args.empty() ? err : out);
+    std::fputs(kControlsUsage, args.empty() ? err : out);
+    std::fputs("\n", args.empty() ? err : out);
     std::fputs(kTypesUsage, args.empty() ? err : out);
     return args.empty() ? 2 : 0;
   }
   if (args[0] == "check") return CheckMain(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
+  if (args[0] == "controls") return ControlsMain(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
   if (args[0] == "types") return TypesMain(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
   if (args[0] != "play") {
     std::fprintf(err, "brask: unknown command '%s'\n\n%s\n%s", args[0].c_str(), kCommands, kUsage);

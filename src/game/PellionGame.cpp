@@ -106,12 +106,17 @@ Engine::Task<bool> PellionGame::PlayGameSequence(Engine::CancellationToken token
   gameLoops = 0;
   analytics->StartSession();
 
+  bool playAgain = false;
   while (gamePlaying) {
-    gamePlaying = co_await menu->ShowMenu(token);
-    if (!gamePlaying) co_return true;
-    co_await menu->EnterGame(token);
+    if (playAgain) {
+      co_await menu->EnterGameAgain(token);
+    } else {
+      gamePlaying = co_await menu->ShowMenu(token);
+      if (!gamePlaying) co_return true;
+      co_await menu->EnterGame(token);
+    }
     const GameEnd end = co_await level->Play(token);
-    co_await ending->Play(end, token);
+    playAgain = co_await ending->Play(end, token);
 
     checkableEventsProvider->Reset();
     checkableAssetEventsProvider->Reset();

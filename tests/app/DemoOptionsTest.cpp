@@ -11,6 +11,7 @@
 
 #include "core/data/ISettings.h"
 #include "core/services/ILocalizationService.h"
+#include "input/IGameInputControllerManager.h"
 #include "platform/StandardSystems.h"
 #include "platform/ads/AdMediation.h"
 #include "platform/core/device/Application.h"
@@ -99,6 +100,11 @@ struct DemoRun {
     Find<Orvalis::Views::SettingsUIView>().Show(Engine::CancellationToken()).Forget();
     StepSeconds(0.5);
   }
+  // The touch scheme, as F1 switches to it: the settings then show the stick size and vibration.
+  void UseTouchScheme() {
+    MainServices().Resolve<Orvalis::Game::Input::IGameInputControllerManager>().ChangeControls().Forget();
+    StepSeconds(0.5);
+  }
   void OpenLanguages() {
     Press("MainMenu/Settings/LanguagesButton");
     StepSeconds(0.5);
@@ -111,11 +117,31 @@ class DemoOptionsTest : public ::testing::Test {
   Engine::Testing::TempFolder data;
 };
 
+TEST_F(DemoOptionsTest, the_settings_show_the_stick_size_and_vibration_only_under_the_touch_scheme) {
+  DemoRun run(data.Path());
+  ASSERT_TRUE(run.StepUntil([&] { return log.Contains("Music: playlist 'Menu' plays"); }, 900)) << log.Text();
+  auto shown = [](const char* path) { return Engine::UiDriver::Find(path)->ActiveInHierarchy(); };
+  run.OpenSettings();  // the keyboard scheme, the desktop's default
+  EXPECT_TRUE(shown("MainMenu/Settings/Sensitivity"));
+  EXPECT_TRUE(shown("MainMenu/Settings/TrapSkin"));
+  for (const char* path : {"MainMenu/Settings/Joystick", "MainMenu/Settings/JoystickLabel",
+                           "MainMenu/Settings/Vibration", "MainMenu/Settings/VibrationLabel"})
+    EXPECT_FALSE(shown(path)) << path;
+  run.Press("MainMenu/Settings/Back");
+  run.StepSeconds(0.5);
+  run.UseTouchScheme();
+  run.OpenSettings();
+  for (const char* path : {"MainMenu/Settings/Joystick", "MainMenu/Settings/JoystickLabel",
+                           "MainMenu/Settings/Vibration", "MainMenu/Settings/VibrationLabel"})
+    EXPECT_TRUE(shown(path)) << path;
+}
+
 TEST_F(DemoOptionsTest, every_option_changed_on_the_screens_is_read_back_by_the_next_run) {
   {
     DemoRun first(data.Path());
     ASSERT_TRUE(first.StepUntil([&] { return log.Contains("Music: playlist 'Menu' plays"); }, 900)) << log.Text();
     first.StepSeconds(1.5);  // past the first run's language pick
+    first.UseTouchScheme();
     first.OpenSettings();
     EXPECT_FLOAT_EQ(first.SliderAt("MainMenu/Settings/Sensitivity").Value(), 20.0f);  // the default, loaded
     first.SliderAt("MainMenu/Settings/Sensitivity").SetValue(64.0f);
@@ -149,6 +175,7 @@ TEST_F(DemoOptionsTest, every_option_changed_on_the_screens_is_read_back_by_the_
   EXPECT_EQ(settings.Language(), 1);
   EXPECT_EQ(second.Localization().CurrentLanguage(), "Spanish");
   // What the widgets show when the screens open again; the stick size is theirs alone.
+  second.UseTouchScheme();
   second.OpenSettings();
   EXPECT_FLOAT_EQ(second.SliderAt("MainMenu/Settings/Sensitivity").Value(), 64.0f);
   EXPECT_FLOAT_EQ(second.SliderAt("MainMenu/Settings/Joystick").Value(), 1.25f);

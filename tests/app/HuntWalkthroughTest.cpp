@@ -94,6 +94,20 @@ TEST_F(HuntWalkthroughTest, on_hard_the_guard_chases_and_catches_the_player_on_i
   EXPECT_NE(FindLine("Loaded scene is Menu", over), std::string::npos) << "the game-over screen goes back to the menu";
 }
 
+TEST_F(HuntWalkthroughTest, play_again_on_the_game_over_screen_starts_a_new_game_on_hard_without_the_menu) {
+  const Seen seen = Play("play-again-after-game-over.txt");
+  EXPECT_EQ(seen.mode, DifficultyMode::Hard);
+  EXPECT_EQ(seen.lives, (std::vector<std::int32_t>{1, 0, 1})) << "caught, then a new game's one life";
+  const size_t over = FindLine("Game over: You did not make it out");
+  ASSERT_NE(over, std::string::npos) << log.Text();
+  const size_t second = FindLine("Loaded scene is Game", over);
+  ASSERT_NE(second, std::string::npos) << log.Text();
+  EXPECT_EQ(FindLine("Loaded scene is Menu", over), std::string::npos) << "the menu is skipped\n" << log.Text();
+  EXPECT_NE(FindLine("AmbientMusic - On Start Game", second), std::string::npos) << log.Text();
+  EXPECT_TRUE(InGame());
+  EXPECT_EQ(GameSettings()->DifficultyMode(), DifficultyMode::Hard);
+}
+
 TEST_F(HuntWalkthroughTest, on_easy_walking_into_the_guards_sight_costs_one_life_of_three) {
   const Seen seen = Play("seen-by-the-guard.txt");
   EXPECT_EQ(seen.mode, DifficultyMode::Easy);

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "PlayOutput.h"
 #include "app/PlayCommand.h"
@@ -60,6 +62,92 @@ TEST(PlayCommand, help_prints_the_usage_and_succeeds) {
   Output o;
   EXPECT_EQ(Main({"play", "--help"}, o.out, o.err), 0);
   EXPECT_NE(o.Out().find("--frames N"), std::string::npos);
+}
+
+// Every option the parser takes is explained in the help of `brask --help`, each on a line of
+// its own, and every command is listed.
+TEST(PlayCommand, the_general_help_explains_every_command_and_every_option) {
+  Output o;
+  ASSERT_EQ(Main({"--help"}, o.out, o.err), 0);
+  const std::string help = o.Out();
+  for (const char* command : {"\n  play ", "\n  check ", "\n  controls ", "\n  types "})
+    EXPECT_NE(help.find(command), std::string::npos) << command << "\n" << help;
+  for (const char* option : {"--level", "--frames", "--seed", "--script", "--data-dir", "--ads", "--review", "--window",
+                             "--size", "--fullscreen", "--screenshot", "--audio-out"})
+    EXPECT_NE(help.find(std::string("\n  ") + option + " "), std::string::npos) << option << "\n" << help;
+  for (const char* usage : {"usage: brask play", "usage: brask check", "usage: brask controls"})
+    EXPECT_NE(help.find(usage), std::string::npos) << usage;
+}
+
+// A run that writes to both streams, sent to one file as `2>&1` does: stdout fully buffered,
+// stderr not. Lines keep the order they were written in, and none is cut by another.
+TEST(PlayCommand, log_lines_on_both_streams_keep_their_order_and_stay_whole_in_one_file) {
+  Engine::Testing::TempFolder data;
+  Engine::Testing::TempFolder level;
+  std::filesystem::create_directories(level / "scenes");
+  std::ofstream(level / "level.json") << R"({"scenes": [{"file": "scenes/Start.json"}]})";
+  std::ofstream(level / "scenes/Start.json") << R"({"objects": []})";
+  constexpr int kSteps = 300;  // the info lines alone are more than one buffer
+  {
+    std::ofstream script(level / "script.txt");
+    for (int i = 1; i <= kSteps; ++i) script << "log step " << i << "\ntouch Nowhere\nwait 1\n";
+  }
+  std::FILE* file = std::tmpfile();
+  std::FILE* out = fdopen(dup(fileno(file)), "w");
+  std::FILE* err = fdopen(dup(fileno(file)), "w");
+  std::setvbuf(err, nullptr, _IONBF, 0);
+  const int status = Main({"play", "--level", level.Path().string(), "--script", (level / "script.txt").string(),
+                           "--data-dir", data.Path().string()},
+                          out, err);
+  std::fclose(out);
+  std::fclose(err);
+  const std::string text = brask::testing::PlayOutput::Read(file);
+  std::fclose(file);
+  ASSERT_EQ(status, 0) << text;
+
+  std::vector<std::string> lines;
+  for (size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos; at = end + 1)
+    lines.push_back(text.substr(at, end - at));
+  ASSERT_EQ(lines.size(), 2u * kSteps + 1) << text.substr(0, 2000);
+  for (int i = 1; i <= kSteps; ++i) {
+    const std::string& info = lines[2 * (i - 1)];
+    const std::string& warning = lines[2 * (i - 1) + 1];
+    EXPECT_EQ(info.substr(info.find(']') + 1), fmt::format(" script: step {}", i)) << info;
+    EXPECT_EQ(warning.substr(warning.find(']') + 1),
+              fmt::format(" warning: script line {}: no control at 'Nowhere' to touch", 3 * i - 1))
+        << warning;
+    if (::testing::Test::HasFailure()) break;
+  }
+  EXPECT_EQ(lines.back().rfind("ran ", 0), 0u) << lines.back();
+}
+
+// A prompt kept up while the player looks at the wardrobe's door is asked for every frame; the log
+// tells it once each time it shows.
+TEST(PlayCommand, a_prompt_kept_up_is_logged_once_each_time_it_shows) {
+  const std::string level = std::string(BRASK_SOURCE_DIR) + "/levels/demo";
+  const std::string script = level + "/walkthroughs/hide-while-the-guard-passes.txt";
+  struct Counts {
+    size_t asked = 0;  // "Show View ItemInfo" lines
+    size_t shown = 0;  // the view made visible ("ACTIVAR ItemInfo")
+  };
+  auto shows = [&] {
+    Engine::Testing::TempFolder data;
+    Output o;
+    std::vector<std::string> args{"play",         "--level", level, "--script", script, "--frames", "1030",
+                                  "--data-dir", data.Path().string()};
+    EXPECT_EQ(Main(args, o.out, o.err), 0) << o.Err();
+    const std::string out = o.Out();
+    auto count = [&](const std::string& line) {
+      size_t n = 0;
+      for (size_t at = out.find(line); at != std::string::npos; at = out.find(line, at + 1)) ++n;
+      return n;
+    };
+    return Counts{count("] Show View ItemInfo\n"), count("] ACTIVAR ItemInfo\n")};
+  };
+  // The run looks at the wardrobe's door for some 40 frames before its end.
+  const Counts seen = shows();
+  ASSERT_GT(seen.shown, 0u);
+  EXPECT_EQ(seen.asked, seen.shown);
 }
 
 // The listing the level-coverage script reads: placeable components, abstract bases apart, assets.

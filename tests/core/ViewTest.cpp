@@ -361,6 +361,25 @@ TEST_F(ViewTest, a_view_with_log_enabled_writes_each_step_of_its_fades) {
                    }));
 }
 
+TEST_F(ViewTest, a_show_or_hide_that_finds_the_view_so_already_writes_no_line) {
+  GameView& logged = ViewAt("Logged");
+  logged.Show(CancellationToken()).Forget();
+  Step(12);
+  log.Clear();
+  // Asked every frame while it is shown (a prompt kept up while the player looks at the door).
+  for (int frame = 0; frame < 3; ++frame) {
+    logged.Show(CancellationToken()).Forget();
+    Step(1);
+  }
+  logged.Hide(CancellationToken()).Forget();
+  Step(12);
+  logged.Hide(CancellationToken()).Forget();
+  std::vector<std::string> lines;
+  for (const auto& line : log.Lines())
+    if (line.text == "Show View Logged" || line.text == "Hide View Logged") lines.push_back(line.text);
+  EXPECT_EQ(lines, std::vector<std::string>{"Hide View Logged"});
+}
+
 TEST_F(ViewTest, a_view_without_a_canvas_group_says_so_on_every_show_and_still_shows) {
   GameView& bare = ViewAt("Bare");
   Counts& c = Count(bare);

@@ -139,19 +139,28 @@ class FakePauseView final : public JournalView<Views::IPauseUIView> {
   Engine::Task<> BackToMenu(Engine::CancellationToken token) override { return Hide(token); }
 };
 
-// Completes when the player presses back to menu: at once unless `waitForBack`.
+// Completes when the player presses back to menu: at once unless `waitForBack`. The first
+// `playAgainTimes` completions answer play again.
 class FakeCompleteGameView final : public JournalView<Views::ICompleteGameUIView> {
  public:
   bool waitForBack = false;
+  int playAgainTimes = 0;
   Engine::TaskCompletionSource<> back;
   Engine::Task<> ShowGameComplete(std::string textKey, Engine::CancellationToken) override {
     Write(fmt::format("ShowGameComplete '{}'", textKey));
+    playAgain = playAgainTimes > 0;
+    if (playAgain) --playAgainTimes;
     if (!waitForBack) return {};
     back = {};
     return back.Task();
   }
+  bool PlayAgainChosen() const override { return playAgain; }
+
+ private:
+  bool playAgain = false;
 };
 
+// A test presses its buttons by raising OnChoice.
 class FakeGameOverView final : public JournalView<Views::IGameOverUIView> {
  public:
   Engine::Task<> ShowGameOver(std::string subtitleKey, Engine::CancellationToken) override {

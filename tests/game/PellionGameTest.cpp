@@ -133,6 +133,52 @@ TEST_F(PellionGameTest, the_game_over_screen_stays_nine_seconds_of_game_time) {
   EXPECT_EQ(Count("GameOver Hide"), 1u);
 }
 
+TEST_F(PellionGameTest, play_again_on_the_completion_view_starts_the_next_game_without_the_menu) {
+  complete.playAgainTimes = 1;
+  Run({true, false});
+  UntilLife(1);
+  Achieve("GameCompleted");
+  UntilLife(2);
+  EXPECT_EQ(Count("Menu StartGame"), 1u) << Joined();
+  EXPECT_EQ(Count("Restarter StartGame"), 2u);
+  EXPECT_NE(runtime.GetSceneByName("Game"), nullptr);
+  EXPECT_EQ(runtime.GetSceneByName("Menu"), nullptr);
+  EXPECT_TRUE(InOrder({"Complete ShowGameComplete 'endgame_ui_text_challenge'", "Cutscenes Stop Credits",
+                       "Cutscenes StopAll", "Transition Show", "Restarter StartGame"}));
+  // The second game's completion answers back to menu: the menu waits again.
+  Achieve("GameCompleted");
+  UntilEnd();
+  EXPECT_EQ(Count("Menu StartGame"), 2u);
+  EXPECT_EQ(analytics->Names(), (Lines{"StartSession", "ClickStartGame", "StartGame", "GameCompleted",
+                                       "ClickPlayAgain", "StartGame", "GameCompleted"}));
+  EXPECT_EQ(Param(Sent("GameCompleted", 1), "Plays"), Analytics::AnalyticsValue(std::int32_t{1}));
+}
+
+struct ChoiceCase {
+  bool playAgain;
+  size_t menuWaits;  // "Menu StartGame" once the choice has been answered
+};
+class PellionGameOverChoiceTest : public PellionGameTest, public ::testing::WithParamInterface<ChoiceCase> {};
+
+TEST_P(PellionGameOverChoiceTest, a_button_of_the_game_over_screen_ends_its_nine_seconds_early) {
+  settings->SetDifficultyMode(Data::DifficultyMode::Hard);
+  Run({true, false});
+  UntilLife(1);
+  player.OnDeadByAccident.Raise();
+  ASSERT_TRUE(StepUntil([&] { return Count("GameOver ShowGameOver 'gameover_ui_text_subtitle2'") == 1; }, 1200));
+  StepSeconds(2.0);
+  gameOverView.OnChoice.Raise(GetParam().playAgain);
+  StepSeconds(0.1);
+  EXPECT_EQ(Count("GameOver Hide"), 1u) << "seven seconds early";
+  ASSERT_TRUE(StepUntil([&] { return Count("Menu StartGame") == 2 || Count("Restarter StartGame") == 2; }, 1200))
+      << Joined();
+  EXPECT_EQ(Count("Menu StartGame"), GetParam().menuWaits) << Joined();
+  EXPECT_EQ(Count("Restarter StartGame"), GetParam().playAgain ? 2u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, PellionGameOverChoiceTest,
+                         ::testing::Values(ChoiceCase{true, 1}, ChoiceCase{false, 2}));
+
 TEST_F(PellionGameTest, leaving_through_the_pause_screen_covers_the_screen_and_sends_game_closed) {
   ads->interstitialsLastGame = 2;
   ads->rewardedLastGame = 1;

@@ -159,9 +159,42 @@ TEST_F(ModalViewsTest, the_end_screens_show_their_localized_lines_and_the_end_an
   Press("UI/Complete/Back");
   Press("UI/Complete/Back");
   EXPECT_TRUE(credits.IsCompleted());
+  EXPECT_FALSE(complete.PlayAgainChosen());
   EXPECT_EQ(Get<Engine::Button>("UI/Complete/Back").onClick.ListenerCount(), 0u);
+  EXPECT_EQ(Get<Engine::Button>("UI/Complete/Again").onClick.ListenerCount(), 0u);
   StepSeconds(0.3);
   EXPECT_FALSE(Up(complete));
+
+  // The next end: play again answers, and a late press of back changes nothing.
+  auto again = complete.ShowGameComplete("", CancellationToken());
+  complete.Show(CancellationToken()).Forget();
+  StepSeconds(0.3);
+  Press("UI/Complete/Again");
+  Press("UI/Complete/Back");
+  EXPECT_TRUE(again.IsCompleted());
+  EXPECT_TRUE(complete.PlayAgainChosen());
+}
+
+TEST_F(ModalViewsTest, the_game_over_buttons_answer_once_per_show_and_not_after_the_screen_hides) {
+  auto& over = Get<GameOverUIView>("UI/GameOver");
+  std::vector<bool> choices;
+  Engine::Subscription heard = over.OnChoice.Add([&](bool playAgain) { choices.push_back(playAgain); });
+  Press("UI/GameOver/Back");  // not shown yet: nothing listens
+  over.ShowGameOver("gameover_ui_text_subtitle1", CancellationToken()).Forget();
+  StepSeconds(0.3);
+  Press("UI/GameOver/Again");
+  Press("UI/GameOver/Back");
+  EXPECT_EQ(choices, std::vector<bool>{true});
+
+  over.ShowGameOver("gameover_ui_text_subtitle1", CancellationToken()).Forget();
+  over.Hide(CancellationToken()).Forget();  // the 9 s ran out
+  EXPECT_EQ(Get<Engine::Button>("UI/GameOver/Back").onClick.ListenerCount(), 0u);
+  EXPECT_EQ(Get<Engine::Button>("UI/GameOver/Again").onClick.ListenerCount(), 0u);
+  StepSeconds(0.3);
+  over.ShowGameOver("gameover_ui_text_subtitle1", CancellationToken()).Forget();
+  StepSeconds(0.3);
+  Press("UI/GameOver/Back");
+  EXPECT_EQ(choices, (std::vector<bool>{true, false}));
 }
 
 TEST_F(ModalViewsTest, a_popup_joins_its_lines_and_shows_cancel_after_its_delay_of_game_time) {

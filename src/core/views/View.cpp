@@ -42,8 +42,10 @@ void View::Start() {
 
 void View::SetHighLight(bool value) { DoHighLight(highLightRectTransform.Get(), value); }
 
+// A call that finds the view already shown (or hidden) changes nothing and writes no line, so a
+// caller that repeats it every frame (a prompt kept up) leaves the log telling changes only.
 Task<> View::Show(CancellationToken token) {
-  if (logEnabled) Debug::Log("Show View " + Name());
+  if (logEnabled && !Visible()) Debug::Log("Show View " + Name());
   return Show(showTimeSeconds, token);
 }
 
@@ -53,7 +55,7 @@ Task<> View::Show(IWindow* window, CancellationToken token) {
 }
 
 Task<> View::Hide(CancellationToken token) {
-  if (logEnabled) Debug::Log("Hide View " + Name());
+  if (logEnabled && Visible()) Debug::Log("Hide View " + Name());
   return Hide(hideTimeSeconds, token);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The end of a game, by how it ended: completed (the credits, then the completion view until
-// the player goes back), lost (the game-over cutscene of the current character and the
-// game-over view) or left (the screen covered); in each the game restarter hears the end once.
+// the player goes back or plays again), lost (the game-over cutscene of the current character
+// and the game-over view, for 9 s or until the player presses one of its buttons) or left (the
+// screen covered); in each the game restarter hears the end once. Play answers whether the
+// player chose to play again.
 #include "game/phases/LevelPhase.h"
 #include "platform/async/CancellationToken.h"
 #include "platform/async/Task.h"
@@ -48,12 +50,12 @@ class EndingPhase {
   // `gameOverCutscenesProvider`: a component implementing ICutsceneFromPlayerSwaperProvider, or none.
   EndingPhase(Services services, Engine::Ref<Engine::Component> gameOverCutscenesProvider);
 
-  Engine::Task<> Play(GameEnd end, Engine::CancellationToken token);
+  Engine::Task<bool> Play(GameEnd end, Engine::CancellationToken token);
 
  private:
-  Engine::Task<> CompleteGame(Engine::CancellationToken token);
+  Engine::Task<bool> CompleteGame(Engine::CancellationToken token);
   Engine::Task<> LeaveGame(Engine::CancellationToken token);
-  Engine::Task<> LoseGame(Engine::CancellationToken token);
+  Engine::Task<bool> LoseGame(Engine::CancellationToken token);
 
   Services s;
   Engine::Ref<Engine::Component> gameOverCutscenesProvider;

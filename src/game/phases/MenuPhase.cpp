@@ -32,6 +32,15 @@ Engine::Task<bool> MenuPhase::ShowMenu(Engine::CancellationToken token) {
   co_return start;
 }
 
+Engine::Task<> MenuPhase::EnterGameAgain(Engine::CancellationToken token) {
+  s.settings.SetIsPlaying(false);
+  for (auto* generator : passwordGenerators) generator->GeneratePassword();
+  s.settings.SetStartTraps(1);
+  s.analytics.GameStart("ClickPlayAgain");
+  co_await s.sceneTransitionView.Show(token);
+  co_await s.sceneLoader.LoadAditiveScene(gameSceneName);
+}
+
 Engine::Task<> MenuPhase::EnterGame(Engine::CancellationToken token) {
   s.analytics.GameStart("ClickStartGame");
   co_await s.sceneTransitionView.Show(token);

@@ -1,7 +1,9 @@
 #pragma once
 // The main menu between games: draws the next game's codes, loads the menu scene under the
 // transition, plays the menu music and waits for the player's choice; on a start it covers the
-// screen, unloads the menu scene and loads the game scene.
+// screen, unloads the menu scene and loads the game scene. Playing again from an end screen
+// skips the menu: the next game's codes are drawn and the game scene loads under the transition,
+// with the settings (the difficulty among them) of the game before.
 #include <string>
 #include <vector>
 
@@ -44,6 +46,7 @@ class MenuPhase {
   // True once the player starts a game, false when the menu closes the game.
   Engine::Task<bool> ShowMenu(Engine::CancellationToken token);
   Engine::Task<> EnterGame(Engine::CancellationToken token);
+  Engine::Task<> EnterGameAgain(Engine::CancellationToken token);
 
  private:
   Services s;

@@ -8,6 +8,8 @@
 #include "input/IGameInputController.h"
 #include "input/IGameInputControllerManager.h"
 #include "input/IGameMovementInputView.h"
+#include "input/schemes/GameInputControllerMobile.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Debug.h"
 #include "platform/di/Resolver.h"
 #include "platform/reflection/Reflection.h"
@@ -31,7 +33,13 @@ void SettingsUIView::Inject(Engine::Resolver& resolver) {
 
 UI::Widgets::CustomCheckboxWidget* SettingsUIView::TrapSkinWidget() const { return trapSkinWidget.Get(); }
 
-Task<> SettingsUIView::Show(CancellationToken token) { return View::Show(token); }
+Task<> SettingsUIView::Show(CancellationToken token) {
+  const bool touch = dynamic_cast<Game::Input::GameInputControllerMobile*>(
+                         gameInputControllerManager->GameInputController()) != nullptr;
+  for (const auto& object : touchOnlyObjects)
+    if (Engine::GameObject* row = object.Get()) row->SetActive(touch);
+  return View::Show(token);
+}
 
 void SettingsUIView::Start() {
   View::Start();
@@ -125,7 +133,8 @@ void SettingsUIView::Reflect(Engine::TypeBuilder<SettingsUIView>& t) {
       .Field("trapSkinWidget", &SettingsUIView::trapSkinWidget)
       .Field("vibrationWidget", &SettingsUIView::vibrationWidget)
       .Field("creditsView", &SettingsUIView::creditsView)
-      .Field("languagesView", &SettingsUIView::languagesView);
+      .Field("languagesView", &SettingsUIView::languagesView)
+      .Field("touchOnlyObjects", &SettingsUIView::touchOnlyObjects);
 }
 
 BRASK_REGISTER_COMPONENT(SettingsUIView);

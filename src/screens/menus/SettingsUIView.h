@@ -5,7 +5,11 @@
 // applied at once where it has an effect (volumes, quality, stick size); loads count as updates.
 // The stick becomes 400 x JoystickSize units square. Back hides the screen (whose hide shows the
 // window it was shown over); credits and languages open over it without waiting. A widget or view
-// the level leaves out is skipped.
+// the level leaves out is skipped. Options that only mean something on a touch screen (the
+// `touchOnlyObjects`: the stick's size, vibration) are shown only while the current control
+// scheme is the touch scheme, decided at each show.
+#include <vector>
+
 #include "core/views/View.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
@@ -13,7 +17,8 @@
 
 namespace Engine {
 class Button;
-}
+class GameObject;
+}  // namespace Engine
 namespace Orvalis::Game::Audio {
 class IAudioProvider;
 }
@@ -68,6 +73,7 @@ class SettingsUIView final : public View, public ISettingsView {
   Engine::Ref<UI::Widgets::Widget> vibrationWidget;
   Engine::Ref<View> creditsView;
   Engine::Ref<View> languagesView;
+  std::vector<Engine::Ref<Engine::GameObject>> touchOnlyObjects;
 
   Game::Audio::IAudioProvider* audioProvider = nullptr;                          // injected
   Game::Input::IGameInputControllerManager* gameInputControllerManager = nullptr;  // injected

@@ -28,7 +28,9 @@ Engine::Task<> CompleteGameUIView::ShowGameComplete(std::string textKey, Engine:
   PlayCredits();
   Engine::TaskCompletionSource<bool> answer;
   tcs = answer;
-  if (Engine::Button* button = backToMenuButton.Get()) button->onClick.AddListener([this] { BackToMenu(); });
+  playAgainChosen = false;
+  if (Engine::Button* button = backToMenuButton.Get()) button->onClick.AddListener([this] { Choose(false); });
+  if (Engine::Button* button = playAgainButton.Get()) button->onClick.AddListener([this] { Choose(true); });
   Engine::Task<bool> pressed = answer.Task();
   co_await pressed;
   tcs.reset();
@@ -36,13 +38,20 @@ Engine::Task<> CompleteGameUIView::ShowGameComplete(std::string textKey, Engine:
   Hide(token).Forget();
 }
 
-void CompleteGameUIView::BackToMenu() {
-  if (tcs) tcs->TrySetResult(true);
+void CompleteGameUIView::Choose(bool playAgain) {
+  if (!tcs) return;
+  playAgainChosen = playAgain;
+  tcs->TrySetResult(true);
+  DropListeners();
+}
+
+void CompleteGameUIView::DropListeners() {
   if (Engine::Button* button = backToMenuButton.Get()) button->onClick.RemoveAllListeners();
+  if (Engine::Button* button = playAgainButton.Get()) button->onClick.RemoveAllListeners();
 }
 
 void CompleteGameUIView::OnDestroy() {
-  if (Engine::Button* button = backToMenuButton.Get()) button->onClick.RemoveAllListeners();
+  DropListeners();
   // A screen unloaded while it waits ends its caller's wait as cancelled rather than never.
   if (tcs) tcs->TrySetCanceled();
   View::OnDestroy();
@@ -52,6 +61,7 @@ void CompleteGameUIView::Reflect(Engine::TypeBuilder<CompleteGameUIView>& t) {
   t.Base<View>()
       .Field("gameModeText", &CompleteGameUIView::gameModeText)
       .Field("backToMenuButton", &CompleteGameUIView::backToMenuButton)
+      .Field("playAgainButton", &CompleteGameUIView::playAgainButton)
       .Field("creditsAnimation", &CompleteGameUIView::creditsAnimation);
 }
 
