@@ -37,6 +37,31 @@ std::unique_ptr<Window> OpenOffscreen(benchmark::State& state) {
   return window;
 }
 
+// An offscreen window with the frame renderer over it; both null (and the benchmark skipped)
+// where no GL context can be made.
+struct Offscreen {
+  std::unique_ptr<Window> window;
+  std::unique_ptr<FrameRenderer> renderer;
+
+  explicit Offscreen(benchmark::State& state) : window(OpenOffscreen(state)) {
+    if (!window) return;
+    std::string error;
+    renderer = FrameRenderer::Create(error);
+    if (!renderer) state.SkipWithError(error.c_str());
+  }
+
+  // Draws and finishes a frame per iteration; counts the renderers of the last one.
+  void DrawFrames(benchmark::State& state) {
+    for (auto _ : state) {
+      window->BindFramebuffer();
+      renderer->Draw(kWidth, kHeight);
+      window->Swap();
+      glFinish();
+    }
+    state.counters["renderers"] = renderer->Scene().DrawnLastFrame();
+  }
+};
+
 // What any frame costs on this GL: clearing a 1280x720 offscreen target and finishing it.
 void BM_FrameClearAndSwap(benchmark::State& state) {
   std::unique_ptr<Window> window = OpenOffscreen(state);
@@ -56,14 +81,8 @@ BENCHMARK(BM_FrameClearAndSwap)->Unit(benchmark::kMicrosecond)->UseRealTime();
 // and finished per frame: the draw path's cost above the bare frame.
 void BM_FrameDemoGameScene(benchmark::State& state) {
   Debug::Sink previous = Debug::SetSink([](LogLevel, std::string_view) {});  // unknown game types
-  std::unique_ptr<Window> window = OpenOffscreen(state);
-  if (!window) return;
-  std::string error;
-  std::unique_ptr<FrameRenderer> renderer = FrameRenderer::Create(error);
-  if (!renderer) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  Offscreen offscreen(state);
+  if (!offscreen.renderer) return;
   {
     Runtime runtime;
     Scene& scene = runtime.CreateScene("Game");
@@ -78,13 +97,7 @@ void BM_FrameDemoGameScene(benchmark::State& state) {
     }
     // No frame is stepped: the game's components of the scene are loaded but never injected, so
     // none of them may start; the renderers are registered once their objects are enabled.
-    for (auto _ : state) {
-      window->BindFramebuffer();
-      renderer->Draw(kWidth, kHeight);
-      window->Swap();
-      glFinish();
-    }
-    state.counters["renderers"] = renderer->Scene().DrawnLastFrame();
+    offscreen.DrawFrames(state);
     runtime.Shutdown();
   }
   Debug::SetSink(std::move(previous));
@@ -94,14 +107,8 @@ BENCHMARK(BM_FrameDemoGameScene)->Unit(benchmark::kMicrosecond)->UseRealTime();
 // N boxes on a grid over a floor, lit by four point lights and a spot light that casts the
 // shadow, at 1280x720: the draw path's cost as the objects grow (one material for all).
 void BM_FrameBoxesLitAndShadowed(benchmark::State& state) {
-  std::unique_ptr<Window> window = OpenOffscreen(state);
-  if (!window) return;
-  std::string error;
-  std::unique_ptr<FrameRenderer> renderer = FrameRenderer::Create(error);
-  if (!renderer) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  Offscreen offscreen(state);
+  if (!offscreen.renderer) return;
   const auto n = static_cast<int>(state.range(0));
   {
     Runtime runtime;
@@ -141,13 +148,7 @@ void BM_FrameBoxesLitAndShadowed(benchmark::State& state) {
       eye.transform().SetEulerAngles({25.0f, 0.0f, 0.0f});
       eye.AddComponent<Camera>();
     }
-    for (auto _ : state) {
-      window->BindFramebuffer();
-      renderer->Draw(kWidth, kHeight);
-      window->Swap();
-      glFinish();
-    }
-    state.counters["renderers"] = renderer->Scene().DrawnLastFrame();
+    offscreen.DrawFrames(state);
     runtime.Shutdown();
   }
 }
