@@ -53,10 +53,7 @@ TEST_F(PlayerMovementSceneTest, spawns_standing_on_the_floor_without_movement_or
   EXPECT_NEAR(Body().y, 0.6f + Controller().SkinWidth(), 0.02f) << "fell onto the floor";
   EXPECT_NEAR(Controller().Height(), 1.2f, 1e-3f);
   EXPECT_NEAR(CameraTransform().EulerAngles().y, 90.0f, 0.5f);
-  // The player's zone detector is a component of the zones, which these tests do not link.
-  for (const auto& line : log.Lines())
-    if (line.text.find("ZoneDetector") == std::string::npos)
-      EXPECT_EQ(line.level, Engine::LogLevel::Info) << line.text;
+  for (const auto& line : log.Lines()) EXPECT_EQ(line.level, Engine::LogLevel::Info) << line.text;
 }
 
 TEST_F(PlayerMovementSceneTest, a_crouched_player_spawns_crouched_and_crawls_at_the_crouching_speed) {
