@@ -75,7 +75,7 @@ LevelCheckReport CheckLevel(const fs::path& folder) {
   // names no level file is given the one being read.
   std::string reading;
   Engine::Debug::Sink previousSink = Engine::Debug::SetSink([&](Engine::LogLevel level, std::string_view text) {
-    if (level == Engine::LogLevel::Info) return;
+    if (level == Engine::LogLevel::Info || level == Engine::LogLevel::Debug) return;
     if (reading.empty() || text.find(".json") != std::string_view::npos) problems.Add(std::string(text));
     else problems.Add(fmt::format("{}: {}", reading, text));
   });

@@ -91,8 +91,10 @@ int Play(const PlayOptions& options, std::FILE* out, std::FILE* err) {
   // when both streams go to one file or pipe.
   long frame = 0;
   Engine::Debug::Sink previousSink = Engine::Debug::SetSink([&](Engine::LogLevel level, std::string_view text) {
-    std::FILE* to = level == Engine::LogLevel::Info ? out : err;
-    const char* tag = level == Engine::LogLevel::Error ? " error:" : level == Engine::LogLevel::Warning ? " warning:" : "";
+    if (level == Engine::LogLevel::Debug && !Engine::Debug::DebugLinesShown()) return;
+    std::FILE* to = level == Engine::LogLevel::Info || level == Engine::LogLevel::Debug ? out : err;
+    const char* tag = level == Engine::LogLevel::Error ? " error:" : level == Engine::LogLevel::Warning ? " warning:"
+                    : level == Engine::LogLevel::Debug ? " debug:" : "";
     std::fflush(to == out ? err : out);
     std::fprintf(to, "[%6.2f s]%s %.*s\n", Engine::Time::UnscaledTime(), tag, static_cast<int>(text.size()), text.data());
     if (to == err) std::fflush(err);

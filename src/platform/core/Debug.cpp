@@ -8,8 +8,13 @@ Debug::Sink& CurrentSink() {
   static Debug::Sink sink;
   return sink;
 }
+bool& DebugShown() {
+  static bool shown = false;
+  return shown;
+}
 const char* Prefix(LogLevel level) {
   switch (level) {
+    case LogLevel::Debug: return "[debug] ";
     case LogLevel::Warning: return "[warning] ";
     case LogLevel::Error: return "[error] ";
     default: return "";
@@ -17,6 +22,7 @@ const char* Prefix(LogLevel level) {
 }
 }  // namespace
 
+void Debug::LogDebug(std::string_view message) { Write(LogLevel::Debug, message); }
 void Debug::Log(std::string_view message) { Write(LogLevel::Info, message); }
 void Debug::LogWarning(std::string_view message) { Write(LogLevel::Warning, message); }
 void Debug::LogError(std::string_view message) { Write(LogLevel::Error, message); }
@@ -27,8 +33,12 @@ void Debug::Write(LogLevel level, std::string_view message) {
     sink(level, message);
     return;
   }
+  if (level == LogLevel::Debug && !DebugShown()) return;
   std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(message.size()), message.data());
 }
+
+void Debug::ShowDebugLines(bool show) { DebugShown() = show; }
+bool Debug::DebugLinesShown() { return DebugShown(); }
 
 Debug::Sink Debug::SetSink(Sink sink) {
   Sink previous = std::move(CurrentSink());

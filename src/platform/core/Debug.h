@@ -1,6 +1,7 @@
 #pragma once
 // The developer log: one sink for every line the engine and the game write.
-// Lines go to stderr unless a sink is installed (tests capture them with LogCapture).
+// Lines go to stderr unless a sink is installed (tests capture them with LogCapture). Debug lines
+// (the chatter a developer follows, not a player) reach stderr only once shown; a sink gets them all.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -8,16 +9,21 @@
 
 namespace Engine {
 
-enum class LogLevel { Info, Warning, Error };
+enum class LogLevel { Debug, Info, Warning, Error };
 
 class Debug {
  public:
   using Sink = std::function<void(LogLevel, std::string_view)>;
 
+  static void LogDebug(std::string_view message);
   static void Log(std::string_view message);
   static void LogWarning(std::string_view message);
   static void LogError(std::string_view message);
   static void Write(LogLevel level, std::string_view message);
+
+  // Whether debug lines are written to stderr (off by default).
+  static void ShowDebugLines(bool show);
+  static bool DebugLinesShown();
 
   // Replaces the sink and returns the previous one; an empty sink restores stderr.
   static Sink SetSink(Sink sink);

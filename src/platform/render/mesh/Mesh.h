@@ -15,6 +15,11 @@ class Mesh : public Object {
  public:
   std::vector<glm::vec3> vertices;
   std::vector<uint32_t> indices;  // three per triangle
+  // Per-vertex shading data, each either empty or as long as `vertices`. Empty normals are
+  // derived from the faces and empty uv from the faces' extent in metres; a mesh read from a
+  // model file carries its own.
+  std::vector<glm::vec3> normals;
+  std::vector<glm::vec2> uv;
 
   size_t TriangleCount() const { return indices.size() / 3; }
   // An axis-aligned box of `size` centred on `center`, outward normals.
