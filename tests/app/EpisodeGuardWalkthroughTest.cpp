@@ -1,6 +1,7 @@
 // The episode's walkthroughs in the guard's wing, played as `brask play --script` plays them: the
 // guard's round through the corridor, kitchen and pantry (opening the pantry door on its way), the
-// player hidden from it, caught by it on every life, and heard by it before leaving the game.
+// player hidden from it, caught by it on every life, heard by it before leaving the game, trapping
+// it and knocking it down with the slingshot; and solve-it with the radar at the pantry's larder.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -18,6 +19,7 @@
 #include "ai/senses/ITarget.h"
 #include "game/EnemiesStarter.h"
 #include "interaction/InteractableOpenClose.h"
+#include "interaction/kinds/InteractableDoubleDoorBasic.h"
 #include "interaction/traps/Trap.h"
 #include "interaction/weapons/IShootable.h"
 #include "platform/core/GameObject.h"
@@ -231,6 +233,38 @@ TEST_F(EpisodeGuardWalkthroughTest, a_pebble_from_the_slingshot_knocks_the_charg
   EXPECT_EQ(seen.guard.back(), State::Patrol) << "back to its round";
   EXPECT_EQ(seen.lives, (std::vector<std::int32_t>{3}));
   EXPECT_TRUE(Carrying()) << "the slingshot comes along";
+}
+
+// The corridor's hint zone preselects the larder in the hints screen; its radar follows the
+// larder from the corridor, 13 m away, and solve-it takes the player to the larder and opens it
+// without the key, where the radar, having arrived, switches itself off.
+TEST_F(EpisodeGuardWalkthroughTest, solve_it_takes_the_player_to_the_larder_the_radar_follows_and_opens_it) {
+  bool radarOnInTheCorridor = false;
+  glm::vec3 before(0.0f);
+  ASSERT_TRUE(PlayWalkthrough("solve-it-with-radar.txt", [&] {
+    if (!InGame() || !ThePlayer()) return;
+    if (Reached("unlocking the radar") && !Reached("unlocking and using solve-it")) {
+      radarOnInTheCorridor |= GameSettings()->RadarEnable();
+      before = PlayerPosition();
+    }
+  }));
+  EXPECT_TRUE(radarOnInTheCorridor);
+  EXPECT_NEAR(glm::distance(glm::vec2(before.x, before.z), glm::vec2(10.0f, -14.3f)), 13.0f, 1.0f) << "the radar starts far off";
+  const glm::vec3 after = PlayerPosition();
+  EXPECT_LT(glm::distance(glm::vec2(after.x, after.z), glm::vec2(10.0f, -14.3f)), 0.5f) << "at the larder";
+  EXPECT_FALSE(GameSettings()->RadarEnable()) << "the radar switched itself off";
+  bool larderOpen = false;
+  for (auto* doors : runtime.FindObjectsOfType<Orvalis::Game::Interaction::InteractableDoubleDoorBasic>())
+    if (doors->transform().Parent() && doors->transform().Parent()->gameObject().Name() == "Larder") larderOpen = doors->IsOpen();
+  EXPECT_TRUE(larderOpen) << "solve-it opens it without the key";
+  EXPECT_FALSE(Carrying());
+  const size_t puzzle = FindLine("Selected Puzle is episode_guard_puzle_larder");
+  const size_t readout = FindLine("RadarReadout: The larder", puzzle);
+  const size_t opened = FindLine("Message: Jars of plum jam, and the cook's old radio", readout);
+  ASSERT_NE(puzzle, std::string::npos) << log.Text();
+  ASSERT_NE(readout, std::string::npos) << log.Text();
+  ASSERT_NE(opened, std::string::npos) << log.Text();
+  EXPECT_NE(FindLine("Hide View RadarReadout", opened), std::string::npos) << log.Text();
 }
 
 }  // namespace
