@@ -305,8 +305,12 @@ SceneRenderer::GpuMesh* SceneRenderer::Upload(const std::shared_ptr<Mesh>& mesh)
   if (!mesh || mesh->TriangleCount() == 0) return nullptr;
   GpuMesh& gpu = meshes[mesh.get()];
   if (gpu.vao && gpu.mesh.lock() == mesh && gpu.sourceVertices == mesh->vertices.size() &&
-      gpu.sourceIndices == mesh->indices.size())
+      gpu.sourceIndices == mesh->indices.size() && gpu.sourceNormals == mesh->normals.size() &&
+      gpu.sourceUv == mesh->uv.size())
     return &gpu;
+  // A mesh's own normals and texture coordinates when it has one per vertex, else the face's.
+  const bool smooth = !mesh->normals.empty() && mesh->normals.size() == mesh->vertices.size();
+  const bool mapped = !mesh->uv.empty() && mesh->uv.size() == mesh->vertices.size();
   std::vector<Vertex> vertices;
   vertices.reserve(mesh->TriangleCount() * 3);
   glm::vec3 low(INFINITY), high(-INFINITY);
@@ -322,8 +326,9 @@ SceneRenderer::GpuMesh* SceneRenderer::Upload(const std::shared_ptr<Mesh>& mesh)
     const glm::vec3 m = glm::abs(n);
     const int axis = m.x >= m.y && m.x >= m.z ? 0 : (m.y >= m.z ? 1 : 2);
     const int u = axis == 0 ? 2 : 0, v = axis == 1 ? 2 : 1;
-    for (const glm::vec3& p : {a, b, c}) {
-      vertices.push_back({p, n, {p[u], p[v]}});
+    for (const uint32_t i : {ia, ib, ic}) {
+      const glm::vec3& p = mesh->vertices[i];
+      vertices.push_back({p, smooth ? mesh->normals[i] : n, mapped ? mesh->uv[i] : glm::vec2(p[u], p[v])});
       low = glm::min(low, p);
       high = glm::max(high, p);
     }
@@ -347,6 +352,8 @@ SceneRenderer::GpuMesh* SceneRenderer::Upload(const std::shared_ptr<Mesh>& mesh)
   gpu.vertexCount = static_cast<int>(vertices.size());
   gpu.sourceVertices = mesh->vertices.size();
   gpu.sourceIndices = mesh->indices.size();
+  gpu.sourceNormals = mesh->normals.size();
+  gpu.sourceUv = mesh->uv.size();
   gpu.center = vertices.empty() ? glm::vec3(0.0f) : (low + high) * 0.5f;
   gpu.radius = vertices.empty() ? 0.0f : glm::length(high - low) * 0.5f;
   return &gpu;

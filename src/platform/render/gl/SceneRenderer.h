@@ -13,8 +13,10 @@
 // the nearest chosen spot light whose `shadows` is set, else the directional light if it has them.
 // Colours, textures and light colours are authored in sRGB.
 //
-// Meshes carry no normals or texture coordinates: faces are shaded flat, and textures are laid
-// onto each face along the two axes across its main axis, one repeat per metre of mesh space.
+// A mesh's own per-vertex normals and texture coordinates are used where it has them (a model is
+// shaded smooth and textured as drawn, its coordinates times the material's tiling). Without
+// them faces are shaded flat, and textures are laid onto each face along the two axes across its
+// main axis, one repeat per metre of mesh space.
 // Copies of meshes and textures on the graphics card are kept until their owner is gone.
 #include <cstdint>
 #include <memory>
@@ -66,6 +68,8 @@ class SceneRenderer {
     int vertexCount = 0;
     size_t sourceVertices = 0;
     size_t sourceIndices = 0;
+    size_t sourceNormals = 0;
+    size_t sourceUv = 0;
     glm::vec3 center{0.0f};  // bounding sphere in mesh space
     float radius = 0.0f;
   };
