@@ -59,7 +59,8 @@ std::string Buffer() {
 }
 
 // A body with a head turned 90 degrees about y, both drawing the triangle in one material of
-// linear grey 0.214 (sRGB 0.5) with the picture skin.png.
+// linear grey 0.214 (sRGB 0.5) with the picture skin.png, which is its normal map too, glowing
+// linear red 0.214.
 nlohmann::json Model() {
   return nlohmann::json::parse(R"({
     "asset": {"version": "2.0"},
@@ -70,7 +71,8 @@ nlohmann::json Model() {
     "meshes": [{"primitives": [{"attributes": {"POSITION": 0, "NORMAL": 1, "TEXCOORD_0": 2}, "indices": 3,
                                 "material": 0}]}],
     "materials": [{"name": "Skin", "pbrMetallicRoughness": {"baseColorFactor": [0.21404114, 0.21404114, 0.21404114, 1],
-                                                            "baseColorTexture": {"index": 0}}}],
+                                                            "baseColorTexture": {"index": 0}},
+                   "normalTexture": {"index": 0}, "emissiveFactor": [0.21404114, 0, 0]}],
     "textures": [{"source": 0}],
     "images": [{"uri": "skin.png"}],
     "bufferViews": [{"buffer": 0, "byteOffset": 0, "byteLength": 36}, {"buffer": 0, "byteOffset": 36, "byteLength": 36},
@@ -146,6 +148,9 @@ TEST_F(ModelFileTest, a_model_places_its_nodes_with_their_meshes_and_material_mi
   EXPECT_NEAR(material->Color().r, 0.5f, 1e-3f);  // the linear factor, as the engine's sRGB
   ASSERT_NE(material->MainTexture(), nullptr);
   EXPECT_EQ(material->MainTexture()->Width(), 2);
+  EXPECT_EQ(material->NormalMap(), material->MainTexture());  // one image, decoded once
+  EXPECT_NEAR(material->EmissionColor().r, 0.5f, 1e-3f);
+  EXPECT_EQ(material->EmissionColor().g, 0.0f);
 }
 
 TEST_F(ModelFileTest, the_binary_form_loads_as_the_text_form_does) {

@@ -446,6 +446,12 @@ class Reader {
     } else if (!factor.empty()) {
       Fail(label, fmt::format("material {} has {} numbers in its base colour, not 4", index, factor.size()));
     }
+    const std::vector<double>& glow = material.emissiveFactor;
+    if (glow.size() == 3 && std::isfinite(glow[0]) && std::isfinite(glow[1]) && std::isfinite(glow[2]))
+      read.emission = Color(Encode(static_cast<float>(glow[0])), Encode(static_cast<float>(glow[1])),
+                            Encode(static_cast<float>(glow[2])));
+    else if (!glow.empty())
+      Fail(label, fmt::format("material {} has an unusable emissive factor", index));
     read.baseColorTexture = TextureOf(material.pbrMetallicRoughness.baseColorTexture.index, index);
     read.normalTexture = TextureOf(material.normalTexture.index, index);
     return read;

@@ -1,7 +1,7 @@
 #pragma once
 // Reads a glTF 2.0 model (.gltf text, or .glb with its binary chunk) into the engine's own types:
 // one mesh per primitive (positions, normals, texture coordinates, triangles), the materials'
-// base colour factor and base colour and normal textures, and the tree of nodes with their
+// base colour and emissive factors and base colour and normal textures, and the tree of nodes with their
 // transforms. glTF is right-handed and the engine left-handed: x is mirrored and each triangle
 // rewound, so the model keeps its look and its front (+z); texture rows count from the top in
 // glTF and from the bottom here, so v becomes 1 - v.
@@ -32,6 +32,7 @@ class Texture2D;
 struct GltfMaterial {
   std::string name;
   Color color = Color::White();  // sRGB, as the engine's materials are authored
+  Color emission = Color::Black();  // sRGB
   std::shared_ptr<Texture2D> baseColorTexture;
   std::shared_ptr<Texture2D> normalTexture;
 };

@@ -98,6 +98,8 @@ std::shared_ptr<Prefab> LoadModelTemplate(LevelContext& level, const std::string
     const GltfMaterial& read = model.materials[i];
     auto material = Material::Create(read.name, Shader("Standard"), read.baseColorTexture);
     material->SetColor(read.color);
+    material->SetNormalMap(read.normalTexture);
+    material->SetEmissionColor(read.emission);
     level.Assets().Add(fmt::format("{}#material{}", key, i), material);
   }
 
