@@ -15,7 +15,6 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
-#include "platform/physics/RaycastHit.h"
 
 namespace Orvalis::Game::Environment {
 
@@ -62,12 +61,8 @@ class VisibleFromChecker {
                           std::uint32_t layerMask) {
     const float length = glm::length(direction);
     if (!(length > 0.0f)) return false;  // a target at the origin gives the ray no direction
-    Engine::RaycastHit hit;
-    if (!Engine::Physics::Raycast(origin, direction / length, hit, maxDistance, layerMask,
-                                  Engine::QueryTriggerInteraction::Ignore)) {
-      return false;
-    }
-    return hit.collider == &target;
+    return Engine::Physics::RaycastHitsFirst(target, origin, direction / length, maxDistance, layerMask,
+                                             Engine::QueryTriggerInteraction::Ignore);
   }
 
  private:

@@ -106,6 +106,12 @@ bool Physics::Raycast(glm::vec3 origin, glm::vec3 direction, RaycastHit& hit, fl
   return w && w->Raycast(origin, direction, maxDistance, layerMask, triggers, &hit);
 }
 
+bool Physics::RaycastHitsFirst(const Collider& target, glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                               uint32_t layerMask, QTI triggers) {
+  PhysicsWorld* w = World();
+  return w && w->RaycastHitsFirst(target, origin, direction, maxDistance, layerMask, triggers);
+}
+
 std::vector<RaycastHit> Physics::RaycastAll(glm::vec3 origin, glm::vec3 direction, float maxDistance,
                                             uint32_t layerMask, QTI triggers) {
   std::vector<RaycastHit> hits;

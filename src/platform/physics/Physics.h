@@ -43,6 +43,12 @@ class Physics {
   static bool Raycast(glm::vec3 origin, glm::vec3 direction, RaycastHit& hit, float maxDistance = Infinity,
                       uint32_t layerMask = DefaultRaycastLayers, QTI triggers = QTI::UseGlobal);
   // Every collider along the ray once, nearest first.
+  // Whether the ray's nearest hit is `target` itself. The ray ends at the far side of the target's
+  // shape as the queries see it: no hit beyond can change the answer, and a shorter ray meets
+  // fewer colliders on its way.
+  static bool RaycastHitsFirst(const Collider& target, glm::vec3 origin, glm::vec3 direction,
+                               float maxDistance = Infinity, uint32_t layerMask = DefaultRaycastLayers,
+                               QTI triggers = QTI::UseGlobal);
   static std::vector<RaycastHit> RaycastAll(glm::vec3 origin, glm::vec3 direction, float maxDistance = Infinity,
                                             uint32_t layerMask = DefaultRaycastLayers, QTI triggers = QTI::UseGlobal);
   static bool Linecast(glm::vec3 start, glm::vec3 end, uint32_t layerMask = DefaultRaycastLayers,

@@ -1360,6 +1360,20 @@ bool PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDista
   return true;
 }
 
+bool PhysicsWorld::RaycastHitsFirst(const Collider& target, glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                    uint32_t layerMask, QueryTriggerInteraction triggers) {
+  if (target.world != this) return false;
+  const btCollisionObject* object = target.object ? target.object.get() : target.body ? target.body->rb.get() : nullptr;
+  if (!object) return false;
+  // Every point the ray can meet the target at lies in its shape's box at its pose in the world.
+  btVector3 lo, hi;
+  object->getCollisionShape()->getAabb(object->getWorldTransform(), lo, hi);
+  const glm::vec3 far = glm::max(glm::abs(origin - ToGlm(lo)), glm::abs(origin - ToGlm(hi)));
+  const float reach = glm::length(far) * 1.001f + 0.01f;  // a margin for rounding
+  RaycastHit hit;
+  return Raycast(origin, direction, std::min(maxDistance, reach), layerMask, triggers, &hit) && hit.collider == &target;
+}
+
 void PhysicsWorld::RaycastAll(glm::vec3 origin, glm::vec3 direction, float maxDistance, uint32_t layerMask,
                               QueryTriggerInteraction triggers, std::vector<RaycastHit>& hits) {
   hits.clear();

@@ -96,6 +96,9 @@ class PhysicsWorld final : public FrameSystem {
   // non-finite direction, a negative distance or radius hits nothing.
   bool Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, uint32_t layerMask,
                QueryTriggerInteraction triggers, RaycastHit* hit);
+  // Whether the nearest hit is `target`, the ray cut at the far side of the target's shape.
+  bool RaycastHitsFirst(const Collider& target, glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                        uint32_t layerMask, QueryTriggerInteraction triggers);
   // Every hit along the ray, nearest first, into `hits` (cleared first).
   void RaycastAll(glm::vec3 origin, glm::vec3 direction, float maxDistance, uint32_t layerMask,
                   QueryTriggerInteraction triggers, std::vector<RaycastHit>& hits);

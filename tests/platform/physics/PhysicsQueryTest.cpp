@@ -146,6 +146,30 @@ TEST_F(PhysicsQueryTest, a_hit_on_a_body_names_the_child_collider_and_the_body) 
   EXPECT_FALSE(Physics::Raycast({0, 10, 5}, {0, -1, 0}, 100.0f, kDefault));
 }
 
+TEST_F(PhysicsQueryTest, a_ray_hits_its_target_first_only_when_nothing_else_comes_before_it) {
+  const uint32_t mask = kDefault | LayerMask::Bit(kItems);
+  const auto Ignore = QueryTriggerInteraction::Ignore;
+  EXPECT_TRUE(Physics::RaycastHitsFirst(item, {0, 0, 0}, {1, 0, 0}, 100.0f, mask, Ignore)) << "the wall lies behind it";
+  EXPECT_FALSE(Physics::RaycastHitsFirst(item, {0, 0, 0}, {1, 0, 0}, 100.0f, Physics::AllLayers,
+                                         QueryTriggerInteraction::Collide))
+      << "the trigger comes first";
+  EXPECT_FALSE(Physics::RaycastHitsFirst(wall, {0, 0, 0}, {1, 0, 0}, 100.0f, mask, Ignore)) << "the item comes first";
+  EXPECT_FALSE(Physics::RaycastHitsFirst(item, {0, 0, 0}, {1, 0, 0}, 5.4f, mask, Ignore)) << "out of reach";
+  EXPECT_TRUE(Physics::RaycastHitsFirst(item, {0, 0, 0}, {1, 0, 0}, 5.6f, mask, Ignore));
+  EXPECT_FALSE(Physics::RaycastHitsFirst(item, {20, 0, 0}, {-1, 0, 0}, 100.0f, mask, Ignore)) << "the wall from behind";
+  EXPECT_TRUE(Physics::RaycastHitsFirst(wall, {20, 0, 0}, {-1, 0, 0}, 100.0f, mask, Ignore));
+
+  GameObject& crate = Object("Crate", {0, 0, 5});
+  crate.AddComponent<Rigidbody>().SetUseGravity(false);
+  BoxCollider& lid = Box("Lid", {0, 1, 5}, glm::vec3(1.0f), &crate.transform());
+  BoxCollider& base = Box("Base", {0, 0, 5}, glm::vec3(1.0f), &crate.transform());
+  EXPECT_TRUE(Physics::RaycastHitsFirst(lid, {0, 10, 5}, {0, -1, 0}, 100.0f)) << "a child of a body";
+  EXPECT_FALSE(Physics::RaycastHitsFirst(base, {0, 10, 5}, {0, -1, 0}, 100.0f)) << "behind its sibling";
+
+  item.SetEnabled(false);
+  EXPECT_FALSE(Physics::RaycastHitsFirst(item, {0, 0, 0}, {1, 0, 0}, 100.0f, mask, Ignore)) << "out of the world";
+}
+
 TEST_F(PhysicsQueryTest, colliders_follow_their_objects_scale_from_the_next_step) {
   wall.transform().SetLocalScale({3, 1, 1});  // now from 6.5 to 9.5
   Tick();
