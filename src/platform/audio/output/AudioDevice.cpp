@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/audio/output/SoundMixer.h"
+#include "platform/audio/output/StderrToLog.h"
 
 namespace Engine {
 
@@ -14,6 +15,7 @@ void Fill(void* user, Uint8* stream, int bytes) {
 }  // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::Open(SoundMixer& mixer, std::string& error) {
+  const StderrToLog libraryLines("audio: ");
   std::unique_ptr<AudioDevice> result(new AudioDevice());
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     error = std::string("no audio: ") + SDL_GetError();
@@ -38,6 +40,7 @@ std::unique_ptr<AudioDevice> AudioDevice::Open(SoundMixer& mixer, std::string& e
 }
 
 AudioDevice::~AudioDevice() {
+  const StderrToLog libraryLines("audio: ");
   if (device) SDL_CloseAudioDevice(device);
   if (initialized) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
