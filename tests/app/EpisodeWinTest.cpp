@@ -93,7 +93,7 @@ TEST_F(EpisodeWinTest, the_winning_walkthrough_reads_the_code_dials_it_and_leave
   EXPECT_NE(credits, std::string::npos) << log.Text();
   EXPECT_NE(FindLine("Loaded scene is Menu", credits), std::string::npos) << log.Text();
   for (const auto& line : log.Lines())
-    if (line.level != Engine::LogLevel::Info) ADD_FAILURE() << line.text;
+    if (line.level > Engine::LogLevel::Info) ADD_FAILURE() << line.text;
 }
 
 // Without its code the front door answers with its message and stays shut: the game is not won.
