@@ -17,6 +17,10 @@ find_package(OpenGL REQUIRED COMPONENTS OpenGL EGL)
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 
+# glTF models: the parser's header only, compiled into the engine's own reader; Debian's
+# libtinygltf.so is not linked, as it carries an image decoder of its own.
+find_path(TINYGLTF_INCLUDE_DIR tiny_gltf.h REQUIRED)
+
 # Recast/Detour ship neither CMake nor pkg-config files.
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 foreach(lib Recast Detour DetourCrowd DetourTileCache)

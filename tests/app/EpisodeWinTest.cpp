@@ -1,18 +1,24 @@
 // The episode level's winning walkthrough, played as `brask play --script` plays it: each of the
 // way out's locks checked as the script reaches it, from the menu to the front door and the credits.
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "DemoSceneTest.h"
 #include "core/checkable_events/ICheckableEventsProvider.h"
+#include "interaction/Interactable.h"
 #include "interaction/InteractableOpenClose.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "player/IPlayer.h"
 #include "player/Player.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
 #include "support/TempFolder.h"
 #include "world/puzzles/EnterCodeView.h"
 
@@ -41,6 +47,33 @@ class EpisodeWinTest : public brask::testing::DemoSceneTest {
     auto* player = runtime.FindObjectOfType<Orvalis::Game::Player::Player>();
     return player ? player->transform().Position().x : 100.0f;
   }
+  // The player's own camera; null outside a game.
+  Engine::Camera* PlayerCamera() {
+    auto* player = runtime.FindObjectOfType<Orvalis::Game::Player::Player>();
+    if (!player) return nullptr;
+    for (auto* camera : runtime.FindObjectsOfType<Engine::Camera>())
+      if (camera->transform().IsChildOf(player->transform())) return camera;
+    return nullptr;
+  }
+  // The active object of that name; null when there is none.
+  Engine::Transform* Named(const std::string& name) {
+    for (auto* transform : runtime.FindObjectsOfType<Engine::Transform>())
+      if (transform->gameObject().Name() == name) return transform;
+    return nullptr;
+  }
+  // Whether the camera looks at the object within `degrees` of its view's middle.
+  bool InView(const std::string& name, float degrees) {
+    Engine::Camera* camera = PlayerCamera();
+    Engine::Transform* target = Named(name);
+    if (!camera || !target) return false;
+    const glm::vec3 to = glm::normalize(target->Position() - camera->transform().Position());
+    return glm::dot(to, camera->transform().Forward()) > std::cos(glm::radians(degrees));
+  }
+  bool LeverUsable(const std::string& name) {
+    Engine::Transform* lever = Named(name);
+    auto* interactable = lever ? lever->gameObject().GetComponent<Orvalis::Game::Interaction::Interactable>() : nullptr;
+    return interactable && interactable->Enabled();
+  }
   bool Reached(const std::string& text) const { return FindLine("script: walkthrough: " + text) != std::string::npos; }
   // This game's front-door code, as the log shows it drawn.
   std::string DrawnCode() const {
@@ -63,16 +96,63 @@ class EpisodeWinTest : public brask::testing::DemoSceneTest {
   Engine::Testing::TempFolder folder;
 };
 
-TEST_F(EpisodeWinTest, the_winning_walkthrough_reads_the_code_dials_it_and_leaves_by_the_front_door) {
+TEST_F(EpisodeWinTest, the_winning_walkthrough_reads_the_order_through_the_telescope_sets_the_levers_dials_the_code_and_leaves) {
   bool doorShutBeforeTheCode = true, wheelsBeforeTheKeypad = false, wheelsAtTheKeypad = false;
-  bool outsideWhileShut = false;
+  bool outsideWhileShut = false, markersSeenDark = false, litBeforeTheLever = false;
+  bool boltsDrawnBeforeTheLevers = false;
+  float fovThroughTheTelescope = 0.0f, fovAfter = 0.0f;
+  std::vector<std::string> markersSeen, leversPulled;
+  bool litAfterTheLever = false, boltsDrawnAtTheDoor = false;
+  std::vector<std::string> order;  // the levers in the turns their posts' markers give
   ASSERT_TRUE(PlayWalkthrough("complete-the-game.txt", [&] {
+    // Through the telescope the view narrows onto the garden's posts; the lever lights them.
+    if (Reached("looking through the telescope") && !Reached("lighting the garden")) {
+      if (auto* camera = PlayerCamera()) fovThroughTheTelescope = camera->FieldOfView();
+      std::vector<std::string> seen;
+      for (const char* marker : {"Marker1", "Marker2", "Marker3"})
+        if (InView(marker, 10.0f)) seen.push_back(marker);
+      if (seen.size() == 3 && markersSeen.empty()) markersSeen = seen;
+      markersSeenDark |= seen.size() == 3 && !Achieved("GardenLit");
+    }
+    if (!Reached("lighting the garden")) litBeforeTheLever |= Achieved("GardenLit") || Named("Floodlight");
+    if (Reached("leaving the telescope") && !Reached("back across")) litAfterTheLever |= Named("Floodlight") != nullptr;
+    if (Reached("back across the workroom") && !Reached("climbing down"))
+      if (auto* camera = PlayerCamera()) fovAfter = camera->FieldOfView();
+    // The levers, each disabled as it is pulled, in the order the markers gave: the place of each
+    // post (west, middle, east) holds the marker of its lever's turn.
+    if (!Reached("pulling the levers")) boltsDrawnBeforeTheLevers |= Achieved("BoltsDrawn");
+    if (Reached("pulling the levers") && !Reached("to the telegram")) {
+      if (order.empty()) {
+        const char* levers[] = {"LeverWest", "LeverMiddle", "LeverEast"};
+        const char* posts[] = {"PostWest", "PostMiddle", "PostEast"};
+        order.assign(3, "");
+        for (int i = 0; i < 3; ++i)
+          for (int k = 1; k <= 3; ++k)
+            if (Named("Marker" + std::to_string(k))->Parent()->Parent()->gameObject().Name() == posts[i])
+              order[k - 1] = levers[i];
+      }
+      for (const char* lever : {"LeverWest", "LeverMiddle", "LeverEast"})
+        if (!LeverUsable(lever) && std::find(leversPulled.begin(), leversPulled.end(), lever) == leversPulled.end())
+          leversPulled.push_back(lever);
+    }
+    if (Reached("to the telegram") && !Reached("opening the front door")) boltsDrawnAtTheDoor |= Achieved("BoltsDrawn");
     const bool wheels = !runtime.FindObjectsOfType<Orvalis::Game::Puzzles::KeyCodeInput>().empty();
     if (!Reached("using the keypad")) wheelsBeforeTheKeypad |= wheels;
     if (Reached("dialling") && !Reached("to the front door")) wheelsAtTheKeypad |= wheels;
     if (!Reached("opening the front door")) doorShutBeforeTheCode &= !Open("FrontDoor");
     if (!Open("FrontDoor")) outsideWhileShut |= PlayerX() < -10.1f;
   }));
+  EXPECT_FLOAT_EQ(fovThroughTheTelescope, 20.0f);
+  EXPECT_FLOAT_EQ(fovAfter, 60.0f);
+  EXPECT_EQ(markersSeen.size(), 3u) << "every marker in the telescope's view";
+  EXPECT_TRUE(markersSeenDark) << "the view reaches the posts before the garden is lit";
+  EXPECT_FALSE(litBeforeTheLever);
+  EXPECT_TRUE(litAfterTheLever);
+  EXPECT_EQ(leversPulled, order);
+  EXPECT_FALSE(boltsDrawnBeforeTheLevers);
+  EXPECT_TRUE(boltsDrawnAtTheDoor);
+  EXPECT_LT(FindLine("Message: The bolts slide back with a clank", FindLine("walkthrough: pulling the levers")),
+            FindLine("walkthrough: to the telegram"));
   EXPECT_FALSE(wheelsBeforeTheKeypad);
   EXPECT_TRUE(wheelsAtTheKeypad);
   EXPECT_TRUE(doorShutBeforeTheCode);
@@ -106,6 +186,39 @@ TEST_F(EpisodeWinTest, the_front_door_stays_locked_to_a_player_who_never_used_th
   EXPECT_NE(FindLine("Message: The front door is locked; its keypad waits for a code", FindLine("walkthrough: opening the front door")),
             std::string::npos)
       << log.Text();
+  EXPECT_EQ(FindLine("End of game: the credits roll"), std::string::npos) << log.Text();
+}
+
+// Pulled in another order the levers spring back and the bolts stay shot: the front door answers so.
+TEST_F(EpisodeWinTest, levers_pulled_out_of_order_spring_back_and_leave_the_front_door_bolted) {
+  std::ifstream in(levelFolder + "/walkthroughs/complete-the-game.txt");
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // West, middle, east instead of east, middle, west: the turns between the levers reversed.
+  const size_t from = text.find("log walkthrough: pulling the levers");
+  const size_t to = text.find("log walkthrough: to the telegram");
+  ASSERT_NE(from, std::string::npos);
+  std::string block = text.substr(from, to - from);
+  for (size_t at = 0; (at = block.find("mouse ", at)) != std::string::npos; at += 6) {
+    if (block[at + 6] == '-') block.erase(at + 6, 1);
+    else block.insert(at + 6, "-");
+  }
+  block += "mouse -10.8 0 4\n";  // facing as the winning walk does after its last lever
+  text.replace(from, to - from, block);
+  const std::string script = (folder / "wrong-order.txt").string();
+  std::ofstream(script) << text;
+  bool boltsDrawn = false, leversReady = false;
+  ASSERT_TRUE(PlayScript(script, [&] {
+    boltsDrawn |= Achieved("BoltsDrawn");
+    if (Reached("opening the front door") && !Reached("out onto the porch"))
+      leversReady = LeverUsable("LeverWest") && LeverUsable("LeverMiddle") && LeverUsable("LeverEast");
+  }));
+  EXPECT_FALSE(boltsDrawn);
+  EXPECT_TRUE(leversReady) << "ready for another try";
+  EXPECT_NE(FindLine("Message: The levers spring back", FindLine("walkthrough: pulling the levers")), std::string::npos) << log.Text();
+  EXPECT_NE(FindLine("Message: The front door's bolts are still shot", FindLine("walkthrough: opening the front door")),
+            std::string::npos)
+      << log.Text();
+  EXPECT_FALSE(Open("FrontDoor"));
   EXPECT_EQ(FindLine("End of game: the credits roll"), std::string::npos) << log.Text();
 }
 

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/math/Random.h"
+
 namespace Orvalis::Utils::Extensions {
 namespace {
 
@@ -57,6 +59,25 @@ TEST(ListExtensions, short_lists_stay_as_they_are_and_a_seed_repeats_its_shuffle
   ListExtensions::Shuffle(second);
   EXPECT_EQ(first, second);
   EXPECT_NE(first, (std::array<int, 8>{0, 1, 2, 3, 4, 5, 6, 7}));
+}
+
+// A run's seed repeats its shuffles, whatever the clock, and the shuffles leave the run's other
+// random numbers where they were.
+TEST(ListExtensions, the_run_s_seed_repeats_the_shuffles_and_they_move_no_other_draw) {
+  const auto shuffledAfterSeed = [](std::uint64_t seed) {
+    Engine::Random::InitState(seed);
+    std::array<int, 8> list{0, 1, 2, 3, 4, 5, 6, 7};
+    ListExtensions::Shuffle(list);
+    return std::make_pair(list, Engine::Random::Range(0, 1 << 30));
+  };
+  Engine::Random::InitState(7);
+  const int drawnWithoutShuffle = Engine::Random::Range(0, 1 << 30);
+  const auto first = shuffledAfterSeed(7);
+  const auto second = shuffledAfterSeed(7);
+  EXPECT_EQ(first.first, second.first);
+  EXPECT_NE(first.first, (std::array<int, 8>{0, 1, 2, 3, 4, 5, 6, 7}));
+  EXPECT_EQ(first.second, drawnWithoutShuffle);
+  EXPECT_NE(shuffledAfterSeed(8).first, first.first);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/core/Debug.h"
 #include "platform/level/assets/AssetDatabase.h"
 #include "platform/level/files/LevelDataError.h"
+#include "platform/level/models/ModelTemplate.h"
 #include "platform/level/templates/TemplateCache.h"
 #include "platform/reflection/MeshJson.h"
 #include "platform/reflection/ReadContext.h"
@@ -86,6 +87,12 @@ std::shared_ptr<Mesh> LevelContext::LoadMesh(std::string_view path, std::string&
     return nullptr;
   }
   if (auto it = meshes.find(key); it != meshes.end()) return it->second;
+  if (const size_t hash = key.find('#'); hash != std::string::npos && IsModelFile(key.substr(0, hash))) {
+    if (!templates->TryLoad(key.substr(0, hash), error)) return nullptr;
+    if (auto it = meshes.find(key); it != meshes.end()) return it->second;
+    error = fmt::format("mesh {}: the model has no such mesh (meshes are named '#<mesh>.<primitive>')", key);
+    return nullptr;
+  }
   nlohmann::json json;
   try {
     const Located located = Locate(key);

@@ -50,8 +50,12 @@ class LevelContext : public std::enable_shared_from_this<LevelContext> {
   // The folder that file may not leave.
   std::filesystem::path RootOf(std::string_view normalized) const { return Locate(normalized).root; }
 
-  // A mesh file ({"box"...}, {"plane"...} or {"vertices", "indices"}), loaded once.
+  // A mesh file ({"box"...}, {"plane"...} or {"vertices", "indices"}), loaded once, or a mesh of
+  // a model file ("models/Lamp.glb#0.0": its mesh 0's primitive 0), which loads the model.
   std::shared_ptr<Mesh> LoadMesh(std::string_view path, std::string& error);
+  // Makes a mesh read from another file known by a normalised path of its own; a path already
+  // known keeps its mesh.
+  void AddMesh(const std::string& path, std::shared_ptr<Mesh> mesh) { meshes.emplace(path, std::move(mesh)); }
 
   // Where reads of this level's data note the names they give (a level check); null while playing.
   NameLedger* Names() const { return names; }

@@ -1,6 +1,6 @@
 #pragma once
-// In-place shuffles of lists with one generator shared by every shuffle of the program, seeded
-// from the clock the first time it is used.
+// In-place shuffles of lists, drawn from the run's random stream "shuffle": the run's seed repeats
+// them, and what they draw never moves the run's other random numbers.
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -22,11 +22,12 @@ class ListExtensions {
     }
   }
 
-  // Restarts the shared generator from a fixed seed, so a test or replay sees the same shuffles.
+  // Restarts the run's random numbers, the shuffles' among them, from a fixed seed.
   static void Seed(std::uint64_t seed);
 
  private:
-  // Uniform in [0, bound), bound > 0; the same numbers for a seed with every compiler.
+  // Uniform in [0, bound), bound > 0, with the engine's mapping: the same numbers for a seed with
+  // every compiler.
   static std::size_t Draw(std::size_t bound);
 };
 

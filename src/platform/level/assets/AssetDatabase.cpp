@@ -24,6 +24,12 @@ std::shared_ptr<DataAsset> AssetDatabase::Find(std::string_view path) const {
   return it == cache.end() ? nullptr : it->second;
 }
 
+void AssetDatabase::Add(const std::string& path, std::shared_ptr<DataAsset> asset) {
+  if (!asset || cache.count(path)) return;
+  asset->path = path;
+  cache.emplace(path, std::move(asset));
+}
+
 std::shared_ptr<DataAsset> AssetDatabase::TryLoad(std::string_view path, std::string& error) {
   const std::string key = LevelContext::NormalizePath(path, error);
   if (key.empty()) {

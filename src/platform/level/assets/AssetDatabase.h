@@ -30,6 +30,9 @@ class AssetDatabase {
   std::shared_ptr<DataAsset> LoadFromString(std::string_view json, std::string_view label);
   // An already loaded asset, or null.
   std::shared_ptr<DataAsset> Find(std::string_view path) const;
+  // Makes an asset read from another file (a model's materials) known by a normalised path of its
+  // own, as if loaded from there; a path already known keeps its asset.
+  void Add(const std::string& path, std::shared_ptr<DataAsset> asset);
   size_t Count() const { return cache.size(); }
 
  private:

@@ -5,6 +5,7 @@
 #include "platform/core/Debug.h"
 #include "platform/level/LevelContext.h"
 #include "platform/level/files/LevelDataError.h"
+#include "platform/level/models/ModelTemplate.h"
 #include "platform/level/templates/Prefab.h"
 #include "platform/reflection/FieldCodec.h"
 
@@ -24,6 +25,11 @@ std::shared_ptr<Prefab> TemplateCache::TryLoad(std::string_view path, std::strin
     return nullptr;
   }
   if (auto it = cache.find(key); it != cache.end()) return it->second;
+  if (IsModelFile(key)) {
+    auto model = LoadModelTemplate(level, key, error);
+    if (model) cache.emplace(key, model);
+    return model;
+  }
   nlohmann::json json;
   try {
     json = ParseLevelJson(ReadLevelFile(level.FileOf(key), key, level.RootOf(key)), key);

@@ -1,5 +1,6 @@
 #pragma once
 // The object templates (prefab files) of a level, by level-relative path, each file read once.
+// A glTF model file (.gltf, .glb) is a template too (see ModelTemplate.h).
 #include <memory>
 #include <string>
 #include <string_view>

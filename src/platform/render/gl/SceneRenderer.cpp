@@ -60,6 +60,8 @@ uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform sampler2D uTex;
 uniform int uHasTex;
+uniform sampler2D uNormalMap;
+uniform int uHasNormalMap;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
@@ -87,6 +89,25 @@ float Lit() {
   return s * 0.25;
 }
 
+// The normal of the surface at this pixel, bent by the normal map when there is one. The map's
+// frame comes from how the position and the texture coordinates change across the screen, so it
+// needs no tangents in the mesh and follows the coordinates whichever way they run.
+vec3 SurfaceNormal() {
+  vec3 n = normalize(vNormal);
+  if (uHasNormalMap == 0) return n;
+  vec3 dp1 = dFdx(vWorld), dp2 = dFdy(vWorld);
+  vec2 duv1 = dFdx(vUv), duv2 = dFdy(vUv);
+  float det = duv1.x * duv2.y - duv2.x * duv1.y;
+  if (det == 0.0) return n;
+  vec3 t = (dp1 * duv2.y - dp2 * duv1.y) / det;
+  vec3 b = (dp2 * duv1.x - dp1 * duv2.x) / det;
+  t -= n * dot(n, t);
+  b -= n * dot(n, b);
+  if (dot(t, t) == 0.0 || dot(b, b) == 0.0) return n;
+  vec3 m = texture(uNormalMap, vUv).xyz * 2.0 - 1.0;
+  return normalize(normalize(t) * m.x + normalize(b) * m.y + n * m.z);
+}
+
 vec3 Encode(vec3 c) {
   c = clamp(c, 0.0, 1.0);
   return mix(c * 12.92, 1.055 * pow(c, vec3(1.0 / 2.4)) - 0.055, step(vec3(0.0031308), c));
@@ -95,7 +116,7 @@ vec3 Encode(vec3 c) {
 void main() {
   vec4 base = uColor;
   if (uHasTex != 0) base *= texture(uTex, vUv);
-  vec3 n = normalize(vNormal);
+  vec3 n = SurfaceNormal();
   vec3 light = uAmbient;
   float sun = max(dot(n, -uSunDir), 0.0);
   if (uShadowLight == -2 && sun > 0.0) sun *= Lit();
@@ -203,6 +224,8 @@ std::unique_ptr<SceneRenderer> SceneRenderer::Create(std::string& error) {
   self->uEmission = p.Uniform("uEmission");
   self->uTex = p.Uniform("uTex");
   self->uHasTex = p.Uniform("uHasTex");
+  self->uNormalMap = p.Uniform("uNormalMap");
+  self->uHasNormalMap = p.Uniform("uHasNormalMap");
   self->uSunDir = p.Uniform("uSunDir");
   self->uSunColor = p.Uniform("uSunColor");
   self->uAmbient = p.Uniform("uAmbient");
@@ -305,8 +328,12 @@ SceneRenderer::GpuMesh* SceneRenderer::Upload(const std::shared_ptr<Mesh>& mesh)
   if (!mesh || mesh->TriangleCount() == 0) return nullptr;
   GpuMesh& gpu = meshes[mesh.get()];
   if (gpu.vao && gpu.mesh.lock() == mesh && gpu.sourceVertices == mesh->vertices.size() &&
-      gpu.sourceIndices == mesh->indices.size())
+      gpu.sourceIndices == mesh->indices.size() && gpu.sourceNormals == mesh->normals.size() &&
+      gpu.sourceUv == mesh->uv.size())
     return &gpu;
+  // A mesh's own normals and texture coordinates when it has one per vertex, else the face's.
+  const bool smooth = !mesh->normals.empty() && mesh->normals.size() == mesh->vertices.size();
+  const bool mapped = !mesh->uv.empty() && mesh->uv.size() == mesh->vertices.size();
   std::vector<Vertex> vertices;
   vertices.reserve(mesh->TriangleCount() * 3);
   glm::vec3 low(INFINITY), high(-INFINITY);
@@ -322,8 +349,9 @@ SceneRenderer::GpuMesh* SceneRenderer::Upload(const std::shared_ptr<Mesh>& mesh)
     const glm::vec3 m = glm::abs(n);
     const int axis = m.x >= m.y && m.x >= m.z ? 0 : (m.y >= m.z ? 1 : 2);
     const int u = axis == 0 ? 2 : 0, v = axis == 1 ? 2 : 1;
-    for (const glm::vec3& p : {a, b, c}) {
-      vertices.push_back({p, n, {p[u], p[v]}});
+    for (const uint32_t i : {ia, ib, ic}) {
+      const glm::vec3& p = mesh->vertices[i];
+      vertices.push_back({p, smooth ? mesh->normals[i] : n, mapped ? mesh->uv[i] : glm::vec2(p[u], p[v])});
       low = glm::min(low, p);
       high = glm::max(high, p);
     }
@@ -347,6 +375,8 @@ SceneRenderer::GpuMesh* SceneRenderer::Upload(const std::shared_ptr<Mesh>& mesh)
   gpu.vertexCount = static_cast<int>(vertices.size());
   gpu.sourceVertices = mesh->vertices.size();
   gpu.sourceIndices = mesh->indices.size();
+  gpu.sourceNormals = mesh->normals.size();
+  gpu.sourceUv = mesh->uv.size();
   gpu.center = vertices.empty() ? glm::vec3(0.0f) : (low + high) * 0.5f;
   gpu.radius = vertices.empty() ? 0.0f : glm::length(high - low) * 0.5f;
   return &gpu;
@@ -363,6 +393,7 @@ void SceneRenderer::CollectMeshes() {
     }
   }
   textures.Collect();
+  normalMaps.Collect();
 }
 
 void SceneRenderer::ChooseLights(const RenderView& view, const glm::mat4& viewProj) {
@@ -534,20 +565,21 @@ void SceneRenderer::Draw(const RenderView& view, int width, int height) {
     glm::vec4 color(1.0f, 0.0f, 1.0f, 1.0f);  // a missing material shows as magenta, as it should be noticed
     glm::vec4 uvTransform(1.0f, 1.0f, 0.0f, 0.0f);
     glm::vec3 emission(0.0f);
-    unsigned texture = 0;
+    unsigned texture = 0, normalMap = 0;
     if (material) {
       const Color c = material->Color();
       color = glm::vec4(Linear(c), c.a);
       texture = textures.Get(material->MainTexture());
+      normalMap = normalMaps.Get(material->NormalMap());
       uvTransform = glm::vec4(material->MainTextureScale(), material->MainTextureOffset());
       emission = Linear(material->EmissionColor());
     }
     const float distance = glm::length(glm::vec3(model[3]) - view.position);
     if (color.a < 1.0f) {
       if (Touches(planes, center, radius))
-        translucent.push_back({gpu, model, color, emission, uvTransform, texture, distance, center, radius});
+        translucent.push_back({gpu, model, color, emission, uvTransform, texture, normalMap, distance, center, radius});
     } else {
-      opaque.push_back({gpu, model, color, emission, uvTransform, texture, distance, center, radius});
+      opaque.push_back({gpu, model, color, emission, uvTransform, texture, normalMap, distance, center, radius});
     }
   }
   std::sort(translucent.begin(), translucent.end(), [](const Item& a, const Item& b) { return a.distance > b.distance; });
@@ -596,6 +628,7 @@ void SceneRenderer::Draw(const RenderView& view, int width, int height) {
   glUniform3fv(uFogColor, 1, glm::value_ptr(fogColor));
   glUniform1i(uTex, 0);
   glUniform1i(uShadowMap, 1);
+  glUniform1i(uNormalMap, 2);
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, shadowMap);
   glActiveTexture(GL_TEXTURE0);
@@ -616,6 +649,10 @@ void SceneRenderer::Draw(const RenderView& view, int width, int height) {
       glUniform3fv(uEmission, 1, glm::value_ptr(item.emission));
       glUniform4fv(uUvTransform, 1, glm::value_ptr(item.uvTransform));
       glUniform1i(uHasTex, item.texture != 0);
+      glUniform1i(uHasNormalMap, item.normalMap != 0);
+      glActiveTexture(GL_TEXTURE2);
+      glBindTexture(GL_TEXTURE_2D, item.normalMap);
+      glActiveTexture(GL_TEXTURE0);
       glBindTexture(GL_TEXTURE_2D, item.texture);
       glBindVertexArray(item.mesh->vao);
       glDrawArrays(GL_TRIANGLES, 0, item.mesh->vertexCount);
@@ -635,6 +672,8 @@ void SceneRenderer::Draw(const RenderView& view, int width, int height) {
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);
   glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glActiveTexture(GL_TEXTURE2);
   glBindTexture(GL_TEXTURE_2D, 0);
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(0);

@@ -2,7 +2,8 @@
 // Draws the 3D scene of the current runtime through a view: every mesh renderer of the runtime's
 // RenderRegistry whose object has a MeshFilter with a mesh, whose layer the view draws and whose
 // bounds reach into the view, coloured by its first material (colour times main texture, repeated
-// per metre by the material's tiling, plus its emission). Opaque materials draw first, then those whose colour is
+// per metre by the material's tiling, plus its emission), its surface bent by the material's normal
+// map where it names one. Opaque materials draw first, then those whose colour is
 // translucent, far to near, blended. The live particles of every enabled particle system whose
 // layer the view draws follow, each a round spot of its colour and size on a square facing the
 // camera, far to near, blended, unlit, hidden behind opaque meshes but hiding nothing.
@@ -13,8 +14,10 @@
 // the nearest chosen spot light whose `shadows` is set, else the directional light if it has them.
 // Colours, textures and light colours are authored in sRGB.
 //
-// Meshes carry no normals or texture coordinates: faces are shaded flat, and textures are laid
-// onto each face along the two axes across its main axis, one repeat per metre of mesh space.
+// A mesh's own per-vertex normals and texture coordinates are used where it has them (a model is
+// shaded smooth and textured as drawn, its coordinates times the material's tiling). Without
+// them faces are shaded flat, and textures are laid onto each face along the two axes across its
+// main axis, one repeat per metre of mesh space.
 // Copies of meshes and textures on the graphics card are kept until their owner is gone.
 #include <cstdint>
 #include <memory>
@@ -66,6 +69,8 @@ class SceneRenderer {
     int vertexCount = 0;
     size_t sourceVertices = 0;
     size_t sourceIndices = 0;
+    size_t sourceNormals = 0;
+    size_t sourceUv = 0;
     glm::vec3 center{0.0f};  // bounding sphere in mesh space
     float radius = 0.0f;
   };
@@ -79,6 +84,7 @@ class SceneRenderer {
   GlProgram depthProgram;
   GlProgram particleProgram;
   GlTextureCache textures{true};
+  GlTextureCache normalMaps{false};  // directions, not colours: read as stored
   std::unordered_map<const Mesh*, GpuMesh> meshes;
   unsigned shadowFbo = 0, shadowMap = 0;
   int drawn = 0;
@@ -92,6 +98,7 @@ class SceneRenderer {
     glm::vec3 emission;
     glm::vec4 uvTransform;
     unsigned texture;
+    unsigned normalMap;
     float distance;
     glm::vec3 center;  // bounding sphere in the world
     float radius;
@@ -119,7 +126,7 @@ class SceneRenderer {
   unsigned particleVao = 0, particleVbo = 0;
   // Uniform locations.
   int uModel = -1, uNormalMatrix = -1, uViewProj = -1, uShadowMatrix = -1, uUvTransform = -1, uColor = -1, uEmission = -1,
-      uTex = -1, uHasTex = -1, uSunDir = -1, uSunColor = -1, uAmbient = -1, uCamPos = -1, uFogMode = -1,
+      uTex = -1, uHasTex = -1, uNormalMap = -1, uHasNormalMap = -1, uSunDir = -1, uSunColor = -1, uAmbient = -1, uCamPos = -1, uFogMode = -1,
       uFogParams = -1, uFogColor = -1, uLightCount = -1, uLightPos = -1, uLightColor = -1, uLightDir = -1,
       uLightCone = -1, uShadowLight = -1, uShadowMap = -1;
   int uDepthModel = -1, uDepthViewProj = -1;

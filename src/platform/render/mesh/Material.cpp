@@ -19,7 +19,8 @@ void Material::Reflect(TypeBuilder<Material>& t) {
       .Field("color", &Material::color)
       .Field("emissionColor", &Material::emissionColor)
       .Field("mainTextureScale", &Material::mainTextureScale)
-      .Field("mainTextureOffset", &Material::mainTextureOffset);
+      .Field("mainTextureOffset", &Material::mainTextureOffset)
+      .Field("normalMap", &Material::normalMap);
 }
 
 BRASK_REGISTER_ASSET(Material);

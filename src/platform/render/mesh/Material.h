@@ -2,7 +2,7 @@
 // A material as the headless model sees it: a shared asset with a shader, a main texture and a
 // colour. Level data declares one as a data asset file
 // {"type": "Material", "shader": "Standard", "mainTexture": "textures/Wood.json", "color": [1, 1, 1],
-//  "mainTextureScale": [1, 1], "emissionColor": [0, 0, 0]};
+//  "mainTextureScale": [1, 1], "emissionColor": [0, 0, 0], "normalMap": "textures/WoodNormal.json"};
 // renderers that name the same file share it.
 #include <memory>
 #include <string>
@@ -37,6 +37,11 @@ class Material final : public DataAsset {
   // How many times the main texture repeats per metre of the mesh (its tiling).
   glm::vec2 MainTextureScale() const { return mainTextureScale; }
   void SetMainTextureScale(glm::vec2 value) { mainTextureScale = value; }
+  // Bumps of the surface, laid as the main texture is: each texel a normal in the surface's own
+  // frame (red along the texture's u, green along its v, blue out of the surface), each
+  // component stored as (n + 1) / 2, not as a colour. Null for a smooth surface.
+  const std::shared_ptr<Texture>& NormalMap() const { return normalMap; }
+  void SetNormalMap(std::shared_ptr<Texture> value) { normalMap = std::move(value); }
   // Where the main texture starts, in texture units (scrolling water moves it).
   glm::vec2 MainTextureOffset() const { return mainTextureOffset; }
   void SetMainTextureOffset(glm::vec2 value) { mainTextureOffset = value; }
@@ -46,6 +51,7 @@ class Material final : public DataAsset {
  private:
   Engine::Shader shader;
   std::shared_ptr<Texture> mainTexture;
+  std::shared_ptr<Texture> normalMap;
   Engine::Color color = Engine::Color::White();
   Engine::Color emissionColor = Engine::Color::Black();
   glm::vec2 mainTextureScale{1.0f};
