@@ -1,6 +1,7 @@
 // The episode's walkthroughs in the guard's wing, played as `brask play --script` plays them: the
 // guard's round through the corridor, kitchen and pantry (opening the pantry door on its way), the
-// player hidden from it, caught by it on every life, and heard by it before leaving the game.
+// player hidden from it, caught by it on every life, heard by it before leaving the game, trapping
+// it and knocking it down with the slingshot; and solve-it with the radar at the pantry's larder.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -14,13 +15,18 @@
 #include "ai/IAI.h"
 #include "ai/behaviours/IEnemyBehaviour.h"
 #include "ai/controller/State.h"
+#include "ai/damage/IKillable.h"
 #include "ai/senses/ITarget.h"
 #include "game/EnemiesStarter.h"
 #include "interaction/InteractableOpenClose.h"
+#include "interaction/kinds/InteractableDoubleDoorBasic.h"
+#include "interaction/traps/Trap.h"
+#include "interaction/weapons/IShootable.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/physics/CharacterController.h"
 #include "player/IPlayer.h"
+#include "player/hands/IItemsGrabber.h"
 #include "player/movement/IPlayerMovement.h"
 #include "responses/hiding/HideOnEnterPlace.h"
 
@@ -55,6 +61,8 @@ class EpisodeGuardWalkthroughTest : public brask::testing::DemoSceneTest {
       if (door->gameObject().Name() == name) return door;
     return nullptr;
   }
+  bool GuardAlive() { return Guard()->GetComponent<Orvalis::Game::IA::IKillable>()->IsAlive(); }
+  bool Carrying() { return ThePlayer()->ItemsGrabber() && ThePlayer()->ItemsGrabber()->CarryingItem(); }
   bool Reached(const std::string& text) const { return FindLine("script: walkthrough: " + text) != std::string::npos; }
 
   void Watch(Seen& seen) {
@@ -157,6 +165,106 @@ TEST_F(EpisodeGuardWalkthroughTest, the_guard_hears_the_wing_door_slam_and_the_p
   EXPECT_NE(FindLine("Loaded scene is Menu", leaving), std::string::npos) << log.Text();
   EXPECT_FALSE(InGame());
   EXPECT_EQ(FindLine("Lives left"), std::string::npos);
+}
+
+// A trap set in the corridor just past the wardrobe catches the guard on its round while the
+// player hides: it lies there for the trap's time (8 to 10 s), the hidden player is told so, and it
+// gets up and walks on.
+TEST_F(EpisodeGuardWalkthroughTest, the_guard_walks_into_a_trap_set_in_the_corridor_and_lies_there_for_its_time) {
+  Seen seen;
+  int trapsSet = 0, framesDown = 0;
+  bool hiddenWhileDown = true, walkingAfter = false;
+  glm::vec3 trapAt(0.0f), downAt(0.0f);
+  ASSERT_TRUE(PlayWalkthrough("trap-the-guard.txt", [&] {
+    Watch(seen);
+    auto* place = runtime.FindObjectOfType<Orvalis::Game::Interaction::HideOnEnterPlace>();
+    if (!Guard() || !place) return;
+    const auto traps = runtime.FindObjectsOfType<Orvalis::Game::Interaction::Weapons::Trap>();
+    trapsSet = std::max(trapsSet, static_cast<int>(traps.size()));
+    if (!traps.empty()) trapAt = traps[0]->transform().Position();
+    if (!GuardAlive()) {
+      if (framesDown++ == 0) downAt = Guard()->transform().Position();
+      hiddenWhileDown &= place->Hidden();
+    } else if (framesDown > 0) {
+      walkingAfter |= glm::distance(Guard()->transform().Position(), downAt) > 1.0f;
+    }
+  }));
+  EXPECT_EQ(trapsSet, 1);
+  EXPECT_NEAR(trapAt.y, 0.1f, 0.02f) << "on the floor";
+  EXPECT_NEAR(trapAt.x, 6.4f, 0.3f) << "just east of the wardrobe";
+  EXPECT_NEAR(trapAt.z, -6.1f, 0.3f) << "in the corridor";
+  EXPECT_LT(glm::distance(glm::vec2(downAt.x, downAt.z), glm::vec2(trapAt.x, trapAt.z)), 0.8f) << "caught in the trap";
+  EXPECT_GE(framesDown, 8 * 60);
+  EXPECT_LE(framesDown, 10 * 60 + 2);
+  EXPECT_TRUE(hiddenWhileDown);
+  EXPECT_TRUE(walkingAfter) << "the guard gets up and goes on";
+  EXPECT_EQ(Count(seen, State::FollowPlayer), 0);
+  EXPECT_EQ(seen.lives, (std::vector<std::int32_t>{3}));
+  EXPECT_GT(FindLine("Message: The guard is caught in the trap for "), FindLine("walkthrough: hidden while the guard passes"));
+}
+
+// The slingshot from the kitchen table knocks the charging guard down with one pebble; it lies
+// there for the pebble's hit time (6 s) while the player runs into the hall, where the guard cannot
+// follow, and then goes back to its round. No life is lost.
+TEST_F(EpisodeGuardWalkthroughTest, a_pebble_from_the_slingshot_knocks_the_charging_guard_down_while_the_player_escapes) {
+  Seen seen;
+  bool carriedAtTheShot = false, chasingAtTheShot = false, inTheHallWhileDown = false;
+  int framesDown = 0, bulletsAfter = -1;
+  ASSERT_TRUE(PlayWalkthrough("shoot-the-guard.txt", [&] {
+    Watch(seen);
+    if (!InGame() || !Guard() || !ThePlayer()) return;
+    if (Reached("shooting the guard") && !Reached("running back")) {
+      carriedAtTheShot |= Carrying();
+      chasingAtTheShot |= !seen.guard.empty() && seen.guard.back() == State::FollowPlayer;
+    }
+    if (!GuardAlive()) {
+      ++framesDown;
+      inTheHallWhileDown |= PlayerPosition().z > -4.0f;
+    }
+    for (auto* gun : runtime.FindObjectsOfType<Orvalis::Game::Interaction::Weapons::IShootable>()) bulletsAfter = gun->Bullets();
+  }));
+  EXPECT_TRUE(carriedAtTheShot);
+  EXPECT_TRUE(chasingAtTheShot) << "the guard charges";
+  EXPECT_NEAR(framesDown, 6 * 60, 3) << "down for the pebble's hit time";
+  EXPECT_EQ(bulletsAfter, 2) << "one pebble of three";
+  EXPECT_TRUE(inTheHallWhileDown);
+  EXPECT_LT(seen.guardNorthmost, -4.2f) << "the guard stays in its wing";
+  ASSERT_FALSE(seen.guard.empty());
+  EXPECT_EQ(seen.guard.back(), State::Patrol) << "back to its round";
+  EXPECT_EQ(seen.lives, (std::vector<std::int32_t>{3}));
+  EXPECT_TRUE(Carrying()) << "the slingshot comes along";
+}
+
+// The corridor's hint zone preselects the larder in the hints screen; its radar follows the
+// larder from the corridor, 13 m away, and solve-it takes the player to the larder and opens it
+// without the key, where the radar, having arrived, switches itself off.
+TEST_F(EpisodeGuardWalkthroughTest, solve_it_takes_the_player_to_the_larder_the_radar_follows_and_opens_it) {
+  bool radarOnInTheCorridor = false;
+  glm::vec3 before(0.0f);
+  ASSERT_TRUE(PlayWalkthrough("solve-it-with-radar.txt", [&] {
+    if (!InGame() || !ThePlayer()) return;
+    if (Reached("unlocking the radar") && !Reached("unlocking and using solve-it")) {
+      radarOnInTheCorridor |= GameSettings()->RadarEnable();
+      before = PlayerPosition();
+    }
+  }));
+  EXPECT_TRUE(radarOnInTheCorridor);
+  EXPECT_NEAR(glm::distance(glm::vec2(before.x, before.z), glm::vec2(10.0f, -14.3f)), 13.0f, 1.0f) << "the radar starts far off";
+  const glm::vec3 after = PlayerPosition();
+  EXPECT_LT(glm::distance(glm::vec2(after.x, after.z), glm::vec2(10.0f, -14.3f)), 0.5f) << "at the larder";
+  EXPECT_FALSE(GameSettings()->RadarEnable()) << "the radar switched itself off";
+  bool larderOpen = false;
+  for (auto* doors : runtime.FindObjectsOfType<Orvalis::Game::Interaction::InteractableDoubleDoorBasic>())
+    if (doors->transform().Parent() && doors->transform().Parent()->gameObject().Name() == "Larder") larderOpen = doors->IsOpen();
+  EXPECT_TRUE(larderOpen) << "solve-it opens it without the key";
+  EXPECT_FALSE(Carrying());
+  const size_t puzzle = FindLine("Selected Puzle is episode_guard_puzle_larder");
+  const size_t readout = FindLine("RadarReadout: The larder", puzzle);
+  const size_t opened = FindLine("Message: Jars of plum jam, and the cook's old radio", readout);
+  ASSERT_NE(puzzle, std::string::npos) << log.Text();
+  ASSERT_NE(readout, std::string::npos) << log.Text();
+  ASSERT_NE(opened, std::string::npos) << log.Text();
+  EXPECT_NE(FindLine("Hide View RadarReadout", opened), std::string::npos) << log.Text();
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "interaction/InteractableOpenClose.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
+#include "interaction/items/IGrabbable.h"
+#include "player/hands/IItemsGrabber.h"
 #include "player/IPlayer.h"
 #include "player/Player.h"
 #include "platform/core/Transform.h"
@@ -41,6 +43,12 @@ class EpisodeWinTest : public brask::testing::DemoSceneTest {
   bool Achieved(const std::string& event) {
     auto* events = MainService<Orvalis::CheckableEvents::ICheckableEventsProvider>();
     return events && events->GetCheckableEvent(event)->Achieved();
+  }
+  // The identifier of the item in the player's hands; empty when they carry nothing.
+  std::string Carried() {
+    auto* player = runtime.FindObjectOfType<Orvalis::Game::Player::IPlayer>();
+    auto* grabber = player ? player->ItemsGrabber() : nullptr;
+    return grabber && grabber->CarryingItem() ? grabber->CurrentItem()->ItemIdentifier() : "";
   }
   // Where the player stands; far east of the house outside a game.
   float PlayerX() {
@@ -104,7 +112,19 @@ TEST_F(EpisodeWinTest, the_winning_walkthrough_reads_the_order_through_the_teles
   std::vector<std::string> markersSeen, leversPulled;
   bool litAfterTheLever = false, boltsDrawnAtTheDoor = false;
   std::vector<std::string> order;  // the levers in the turns their posts' markers give
+  std::string carriedToTheTube, carriedFromTheBench, carriedAfterTheSocket = "?";
+  bool fittedBeforeTheSocket = false, socketAfterFitting = true, eyepieceShownAfterFitting = false;
   ASSERT_TRUE(PlayWalkthrough("complete-the-game.txt", [&] {
+    // The lens carried to the tube and fitted into it makes the eyepiece, which the socket of the
+    // telescope takes from the hands.
+    if (Reached("fitting the lens into the tube") && carriedToTheTube.empty()) carriedToTheTube = Carried();
+    if (Reached("west into the observatory") && !Reached("fitting the eyepiece")) carriedFromTheBench = Carried();
+    if (!Reached("fitting the eyepiece")) fittedBeforeTheSocket |= Achieved("EyepieceFitted");
+    if (Reached("looking through the telescope") && carriedAfterTheSocket == "?") {
+      carriedAfterTheSocket = Carried();
+      socketAfterFitting = Named("EyepieceSocket") != nullptr;
+      eyepieceShownAfterFitting = Named("FittedEyepiece") != nullptr;
+    }
     // Through the telescope the view narrows onto the garden's posts; the lever lights them.
     if (Reached("looking through the telescope") && !Reached("lighting the garden")) {
       if (auto* camera = PlayerCamera()) fovThroughTheTelescope = camera->FieldOfView();
@@ -142,6 +162,15 @@ TEST_F(EpisodeWinTest, the_winning_walkthrough_reads_the_order_through_the_teles
     if (!Reached("opening the front door")) doorShutBeforeTheCode &= !Open("FrontDoor");
     if (!Open("FrontDoor")) outsideWhileShut |= PlayerX() < -10.1f;
   }));
+  EXPECT_EQ(carriedToTheTube, "Lens");
+  EXPECT_EQ(carriedFromTheBench, "Eyepiece");
+  EXPECT_NE(FindLine("El resultado de craftear Lens y Tube es Eyepiece", FindLine("walkthrough: fitting the lens")), std::string::npos);
+  EXPECT_FALSE(fittedBeforeTheSocket);
+  EXPECT_EQ(carriedAfterTheSocket, "") << "the socket takes the eyepiece from the hands";
+  EXPECT_FALSE(socketAfterFitting);
+  EXPECT_TRUE(eyepieceShownAfterFitting);
+  EXPECT_LT(FindLine("Message: The eyepiece clicks into the telescope", FindLine("walkthrough: fitting the eyepiece")),
+            FindLine("walkthrough: looking through the telescope"));
   EXPECT_FLOAT_EQ(fovThroughTheTelescope, 20.0f);
   EXPECT_FLOAT_EQ(fovAfter, 60.0f);
   EXPECT_EQ(markersSeen.size(), 3u) << "every marker in the telescope's view";
@@ -187,6 +216,25 @@ TEST_F(EpisodeWinTest, the_front_door_stays_locked_to_a_player_who_never_used_th
             std::string::npos)
       << log.Text();
   EXPECT_EQ(FindLine("End of game: the credits roll"), std::string::npos) << log.Text();
+}
+
+// Without the lens fitted into the tube there is no eyepiece: the socket refuses the lens and the
+// telescope stays out of use.
+TEST_F(EpisodeWinTest, without_the_crafted_eyepiece_the_socket_refuses_the_lens_and_the_telescope_shows_nothing) {
+  const std::string script = Without("fitting the lens into the tube", "key down R\nwait 1\nkey up R\n");
+  ASSERT_FALSE(script.empty());
+  float fov = 0.0f;
+  std::string carriedAtTheSocket;
+  ASSERT_TRUE(PlayScript(script, [&] {
+    if (Reached("fitting the eyepiece") && !Reached("looking through")) carriedAtTheSocket = Carried();
+    if (Reached("lighting the garden") && !Reached("leaving the telescope"))
+      if (auto* camera = PlayerCamera()) fov = camera->FieldOfView();
+  }));
+  EXPECT_EQ(carriedAtTheSocket, "Lens");
+  EXPECT_NE(FindLine("Message: That does not fit the telescope", FindLine("walkthrough: fitting the eyepiece")), std::string::npos)
+      << log.Text();
+  EXPECT_FLOAT_EQ(fov, 60.0f) << "no view through the telescope";
+  EXPECT_EQ(FindLine("El resultado de craftear"), std::string::npos);
 }
 
 // Pulled in another order the levers spring back and the bolts stay shot: the front door answers so.

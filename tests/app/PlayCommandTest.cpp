@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <dlfcn.h>
 #include <unistd.h>
 
 #include "PlayOutput.h"
@@ -213,6 +214,30 @@ TEST(PlayCommandDeathTest, an_allocation_that_fails_ends_the_run_with_a_message_
         handler();  // what operator new calls when the heap is exhausted
       },
       ::testing::ExitedWithCode(1), "brask play: out of memory: the level asks for more memory than this machine has");
+}
+
+// The window's and the network's libraries (and their dozens of dependencies) cost every run its
+// start-up: a headless run must not load them. The run goes in a fresh process, where nothing
+// else of this test executable has loaded them.
+TEST(PlayCommandDeathTest, a_headless_run_loads_neither_the_window_nor_the_network_library) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        int status = -1;
+        {
+          Engine::Testing::TempFolder data;
+          Output o;
+          status = Main({"play", "--level", std::string(BRASK_SOURCE_DIR) + "/levels/demo", "--frames", "60",
+                         "--data-dir", data.Path().string()},
+                        o.out, o.err);
+        }
+        const bool sdl = dlopen("libSDL2-2.0.so.0", RTLD_LAZY | RTLD_NOLOAD) != nullptr;
+        const bool curl = dlopen("libcurl.so.4", RTLD_LAZY | RTLD_NOLOAD) != nullptr;
+        std::fprintf(stderr, "status %d, SDL %s, curl %s\n", status, sdl ? "loaded" : "not loaded",
+                     curl ? "loaded" : "not loaded");
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "status 0, SDL not loaded, curl not loaded");
 }
 
 TEST(PlayCommand, a_missing_level_folder_is_an_error_naming_it) {

@@ -34,17 +34,19 @@ void AudioClip::OnLoadedFrom(const LevelContext& level) {
   if (file.empty()) return;
   std::string error;
   const std::string normalized = LevelContext::NormalizePath(file, error);
-  std::shared_ptr<const PcmSound> sound;
+  // Only the length is read here; the samples are decoded when the clip first plays.
+  double seconds = 0.0;
+  bool read = false;
   if (!normalized.empty()) {
     const std::filesystem::path path = level.FileOf(normalized);
     if (!InsideFolder(path, level.RootOf(normalized))) error = file + ": the sound file lies outside the level folder";
-    else sound = LoadWav(path, 0, error);
+    else read = ReadWavSeconds(path, seconds, error);
   }
-  if (!sound) {
+  if (!read) {
     Debug::LogError(fmt::format("AudioClip '{}': {}; its authored length of {} s is kept", Name(), error, length));
     return;
   }
-  length = static_cast<float>(sound->Seconds());
+  length = static_cast<float>(seconds);
 }
 
 BRASK_REGISTER_ASSET(AudioClip);

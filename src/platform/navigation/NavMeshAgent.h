@@ -147,6 +147,7 @@ class NavMeshAgent final : public Component {
   NavigationSystem* system = nullptr;
   int registrySlot = -1;  // in the system's list
   int crowdIndex = -1;
+  bool crowded = false;  // among many neighbours: avoids coarsely (NavigationSystem)
   uint32_t paramsVersion = 1;   // bumped by setters: the crowd copy is stale
   uint32_t appliedVersion = 0;
 

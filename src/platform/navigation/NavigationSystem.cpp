@@ -34,6 +34,13 @@ void Copy(float* out, glm::vec3 v) {
 }
 float Distance2D(glm::vec3 a, glm::vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
+// Crowding (see NavigationSystem.h): neighbours counted within kNearRadii of an agent's radius.
+constexpr int kCrowdedAt = 4;
+constexpr int kSpaciousAt = 2;
+constexpr float kNearRadii = 4.0f;
+constexpr float kQueryRadii = 12.0f;
+constexpr int kCrowdedPattern = 0;  // the low-quality sampling pattern
+
 glm::vec3 Up(const NavMeshAgent& agent) { return glm::vec3(0.0f, agent.BaseOffset(), 0.0f); }
 
 // Distance to the end of the crowd's stretch, when its corners reach that far; otherwise -1.
@@ -426,16 +433,27 @@ void NavigationSystem::FillParams(const NavMeshAgent& agent, float maxSpeed, dtC
   p.maxAcceleration = agent.acceleration;
   p.maxSpeed = maxSpeed;
   const float reach = std::max(agent.radius, 0.05f);
-  p.collisionQueryRange = reach * 12.0f;
+  p.collisionQueryRange = reach * (agent.crowded ? kNearRadii : kQueryRadii);
   p.pathOptimizationRange = reach * 30.0f;
   p.separationWeight = 0.0f;
   p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
   if (agent.obstacleAvoidanceType != ObstacleAvoidanceType::NoObstacleAvoidance) {
     p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
-    p.obstacleAvoidanceType = static_cast<unsigned char>(static_cast<int>(agent.obstacleAvoidanceType) - 1);
+    const int own = static_cast<int>(agent.obstacleAvoidanceType) - 1;
+    p.obstacleAvoidanceType = static_cast<unsigned char>(agent.crowded ? std::min(own, kCrowdedPattern) : own);
   }
   p.queryFilterType = static_cast<unsigned char>(FilterFor(agent.areaMask));
   p.userData = const_cast<NavMeshAgent*>(&agent);
+}
+
+bool NavigationSystem::UpdateCrowding(NavMeshAgent& agent, const dtCrowdAgent& ca) {
+  const float near = kNearRadii * std::max(agent.radius, 0.05f);
+  int count = 0;
+  for (int i = 0; i < ca.nneis; ++i) count += ca.neis[i].dist <= near * near ? 1 : 0;  // squared distances
+  const bool crowded = agent.crowded ? count > kSpaciousAt : count >= kCrowdedAt;
+  if (crowded == agent.crowded) return false;
+  agent.crowded = crowded;
+  return true;
 }
 
 glm::vec3 NavigationSystem::PlacementExtents(const NavMeshAgent& agent) const {
@@ -450,6 +468,7 @@ bool NavigationSystem::Place(NavMeshAgent& agent, glm::vec3 feet) {
   const dtQueryFilter* filter = crowd->getFilter(FilterFor(agent.areaMask));
   const dtPolyRef ref = data->FindNearest(feet, PlacementExtents(agent), *filter, nearest);
   if (!ref) return false;
+  agent.crowded = false;
   dtCrowdAgentParams params;
   FillParams(agent, agent.speed, params);
   const int index = crowd->addAgent(&nearest.x, &params);
@@ -805,7 +824,8 @@ void NavigationSystem::Prepare(NavMeshAgent& agent, int& budget) {
     maxSpeed = std::min(agent.speed, std::sqrt(2.0f * agent.acceleration * room) / std::max(eased, 1e-3f));
   }
   const dtCrowdAgent* ca = crowd->getAgent(agent.crowdIndex);
-  if (agent.appliedVersion != agent.paramsVersion || ca->params.maxSpeed != maxSpeed) {
+  const bool recounted = UpdateCrowding(agent, *ca);
+  if (recounted || agent.appliedVersion != agent.paramsVersion || ca->params.maxSpeed != maxSpeed) {
     dtCrowdAgentParams params;
     FillParams(agent, maxSpeed, params);
     crowd->updateAgentParameters(agent.crowdIndex, &params);

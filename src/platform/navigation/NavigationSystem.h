@@ -8,6 +8,13 @@
 // The crowd steers, avoids and follows link-free stretches of each agent's path; the system plans
 // whole paths itself (links included) and hands the crowd one stretch at a time, so an agent
 // stops at each link until the link is completed.
+//
+// Avoidance is bounded by density: an agent with at least 4 other crowd members within 4 of its
+// radii (counted among the 6 nearest the crowd tracks) is crowded: it avoids with the low-quality
+// pattern (or not at all if it never does) and looks for neighbours within those 4 radii instead
+// of 12. It takes back its own quality once no more than 2 are that near, so an agent at the
+// edge of a group does not switch every frame. Pressed that close, the finer patterns find no
+// better way through, and their cost and that of a wide search grow with the crowd.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -109,6 +116,8 @@ class NavigationSystem final : public FrameSystem {
   int FilterFor(int areaMask);
   void RefreshFilters();
   void FillParams(const NavMeshAgent& agent, float maxSpeed, dtCrowdAgentParams& params);
+  // Counts the near neighbours of the last crowd update; true when the agent's crowding changed.
+  static bool UpdateCrowding(NavMeshAgent& agent, const dtCrowdAgent& ca);
   glm::vec3 PlacementExtents(const NavMeshAgent& agent) const;
   bool Place(NavMeshAgent& agent, glm::vec3 feet);
   void RemoveFromCrowd(NavMeshAgent& agent);

@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/SharedLibrary.h"
 #include "platform/render/textures/Texture2D.h"
 #include "platform/web/WebBrowser.h"
 
@@ -16,9 +17,51 @@ namespace {
 
 constexpr long kMaxRedirects = 5;
 
-void InitCurlOnce() {
-  static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-  (void)initialised;
+// The network library, loaded by the first download: a run that fetches nothing never loads it
+// and its dependencies. Member names drop the prefix, since the library's header may define its
+// functions as checking macros.
+#define BRASK_CURL_FUNCTIONS(X)                                                                         \
+  X(global_init) X(easy_init) X(easy_cleanup) X(easy_setopt) X(easy_getinfo) X(easy_strerror) X(multi_init) \
+  X(multi_cleanup) X(multi_add_handle) X(multi_remove_handle) X(multi_perform) X(multi_info_read)
+
+struct CurlLibrary {
+#define BRASK_CURL_SLOT(name) decltype(&::curl_##name) name = nullptr;
+  BRASK_CURL_FUNCTIONS(BRASK_CURL_SLOT)
+#undef BRASK_CURL_SLOT
+};
+
+// Set once by the first request; every later call comes from a request that got it.
+const CurlLibrary* curl = nullptr;
+
+// The library, loaded and initialised once, or null with the reason.
+const CurlLibrary* LoadCurl(std::string& error) {
+  struct Loaded {
+    CurlLibrary functions;
+    std::string error;
+    bool ok = false;
+  };
+  static const Loaded loaded = [] {
+    Loaded result;
+    void* library = SharedLibrary::Open({"libcurl.so.4", "libcurl-gnutls.so.4"}, result.error);
+    result.ok = library && SharedLibrary::Bind(
+                               library,
+                               [&](auto&& slot) {
+#define BRASK_CURL_BIND(name) slot("curl_" #name, reinterpret_cast<void**>(&result.functions.name));
+                                 BRASK_CURL_FUNCTIONS(BRASK_CURL_BIND)
+#undef BRASK_CURL_BIND
+                               },
+                               result.error);
+    if (result.ok && result.functions.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+      result.ok = false;
+      result.error = "it did not initialise";
+    }
+    return result;
+  }();
+  if (!loaded.ok) {
+    error = loaded.error;
+    return nullptr;
+  }
+  return &loaded.functions;
 }
 
 }  // namespace
@@ -34,9 +77,9 @@ struct WebImageRequest::Transfer {
   char errorText[CURL_ERROR_SIZE] = {};
 
   ~Transfer() {
-    if (added) curl_multi_remove_handle(multi, easy);
-    if (easy) curl_easy_cleanup(easy);
-    if (multi) curl_multi_cleanup(multi);
+    if (added) curl->multi_remove_handle(multi, easy);
+    if (easy) curl->easy_cleanup(easy);
+    if (multi) curl->multi_cleanup(multi);
   }
 
   // Keeps the body within its limit, and takes none of an error response's.
@@ -44,7 +87,7 @@ struct WebImageRequest::Transfer {
     auto* transfer = static_cast<Transfer*>(user);
     const size_t bytes = size * count;
     long status = 0;
-    curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &status);
+    curl->easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &status);
     if (status >= 400) {
       transfer->errorStatus = true;
       return 0;
@@ -80,30 +123,35 @@ void WebImageRequest::Send() {
     Finish(Result::ConnectionError, fmt::format("Refused address '{}': only http and https addresses are fetched", url));
     return;
   }
-  InitCurlOnce();
+  std::string unavailable;
+  curl = LoadCurl(unavailable);
+  if (!curl) {
+    Finish(Result::ConnectionError, "Could not start the web request: the network library is missing (" + unavailable + ")");
+    return;
+  }
   transfer = std::make_unique<Transfer>();
   transfer->maxBytes = limits.image.maxBytes;
-  transfer->easy = curl_easy_init();
-  transfer->multi = curl_multi_init();
+  transfer->easy = curl->easy_init();
+  transfer->multi = curl->multi_init();
   if (!transfer->easy || !transfer->multi) {
     Finish(Result::ConnectionError, "Could not start the web request");
     return;
   }
   CURL* easy = transfer->easy;
   const bool configured =
-      curl_easy_setopt(easy, CURLOPT_URL, url.c_str()) == CURLE_OK &&
-      curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK &&
-      curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") == CURLE_OK &&
-      curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK &&
-      curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects) == CURLE_OK &&
-      curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L) == CURLE_OK &&
-      curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
-      curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(limits.timeoutMilliseconds, 1L)) == CURLE_OK &&
-      curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.image.maxBytes)) == CURLE_OK &&
-      curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Write) == CURLE_OK &&
-      curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get()) == CURLE_OK &&
-      curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText) == CURLE_OK;
-  if (!configured || curl_multi_add_handle(transfer->multi, easy) != CURLM_OK) {
+      curl->easy_setopt(easy, CURLOPT_URL, url.c_str()) == CURLE_OK &&
+      curl->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK &&
+      curl->easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") == CURLE_OK &&
+      curl->easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK &&
+      curl->easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects) == CURLE_OK &&
+      curl->easy_setopt(easy, CURLOPT_HTTPGET, 1L) == CURLE_OK &&
+      curl->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
+      curl->easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(limits.timeoutMilliseconds, 1L)) == CURLE_OK &&
+      curl->easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.image.maxBytes)) == CURLE_OK &&
+      curl->easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Write) == CURLE_OK &&
+      curl->easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get()) == CURLE_OK &&
+      curl->easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText) == CURLE_OK;
+  if (!configured || curl->multi_add_handle(transfer->multi, easy) != CURLM_OK) {
     Finish(Result::ConnectionError, "Could not start the web request");
     return;
   }
@@ -125,12 +173,12 @@ bool WebImageRequest::Step() {
   }
   if (!transfer || IsDone()) return IsDone();
   int running = 0;
-  if (curl_multi_perform(transfer->multi, &running) != CURLM_OK) {
+  if (curl->multi_perform(transfer->multi, &running) != CURLM_OK) {
     Finish(Result::ConnectionError, "The web request failed");
     return true;
   }
   int left = 0;
-  while (CURLMsg* message = curl_multi_info_read(transfer->multi, &left)) {
+  while (CURLMsg* message = curl->multi_info_read(transfer->multi, &left)) {
     if (message->msg != CURLMSG_DONE) continue;
     Complete(static_cast<int>(message->data.result));
     break;
@@ -140,7 +188,7 @@ bool WebImageRequest::Step() {
 
 void WebImageRequest::Complete(int curlCode) {
   const auto code = static_cast<CURLcode>(curlCode);
-  curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &responseCode);
+  curl->easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &responseCode);
   const std::size_t maxBytes = limits.image.maxBytes;
   if (code == CURLE_OK && responseCode >= 400) return Finish(Result::ProtocolError, fmt::format("HTTP error {}", responseCode));
   if (code == CURLE_WRITE_ERROR && transfer->errorStatus)
@@ -150,7 +198,7 @@ void WebImageRequest::Complete(int curlCode) {
   if (code == CURLE_OPERATION_TIMEDOUT)
     return Finish(Result::ConnectionError, fmt::format("Request timed out after {} ms", limits.timeoutMilliseconds));
   if (code != CURLE_OK) {
-    const std::string detail = transfer->errorText[0] ? transfer->errorText : curl_easy_strerror(code);
+    const std::string detail = transfer->errorText[0] ? transfer->errorText : curl->easy_strerror(code);
     return Finish(Result::ConnectionError, fmt::format("Cannot get '{}': {}", url, detail));
   }
   std::vector<unsigned char> body = std::move(transfer->body);

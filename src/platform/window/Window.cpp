@@ -8,10 +8,10 @@
 
 #include <GL/gl.h>
 #include <GL/glext.h>
-#include <SDL2/SDL.h>
 #include <fmt/format.h>
 
 #include "platform/ui/layout/Display.h"
+#include "platform/window/SdlLibrary.h"
 
 namespace Engine {
 
@@ -25,6 +25,9 @@ struct Window::Impl {
 };
 
 namespace {
+
+// Set by the first window that opens; every later call comes from a window that exists.
+const SdlLibrary* sdl = nullptr;
 
 // The GL driver stays loaded until the process ends: a second window does not load it again, and
 // leak reports at exit can still name the driver's own libraries. Every library with thread-local
@@ -77,21 +80,23 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     error = fmt::format("window size {}x{} is unusable", options.width, options.height);
     return nullptr;
   }
-  if (SDL_WasInit(SDL_INIT_VIDEO)) {
+  sdl = LoadSdl(error);
+  if (!sdl) return nullptr;
+  if (sdl->SDL_WasInit(SDL_INIT_VIDEO)) {
     error = "a window is already open";
     return nullptr;
   }
-  if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-  else SDL_SetHint(SDL_HINT_VIDEODRIVER, "");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    error = fmt::format("no video{}: {}", options.offscreen ? " (offscreen)" : "", SDL_GetError());
+  if (options.offscreen) sdl->SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  else sdl->SDL_SetHint(SDL_HINT_VIDEODRIVER, "");
+  if (sdl->SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = fmt::format("no video{}: {}", options.offscreen ? " (offscreen)" : "", sdl->SDL_GetError());
     return nullptr;
   }
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  sdl->SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  sdl->SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  sdl->SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  sdl->SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  sdl->SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
   std::unique_ptr<Window> self(new Window());
   self->impl = std::make_unique<Impl>();
@@ -103,20 +108,20 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
   // The offscreen driver's surface only has to hold a context: frames go to a framebuffer object.
   const int surfaceWidth = options.offscreen ? 16 : options.width;
   const int surfaceHeight = options.offscreen ? 16 : options.height;
-  self->impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+  self->impl->window = sdl->SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         surfaceWidth, surfaceHeight, flags);
   if (!self->impl->window) {
-    error = fmt::format("cannot open a window: {}", SDL_GetError());
+    error = fmt::format("cannot open a window: {}", sdl->SDL_GetError());
     return nullptr;  // the destructor quits the video subsystem
   }
-  self->impl->context = SDL_GL_CreateContext(self->impl->window);
+  self->impl->context = sdl->SDL_GL_CreateContext(self->impl->window);
   if (!self->impl->context) {
-    error = fmt::format("cannot make an OpenGL 3.3 core context: {}", SDL_GetError());
+    error = fmt::format("cannot make an OpenGL 3.3 core context: {}", sdl->SDL_GetError());
     return nullptr;
   }
   PinDriver();
-  self->vsynced = options.vsync && !options.offscreen && SDL_GL_SetSwapInterval(1) == 0;
-  if (!self->vsynced) SDL_GL_SetSwapInterval(0);
+  self->vsynced = options.vsync && !options.offscreen && sdl->SDL_GL_SetSwapInterval(1) == 0;
+  if (!self->vsynced) sdl->SDL_GL_SetSwapInterval(0);
   const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
   const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   self->glDescription = fmt::format("OpenGL {} on {}", version ? version : "?", renderer ? renderer : "?");
@@ -136,15 +141,15 @@ Window::~Window() {
     if (impl->framebuffer) glDeleteFramebuffers(1, &impl->framebuffer);
     if (impl->color) glDeleteRenderbuffers(1, &impl->color);
     if (impl->depth) glDeleteRenderbuffers(1, &impl->depth);
-    SDL_GL_DeleteContext(impl->context);
+    sdl->SDL_GL_DeleteContext(impl->context);
   }
-  if (impl->window) SDL_DestroyWindow(impl->window);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  if (impl->window) sdl->SDL_DestroyWindow(impl->window);
+  sdl->SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
 void Window::RefreshSize() {
   int w = 0, h = 0;
-  SDL_GL_GetDrawableSize(impl->window, &w, &h);
+  sdl->SDL_GL_GetDrawableSize(impl->window, &w, &h);
   if (w < 1 || h < 1) return;  // minimised: keep laying out at the last size
   width = w;
   height = h;
@@ -154,7 +159,7 @@ void Window::RefreshSize() {
 void Window::SetSize(int w, int h) {
   if (w < 1 || h < 1) return;
   if (!offscreen) {
-    SDL_SetWindowSize(impl->window, w, h);
+    sdl->SDL_SetWindowSize(impl->window, w, h);
     RefreshSize();
     return;
   }
@@ -181,24 +186,24 @@ unsigned Window::FramebufferId() const { return impl->framebuffer; }
 
 void Window::Swap() {
   if (offscreen) glFlush();
-  else SDL_GL_SwapWindow(impl->window);
+  else sdl->SDL_GL_SwapWindow(impl->window);
 }
 
 void Window::SetCursorLocked(bool locked) {
   if (locked == cursorLocked) return;
   cursorLocked = locked;
-  if (!offscreen) SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE);
+  if (!offscreen) sdl->SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE);
 }
 
 void Window::SetCursorVisible(bool visible) {
   if (visible == cursorVisible) return;
   cursorVisible = visible;
-  if (!offscreen) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+  if (!offscreen) sdl->SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
 }
 
 void Window::PollEvents(const std::function<void(const WindowEvent&)>& handler) {
   SDL_Event e;
-  while (SDL_PollEvent(&e)) {
+  while (sdl->SDL_PollEvent(&e)) {
     WindowEvent out;
     switch (e.type) {
       case SDL_QUIT: out.kind = WindowEvent::Kind::Quit; break;
@@ -226,7 +231,7 @@ void Window::PollEvents(const std::function<void(const WindowEvent&)>& handler) 
       case SDL_MOUSEMOTION: {
         // Window points to drawable pixels (they differ on high-density screens), y flipped.
         int ww = 0, wh = 0;
-        SDL_GetWindowSize(impl->window, &ww, &wh);
+        sdl->SDL_GetWindowSize(impl->window, &ww, &wh);
         const float sx = ww > 0 ? static_cast<float>(width) / ww : 1.0f;
         const float sy = wh > 0 ? static_cast<float>(height) / wh : 1.0f;
         out.kind = WindowEvent::Kind::MouseMotion;
@@ -237,7 +242,7 @@ void Window::PollEvents(const std::function<void(const WindowEvent&)>& handler) 
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: {
         int ww = 0, wh = 0;
-        SDL_GetWindowSize(impl->window, &ww, &wh);
+        sdl->SDL_GetWindowSize(impl->window, &ww, &wh);
         const float sx = ww > 0 ? static_cast<float>(width) / ww : 1.0f;
         const float sy = wh > 0 ? static_cast<float>(height) / wh : 1.0f;
         out.kind = e.type == SDL_MOUSEBUTTONDOWN ? WindowEvent::Kind::MouseDown : WindowEvent::Kind::MouseUp;

@@ -341,6 +341,26 @@ TEST(PcmSound, a_mono_float_file_at_another_rate_plays_at_the_output_rate_and_ba
                          Bad{tooLong, "x.wav: 1800 s of sound is over the limit of 600 s for a clip"}}) {
     EXPECT_FALSE(DecodeWav(bad.bytes, "x.wav", 44100, error));
     EXPECT_EQ(error, bad.message);
+    // A clip's length is read without decoding: the file gives what decoding it at its own rate
+    // gives (the too-long clip is refused only at an output rate that stretches it past the limit).
+    const auto file = folder / "x.wav";
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bad.bytes.data()),
+                                                static_cast<std::streamsize>(bad.bytes.size()));
+    double seconds = -1.0;
+    std::string lengthError, loadError;
+    const auto loaded = LoadWav(file, 0, loadError);
+    EXPECT_EQ(ReadWavSeconds(file, seconds, lengthError), loaded != nullptr) << bad.message;
+    if (loaded) EXPECT_DOUBLE_EQ(seconds, loaded->Seconds());
+    else EXPECT_EQ(lengthError, loadError);
+  }
+  {
+    const auto file = folder / "ramp.wav";
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+    double seconds = 0.0;
+    ASSERT_TRUE(ReadWavSeconds(file, seconds, error)) << error;
+    EXPECT_DOUBLE_EQ(seconds, LoadWav(file, 0, error)->Seconds());
+    EXPECT_DOUBLE_EQ(seconds, 2.0 / 22050.0);
   }
   EXPECT_FALSE(LoadWav(folder / "missing.wav", 44100, error));
   EXPECT_EQ(error, (folder / "missing.wav").string() + ": file not found");

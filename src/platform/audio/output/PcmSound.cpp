@@ -30,11 +30,22 @@ constexpr uint16_t kExtensible = 0xFFFE;
 
 }  // namespace
 
-std::shared_ptr<const PcmSound> DecodeWav(const std::vector<unsigned char>& bytes, const std::string& label,
-                                          int outputRate, std::string& error) {
-  auto fail = [&](const std::string& why) -> std::shared_ptr<const PcmSound> {
+namespace {
+
+// What a WAV file's chunks say, checked; `data` points into the bytes parsed.
+struct WavLayout {
+  bool pcm16 = false;
+  uint16_t channels = 0, bits = 0;
+  uint32_t rate = 0;
+  const unsigned char* data = nullptr;
+  size_t frames = 0;
+};
+
+bool ParseWav(const std::vector<unsigned char>& bytes, const std::string& label, int outputRate, WavLayout& layout,
+              std::string& error) {
+  auto fail = [&](const std::string& why) {
     error = fmt::format("{}: {}", label, why);
-    return nullptr;
+    return false;
   };
   if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
     return fail("not a WAV file (no RIFF/WAVE header)");
@@ -78,6 +89,53 @@ std::shared_ptr<const PcmSound> DecodeWav(const std::vector<unsigned char>& byte
   if (outFramesWanted > static_cast<double>(kMaxDecodedFrames))
     return fail(fmt::format("{:.0f} s of sound is over the limit of {} s for a clip", static_cast<double>(frames) / rate,
                             kMaxDecodedFrames / 48000));
+  layout.pcm16 = pcm16;
+  layout.channels = channels;
+  layout.bits = bits;
+  layout.rate = rate;
+  layout.data = data;
+  layout.frames = frames;
+  return true;
+}
+
+// The whole file, within the size limit, in one read.
+bool ReadWavFile(const std::filesystem::path& file, std::vector<unsigned char>& bytes, std::string& error) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) {
+    error = fmt::format("{}: {}", file.string(), std::filesystem::exists(file, ec) ? "not a file" : "file not found");
+    return false;
+  }
+  const auto size = std::filesystem::file_size(file, ec);
+  if (ec || size > kMaxWavFileBytes) {
+    error = ec ? fmt::format("{}: cannot be read", file.string())
+               : fmt::format("{}: {} bytes is over the limit of {} bytes for a sound file", file.string(), size,
+                             kMaxWavFileBytes);
+    return false;
+  }
+  std::ifstream in(file, std::ios::binary);
+  bytes.resize(static_cast<size_t>(size));
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  // A file that shrank since its size was taken keeps what was read, as a stream read would.
+  bytes.resize(static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+  if (in.bad()) {
+    error = fmt::format("{}: cannot be read", file.string());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::shared_ptr<const PcmSound> DecodeWav(const std::vector<unsigned char>& bytes, const std::string& label,
+                                          int outputRate, std::string& error) {
+  WavLayout layout;
+  if (!ParseWav(bytes, label, outputRate, layout, error)) return nullptr;
+  const bool pcm16 = layout.pcm16;
+  const uint16_t channels = layout.channels, bits = layout.bits;
+  const uint32_t rate = layout.rate;
+  const unsigned char* data = layout.data;
+  const size_t frames = layout.frames;
+  const size_t bytesPerFrame = static_cast<size_t>(channels) * (bits / 8);
   std::vector<float> source(frames * 2);
   for (size_t f = 0; f < frames; ++f) {
     for (int c = 0; c < 2; ++c) {
@@ -116,25 +174,17 @@ std::shared_ptr<const PcmSound> DecodeWav(const std::vector<unsigned char>& byte
 }
 
 std::shared_ptr<const PcmSound> LoadWav(const std::filesystem::path& file, int outputRate, std::string& error) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) {
-    error = fmt::format("{}: {}", file.string(), std::filesystem::exists(file, ec) ? "not a file" : "file not found");
-    return nullptr;
-  }
-  const auto size = std::filesystem::file_size(file, ec);
-  if (ec || size > kMaxWavFileBytes) {
-    error = ec ? fmt::format("{}: cannot be read", file.string())
-               : fmt::format("{}: {} bytes is over the limit of {} bytes for a sound file", file.string(), size,
-                             kMaxWavFileBytes);
-    return nullptr;
-  }
-  std::ifstream in(file, std::ios::binary);
-  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    error = fmt::format("{}: cannot be read", file.string());
-    return nullptr;
-  }
+  std::vector<unsigned char> bytes;
+  if (!ReadWavFile(file, bytes, error)) return nullptr;
   return DecodeWav(bytes, file.string(), outputRate, error);
+}
+
+bool ReadWavSeconds(const std::filesystem::path& file, double& seconds, std::string& error) {
+  std::vector<unsigned char> bytes;
+  WavLayout layout;
+  if (!ReadWavFile(file, bytes, error) || !ParseWav(bytes, file.string(), 0, layout, error)) return false;
+  seconds = static_cast<double>(layout.frames) / layout.rate;
+  return true;
 }
 
 std::vector<unsigned char> EncodeWav16Header(int rate, size_t frames) {

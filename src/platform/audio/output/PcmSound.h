@@ -26,6 +26,9 @@ constexpr std::size_t kMaxDecodedFrames = 48000u * 600u;
 
 // Null with `error` set when the file cannot be used. An output rate of 0 keeps the file's own.
 std::shared_ptr<const PcmSound> LoadWav(const std::filesystem::path& file, int outputRate, std::string& error);
+// A file's length in seconds at its own rate, read from its chunks without decoding a sample;
+// false with the error LoadWav would give at the file's own rate.
+bool ReadWavSeconds(const std::filesystem::path& file, double& seconds, std::string& error);
 // The same from bytes already read; `label` names them in errors.
 std::shared_ptr<const PcmSound> DecodeWav(const std::vector<unsigned char>& bytes, const std::string& label,
                                           int outputRate, std::string& error);
