@@ -2,7 +2,8 @@
 // the sound brask play writes of them at 1280x720: the splash's title, the prompt with its key and
 // verb and the drop hint while carrying, readable (text at least 16 px tall, 4.5:1 against what
 // lies behind it), the chase's red edges, both end screens' titles, panels and buttons; and a
-// winning game's sound, never silent, never at full scale, with the player's footsteps in it.
+// winning game's sound, never silent, never at full scale, with the player's footsteps and the
+// sounds of what it works on in it.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -236,8 +237,24 @@ TEST(DemoScreens, a_winning_game_shows_its_title_readable_prompts_and_an_end_scr
   const double standing = TimeOf(log, "walkthrough: reading the note");
   ASSERT_GT(walking, 0) << log;
   ASSERT_GT(standing, walking + 2.5) << log;
-  EXPECT_GT(run.Peak(walking + 0.5, walking + 2.5), 2 * run.Peak(standing + 0.2, standing + 0.9))
+  const int still = run.Peak(standing + 0.2, standing + 0.9);
+  EXPECT_GT(run.Peak(walking + 0.5, walking + 2.5), 2 * still)
       << "footsteps while walking north, none while reading the note";
+  // Each thing the player works on answers with its sound, well above the room (standing still).
+  struct Heard {
+    const char* line;
+    const char* sound;
+  };
+  for (const Heard heard : {Heard{"walkthrough: opening the drawer", "the drawer sliding"},
+                            Heard{"walkthrough: taking the fuse", "the pick-up"},
+                            Heard{"walkthrough: opening the door", "the door"},
+                            Heard{"walkthrough: dropping the fuse", "the drop and the fuse box taking power"},
+                            Heard{"walkthrough: opening the gate", "the gate"},
+                            Heard{"End of game: the credits roll", "the credits music"}}) {
+    const double at = TimeOf(log, heard.line);
+    ASSERT_GT(at, 0) << heard.line;
+    EXPECT_GT(run.Peak(at, at + 1.5), 3 * still) << heard.sound << " at " << at << " s";
+  }
 }
 
 // Frames of the caught walkthrough on Hard: just before the guard sees the player, in the chase,
