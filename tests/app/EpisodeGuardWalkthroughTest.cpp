@@ -167,6 +167,32 @@ TEST_F(EpisodeGuardWalkthroughTest, the_guard_hears_the_wing_door_slam_and_the_p
   EXPECT_EQ(FindLine("Lives left"), std::string::npos);
 }
 
+// The prototype robot at the corridor's west end shuttles between its two work places all game:
+// it takes its load of trash at the north one and throws it away at the south one, while the
+// player hides from the guard.
+TEST_F(EpisodeGuardWalkthroughTest, the_prototype_robot_shuttles_its_trash_between_its_two_work_places) {
+  int loads = 0, throws = 0;
+  bool carrying = false;
+  float north = -100.0f, south = 100.0f;
+  ASSERT_TRUE(PlayWalkthrough("hide-from-the-guard.txt", [&] {
+    auto* starter = runtime.FindObjectOfType<Orvalis::Game::EnemiesStarter>();
+    if (!InGame() || !starter || starter->Enemies().size() < 2) return;
+    Engine::GameObject& robot = *starter->Enemies()[1];
+    north = std::max(north, robot.transform().Position().z);
+    south = std::min(south, robot.transform().Position().z);
+    Engine::Transform* trash = robot.transform().Find("Trash1");
+    ASSERT_NE(trash, nullptr);
+    const bool shown = trash->gameObject().ActiveSelf();
+    if (shown && !carrying) ++loads;
+    if (!shown && carrying) ++throws;
+    carrying = shown;
+  }));
+  EXPECT_NEAR(north, -4.9f, 0.2f) << "at the take place";
+  EXPECT_NEAR(south, -6.5f, 0.2f) << "at the throw place";
+  EXPECT_GE(loads, 3);
+  EXPECT_GE(throws, 3);
+}
+
 // A trap set in the corridor just past the wardrobe catches the guard on its round while the
 // player hides: it lies there for the trap's time (8 to 10 s), the hidden player is told so, and it
 // gets up and walks on.

@@ -19,10 +19,13 @@
 #include "player/hands/IItemsGrabber.h"
 #include "player/IPlayer.h"
 #include "player/Player.h"
+#include "player/movement/IPlayerMovement.h"
+#include "platform/physics/CharacterController.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "support/TempFolder.h"
 #include "world/puzzles/EnterCodeView.h"
+#include "world/puzzles/swap/PlayerSwapper.h"
 
 namespace {
 
@@ -50,10 +53,16 @@ class EpisodeWinTest : public brask::testing::DemoSceneTest {
     auto* grabber = player ? player->ItemsGrabber() : nullptr;
     return grabber && grabber->CarryingItem() ? grabber->CurrentItem()->ItemIdentifier() : "";
   }
-  // Where the player stands; far east of the house outside a game.
-  float PlayerX() {
+  // The character the player is, 0 or 1; -1 outside a game.
+  int Character() {
+    auto* swapper = runtime.FindObjectOfType<Orvalis::Game::Puzzles::PlayerSwapper>();
+    return swapper ? swapper->CurrentPlayerID() : -1;
+  }
+  // Where the player's body stands; far east of and below the house outside a game.
+  glm::vec3 Body() {
     auto* player = runtime.FindObjectOfType<Orvalis::Game::Player::Player>();
-    return player ? player->transform().Position().x : 100.0f;
+    if (!player || !player->PlayerMovement() || !player->PlayerMovement()->CharacterController()) return {100, -100, 0};
+    return player->PlayerMovement()->CharacterController()->transform().Position();
   }
   // The player's own camera; null outside a game.
   Engine::Camera* PlayerCamera() {
@@ -104,17 +113,35 @@ class EpisodeWinTest : public brask::testing::DemoSceneTest {
   Engine::Testing::TempFolder folder;
 };
 
-TEST_F(EpisodeWinTest, the_winning_walkthrough_reads_the_order_through_the_telescope_sets_the_levers_dials_the_code_and_leaves) {
+TEST_F(EpisodeWinTest, the_winning_walkthrough_crafts_the_eyepiece_swaps_characters_reads_the_order_sets_the_levers_dials_and_leaves) {
   bool doorShutBeforeTheCode = true, wheelsBeforeTheKeypad = false, wheelsAtTheKeypad = false;
   bool outsideWhileShut = false, markersSeenDark = false, litBeforeTheLever = false;
   bool boltsDrawnBeforeTheLevers = false;
   float fovThroughTheTelescope = 0.0f, fovAfter = 0.0f;
   std::vector<std::string> markersSeen, leversPulled;
-  bool litAfterTheLever = false, boltsDrawnAtTheDoor = false;
+  bool litAfterTheLever = false, boltsDrawnAtTheDoor = false, onThePorch = false;
   std::vector<std::string> order;  // the levers in the turns their posts' markers give
   std::string carriedToTheTube, carriedFromTheBench, carriedAfterTheSocket = "?";
   bool fittedBeforeTheSocket = false, socketAfterFitting = true, eyepieceShownAfterFitting = false;
+  int characterAtTheTube = -1, characterInTheAttic = -1, characterBack = -1;
+  float heightInTheAttic = 0.0f;
+  std::string carriedInTheAttic = "?", carriedBack = "?";
+  bool chainBeforeTheAttic = false, chainAfterTheWinch = false;
   ASSERT_TRUE(PlayWalkthrough("complete-the-game.txt", [&] {
+    // The speaking tube hands the game to the other character in the attic, without the first
+    // one's eyepiece; the attic's bell hands it back, the eyepiece with it.
+    if (!Reached("calling through the speaking tube")) characterAtTheTube = Character();
+    if (!Reached("as the other character")) chainBeforeTheAttic |= Achieved("ChainReleased");
+    if (Reached("as the other character") && !Reached("ringing the attic's bell")) {
+      characterInTheAttic = Character();
+      heightInTheAttic = Body().y;
+      if (carriedInTheAttic == "?") carriedInTheAttic = Carried();
+    }
+    if (Reached("ringing the attic's bell") && !Reached("west into the observatory")) chainAfterTheWinch = Achieved("ChainReleased");
+    if (Reached("west into the observatory") && carriedBack == "?") {
+      characterBack = Character();
+      carriedBack = Carried();
+    }
     // The lens carried to the tube and fitted into it makes the eyepiece, which the socket of the
     // telescope takes from the hands.
     if (Reached("fitting the lens into the tube") && carriedToTheTube.empty()) carriedToTheTube = Carried();
@@ -160,11 +187,20 @@ TEST_F(EpisodeWinTest, the_winning_walkthrough_reads_the_order_through_the_teles
     if (!Reached("using the keypad")) wheelsBeforeTheKeypad |= wheels;
     if (Reached("dialling") && !Reached("to the front door")) wheelsAtTheKeypad |= wheels;
     if (!Reached("opening the front door")) doorShutBeforeTheCode &= !Open("FrontDoor");
-    if (!Open("FrontDoor")) outsideWhileShut |= PlayerX() < -10.1f;
+    if (!Open("FrontDoor")) outsideWhileShut |= Body().x < -10.1f;
+    else onThePorch |= Body().x < -10.5f;
   }));
   EXPECT_EQ(carriedToTheTube, "Lens");
   EXPECT_EQ(carriedFromTheBench, "Eyepiece");
   EXPECT_NE(FindLine("El resultado de craftear Lens y Tube es Eyepiece", FindLine("walkthrough: fitting the lens")), std::string::npos);
+  EXPECT_EQ(characterAtTheTube, 1) << "a game begins with character 1";
+  EXPECT_EQ(characterInTheAttic, 0);
+  EXPECT_GT(heightInTheAttic, 6.4f) << "on the attic's floor, above the workroom's ceiling";
+  EXPECT_EQ(carriedInTheAttic, "");
+  EXPECT_FALSE(chainBeforeTheAttic);
+  EXPECT_TRUE(chainAfterTheWinch);
+  EXPECT_EQ(characterBack, 1);
+  EXPECT_EQ(carriedBack, "Eyepiece");
   EXPECT_FALSE(fittedBeforeTheSocket);
   EXPECT_EQ(carriedAfterTheSocket, "") << "the socket takes the eyepiece from the hands";
   EXPECT_FALSE(socketAfterFitting);
@@ -186,6 +222,7 @@ TEST_F(EpisodeWinTest, the_winning_walkthrough_reads_the_order_through_the_teles
   EXPECT_TRUE(wheelsAtTheKeypad);
   EXPECT_TRUE(doorShutBeforeTheCode);
   EXPECT_FALSE(outsideWhileShut) << "the front wall and its door hold the player in";
+  EXPECT_TRUE(onThePorch);
 
   // The telegram shows the code drawn for this game; the keypad takes it once dialled.
   const std::string code = DrawnCode();
@@ -205,18 +242,31 @@ TEST_F(EpisodeWinTest, the_winning_walkthrough_reads_the_order_through_the_teles
     if (line.level > Engine::LogLevel::Info) ADD_FAILURE() << line.text;
 }
 
-// Without its code the front door answers with its message and stays shut: the game is not won.
-TEST_F(EpisodeWinTest, the_front_door_stays_locked_to_a_player_who_never_used_the_keypad) {
-  const std::string script = Without("using the keypad", "key down E\nwait 1\nkey up E\n");
+// Each lock left alone keeps the front door shut: it answers with that lock's message, and the
+// game is not won.
+struct LockCase {
+  const char* step;      // the walkthrough's step whose use is left out
+  const char* event;     // the lock's event, never achieved
+  const char* message;   // the front door's answer
+};
+class EpisodeLockTest : public EpisodeWinTest, public testing::WithParamInterface<LockCase> {};
+
+TEST_P(EpisodeLockTest, the_front_door_stays_shut_while_one_of_its_locks_is_left_alone) {
+  const std::string script = Without(GetParam().step, "key down E\nwait 1\nkey up E\n");
   ASSERT_FALSE(script.empty());
-  ASSERT_TRUE(PlayScript(script));
-  EXPECT_FALSE(Achieved("FrontDoorCodeEntered"));
-  EXPECT_FALSE(Open("FrontDoor"));
-  EXPECT_NE(FindLine("Message: The front door is locked; its keypad waits for a code", FindLine("walkthrough: opening the front door")),
+  bool achieved = false;
+  ASSERT_TRUE(PlayScript(script, [&] { achieved |= Achieved(GetParam().event); }));
+  EXPECT_FALSE(achieved);
+  EXPECT_NE(FindLine(std::string("Message: ") + GetParam().message, FindLine("walkthrough: opening the front door")),
             std::string::npos)
       << log.Text();
   EXPECT_EQ(FindLine("End of game: the credits roll"), std::string::npos) << log.Text();
 }
+INSTANTIATE_TEST_SUITE_P(
+    Locks, EpisodeLockTest,
+    testing::Values(LockCase{"using the keypad", "FrontDoorCodeEntered", "The front door is locked; its keypad waits for a code"},
+                    LockCase{"as the other character, turning the attic's winch", "ChainReleased",
+                             "A chain from the attic still holds the front door"}));
 
 // Without the lens fitted into the tube there is no eyepiece: the socket refuses the lens and the
 // telescope stays out of use.
