@@ -101,8 +101,13 @@ int Play(const PlayOptions& options, std::FILE* out, std::FILE* err) {
   });
   struct RestoreSink {
     Engine::Debug::Sink sink;
-    ~RestoreSink() { Engine::Debug::SetSink(std::move(sink)); }
-  } restoreSink{std::move(previousSink)};
+    bool debugShown;
+    ~RestoreSink() {
+      Engine::Debug::SetSink(std::move(sink));
+      Engine::Debug::ShowDebugLines(debugShown);
+    }
+  } restoreSink{std::move(previousSink), Engine::Debug::DebugLinesShown()};
+  Engine::Debug::ShowDebugLines(options.debugLog);
 
   // Declared before the runtime so that preferences outlive every object that may write them.
   Engine::PreferenceStore prefs(dataDir);
@@ -154,7 +159,7 @@ int Play(const PlayOptions& options, std::FILE* out, std::FILE* err) {
       return Fail(out, err, fmt::format("level '{}' lists no scenes", options.level));
     }
     std::unique_ptr<Engine::WindowScreen> screen;
-    if (options.window || !options.screenshot.empty()) {
+    if (options.window || !options.screenshot.empty() || !options.shots.empty()) {
       std::string error;
       Engine::WindowOptions w;
       w.title = level.Manifest().Name().empty() ? "brask" : level.Manifest().Name();
@@ -181,6 +186,17 @@ int Play(const PlayOptions& options, std::FILE* out, std::FILE* err) {
       if (!audioDevice) Engine::Debug::LogWarning(error + "; the game goes on silent");
     }
     runtime.LoadScene(0);
+    // Reads back what was last drawn and writes it as a PNG.
+    auto writeFrame = [&](const std::string& file, std::string& error) {
+      Engine::Window& window = screen->GetWindow();
+      window.BindFramebuffer();
+      const Engine::FrameCapture shot = Engine::FrameCapture::Read(window.Width(), window.Height());
+      if (!shot.WritePng(file, error)) return false;
+      Engine::Debug::Log(fmt::format("Screenshot of frame {}: {}", frame, file));
+      return true;
+    };
+    std::string shotError;
+    size_t shotsTaken = 0;
     // One logic step at the fixed delta; false once the run is over. Without --frames a run with
     // a script ends with the script.
     auto stepGame = [&]() {
@@ -188,6 +204,13 @@ int Play(const PlayOptions& options, std::FILE* out, std::FILE* err) {
       if (script && !script->BeforeFrame()) return false;
       runtime.Step();
       ++frame;
+      // A drawing changes no game state, so a frame drawn for its picture alone leaves the run as it was.
+      for (const FrameShot& shot : options.shots) {
+        if (shot.frame != frame) continue;
+        screen->Draw(systems.input);
+        if (!writeFrame(shot.file, shotError)) return false;
+        ++shotsTaken;
+      }
       return !(script && script->Finished() && !options.frames);
     };
     Engine::FrameLoop::Callbacks loop;
@@ -198,20 +221,21 @@ int Play(const PlayOptions& options, std::FILE* out, std::FILE* err) {
       loop.draw = [&] { screen->Draw(systems.input); };
       loop.present = [&] { screen->Present(); };
       // A screenshot run steps at the fixed delta, so frame N is the same picture on every machine;
-      // offscreen only the frame written is drawn.
-      if (options.screenshot.empty()) pace = Engine::FrameLoop::Pace::Display;
+      // offscreen only the frames written are drawn.
+      if (options.screenshot.empty() && options.shots.empty()) pace = Engine::FrameLoop::Pace::Display;
       else pace = options.window ? Engine::FrameLoop::Pace::EveryStep : Engine::FrameLoop::Pace::LastFrame;
     }
     Engine::FrameLoop::Run(pace, loop, runtime.Options().frameDelta, screen && screen->GetWindow().Vsynced());
+    if (!shotError.empty()) return Fail(out, err, shotError);
+    if (shotsTaken < options.shots.size()) {
+      for (const FrameShot& shot : options.shots)
+        if (shot.frame > frame)
+          return Fail(out, err, fmt::format("the run ended after frame {}, before frame {} of --screenshot-at {}:{}",
+                                            frame, shot.frame, shot.frame, shot.file));
+    }
     if (screen && !options.screenshot.empty()) {
-      Engine::Window& window = screen->GetWindow();
-      window.BindFramebuffer();
-      const Engine::FrameCapture shot = Engine::FrameCapture::Read(window.Width(), window.Height());
       std::string error;
-      if (!shot.WritePng(options.screenshot, error)) {
-        return Fail(out, err, error);
-      }
-      Engine::Debug::Log(fmt::format("Screenshot of frame {}: {}", frame, options.screenshot));
+      if (!writeFrame(options.screenshot, error)) return Fail(out, err, error);
     }
     if (!options.audioOut.empty()) {
       std::string error;

@@ -32,7 +32,8 @@ constexpr const char* kUsage =
     "usage: brask play --level DIR [--frames N] [--seed S] [--script FILE] [--data-dir DIR]\n"
     "                  [--ads MODE] [--review MODE]\n"
     "                  [--window] [--size WxH] [--fullscreen] [--screenshot FILE]\n"
-    "                  [--audio-out FILE.wav]\n"
+    "                  [--screenshot-at N:FILE]...\n"
+    "                  [--audio-out FILE.wav] [--log LEVEL]\n"
     "\n"
     "Plays a level at a fixed step of 1/60 s, from the first scene of its build list, until N\n"
     "frames have run, the script ends, the window is closed or the player quits from the main\n"
@@ -52,7 +53,12 @@ constexpr const char* kUsage =
     "  --fullscreen     the window fills the screen (needs --window)\n"
     "  --screenshot FILE\n"
     "                   write the last frame as a PNG (needs --frames N; offscreen without --window)\n"
+    "  --screenshot-at N:FILE\n"
+    "                   write frame N as a PNG when the run passes it (may be given again for other\n"
+    "                   frames; a run that ends before frame N fails)\n"
     "  --audio-out FILE write what would be heard as a 16-bit stereo WAV, frame-locked to the step\n"
+    "  --log LEVEL      info (the default) or debug: debug adds the developer's lines (each view's\n"
+    "                   fades, services starting, the audio library's own messages), tagged debug:\n"
     "\n"
     "The log shows what a player follows (scenes, views shown and hidden, messages, subtitles,\n"
     "lives, endings) on stdout and warnings and errors on stderr, each line stamped with the\n"
@@ -194,6 +200,26 @@ std::optional<PlayOptions> ParsePlay(const std::vector<std::string>& args, std::
       const std::string* v = value("--screenshot");
       if (!v) return std::nullopt;
       options.screenshot = *v;
+    } else if (arg == "--screenshot-at") {
+      const std::string* v = value("--screenshot-at");
+      if (!v) return std::nullopt;
+      const size_t colon = v->find(':');
+      FrameShot shot;
+      if (colon == std::string::npos || !ParseNumber(v->substr(0, colon), shot.frame) || shot.frame <= 0 ||
+          colon + 1 == v->size()) {
+        error = fmt::format("--screenshot-at wants FRAME:FILE (such as 600:menu.png), not '{}'", *v);
+        return std::nullopt;
+      }
+      shot.file = v->substr(colon + 1);
+      options.shots.push_back(shot);
+    } else if (arg == "--log") {
+      const std::string* v = value("--log");
+      if (!v) return std::nullopt;
+      if (*v != "info" && *v != "debug") {
+        error = fmt::format("--log wants info or debug, not '{}'", *v);
+        return std::nullopt;
+      }
+      options.debugLog = *v == "debug";
     } else if (arg == "--review") {
       const std::string* v = value("--review");
       if (!v) return std::nullopt;
@@ -211,6 +237,18 @@ std::optional<PlayOptions> ParsePlay(const std::vector<std::string>& args, std::
     error = fmt::format("--screenshot and --audio-out name the same file '{}': one would replace the other",
                         options.screenshot);
     return std::nullopt;
+  }
+  for (const FrameShot& shot : options.shots) {
+    if (options.frames && shot.frame > *options.frames) {
+      error = fmt::format("--screenshot-at {}:{} is past the run's last frame {}", shot.frame, shot.file,
+                          *options.frames);
+      return std::nullopt;
+    }
+    if (!options.audioOut.empty() && SameFile(shot.file, options.audioOut)) {
+      error = fmt::format("--screenshot-at and --audio-out name the same file '{}': one would replace the other",
+                          shot.file);
+      return std::nullopt;
+    }
   }
   if (!options.screenshot.empty() && !options.frames) {
     error = "--screenshot needs --frames N: the frame to write";

@@ -10,6 +10,12 @@ namespace brask::app {
 // The application's own name: its folder under the user's data folder.
 inline constexpr const char* kApplicationName = "brask";
 
+// A PNG of the frame drawn after step `frame`.
+struct FrameShot {
+  long frame = 0;
+  std::string file;
+};
+
 struct PlayOptions {
   std::string level;
   std::optional<long> frames;  // none: until the application quits
@@ -23,7 +29,9 @@ struct PlayOptions {
   int height = 720;
   bool fullscreen = false;
   std::string screenshot;   // a PNG of the last frame (needs --frames); offscreen without --window
+  std::vector<FrameShot> shots;  // PNGs of chosen frames, as the run passes them
   std::string audioOut;     // a WAV file of what would be heard, frame-locked to the fixed step
+  bool debugLog = false;    // the log shows debug lines too
 };
 
 // Parses `play` arguments; on failure fills `error` and answers nothing.

@@ -81,7 +81,7 @@ void PellionGame::Inject(Engine::Resolver& r) {
 
 void PellionGame::OnSceneLoaded(std::int32_t buildIndex) {
   if (buildIndex <= 1) return;
-  Engine::Debug::Log("Stop Music on Load scene");
+  Engine::Debug::LogDebug("Stop Music on Load scene");
   musicController->StopMusic();
 }
 

@@ -24,7 +24,7 @@ Views::IHintsUIView* HintsService::FindScreen(Engine::Ref<Views::View>& view) co
 }
 
 Engine::Task<> HintsService::OpenHintsView(Engine::CancellationToken token) {
-  Engine::Debug::Log("OpenHintsView!");
+  Engine::Debug::LogDebug("OpenHintsView!");
   Engine::Ref<Views::View> shownView;
   Views::IHintsUIView* shown = FindScreen(shownView);
   if (!shown) throw std::runtime_error("HintsService: no hints screen among the canvas root's game views");

@@ -50,7 +50,7 @@ TEST_F(DemoLevelTest, the_game_scene_is_injected_from_the_main_scenes_services) 
   ASSERT_NE(runtime.GetSceneByName("Game"), nullptr);
   EXPECT_NE(runtime.FindObjectOfType<Orvalis::Game::EnemiesStarter>(), nullptr);
   for (const auto& line : log.Lines())
-    EXPECT_EQ(line.level, Engine::LogLevel::Info) << line.text;
+    EXPECT_LE(line.level, Engine::LogLevel::Info) << line.text;
 }
 
 }  // namespace
@@ -243,7 +243,7 @@ TEST_F(DemoLevelTest, the_guard_patrols_the_two_zones_of_the_game_scene) {
   for (glm::vec3 at : stops) (at.x < 0.0f ? west : east) = true;
   EXPECT_TRUE(west && east) << stops.size() << " stops\n" << log.Text();
   // The enemies say nothing wrong, nor does the first run's language pick late in the run.
-  for (const auto& line : log.Lines()) EXPECT_EQ(line.level, Engine::LogLevel::Info) << line.text;
+  for (const auto& line : log.Lines()) EXPECT_LE(line.level, Engine::LogLevel::Info) << line.text;
   starter->StopEnemies();
   life.Cancel();
 }

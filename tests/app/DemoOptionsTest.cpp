@@ -182,7 +182,7 @@ TEST_F(DemoOptionsTest, every_option_changed_on_the_screens_is_read_back_by_the_
   EXPECT_FLOAT_EQ(settings.JoystickSize(), 1.25f);
   EXPECT_TRUE(second.Find<Orvalis::Views::SettingsUIView>().TrapSkinWidget()->GetBool());
   EXPECT_EQ(Engine::UiDriver::Find("MainMenu/Settings/Title")->GetComponent<Engine::Text>()->GetText(), "Ajustes");
-  for (const auto& line : log.Lines()) EXPECT_EQ(line.level, Engine::LogLevel::Info) << line.text;
+  for (const auto& line : log.Lines()) EXPECT_LE(line.level, Engine::LogLevel::Info) << line.text;
 }
 
 // The menu gives out the settings screen its header's settings button opens; the credits open over

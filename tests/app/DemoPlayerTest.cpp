@@ -60,7 +60,7 @@ TEST_F(DemoPlayerTest, the_demo_player_walks_from_the_cement_onto_the_carpet_and
   // Nothing of the player's template complains (other services' lines are theirs).
   for (const auto& line : log.Lines())
     for (const char* part : {"Player", "Capsule", "Camera", "Ragdoll", "Animator"})
-      if (line.level != Engine::LogLevel::Info) {
+      if (line.level > Engine::LogLevel::Info) {
         EXPECT_EQ(line.text.find(part), std::string::npos) << line.text;
       }
 }

@@ -75,7 +75,7 @@ TEST_F(EpisodeWalkthroughTest, the_first_rooms_walkthrough_takes_the_key_climbs_
       << log.Text();
   // Every file the level names is found, its own or the demo's.
   for (const auto& line : log.Lines())
-    if (line.level != Engine::LogLevel::Info) ADD_FAILURE() << line.text;
+    if (line.level > Engine::LogLevel::Info) ADD_FAILURE() << line.text;
 }
 
 // Without the key in hand the study door answers with its message and stays shut.

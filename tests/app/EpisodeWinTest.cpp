@@ -239,7 +239,7 @@ TEST_F(EpisodeWinTest, the_winning_walkthrough_crafts_the_eyepiece_swaps_charact
   EXPECT_NE(credits, std::string::npos) << log.Text();
   EXPECT_NE(FindLine("Loaded scene is Menu", credits), std::string::npos) << log.Text();
   for (const auto& line : log.Lines())
-    if (line.level != Engine::LogLevel::Info) ADD_FAILURE() << line.text;
+    if (line.level > Engine::LogLevel::Info) ADD_FAILURE() << line.text;
 }
 
 // Each lock left alone keeps the front door shut: it answers with that lock's message, and the

@@ -49,7 +49,13 @@ TEST_F(GameWalkthroughTest, the_winning_walkthrough_opens_its_way_carries_the_fu
   bool drawerOpenBeforeTheFuse = false, carriedThroughTheDoor = false, gateShutBeforeTheFuse = false;
   bool carriedToTheBox = false, gateOpenAtTheExit = false, carrying = false;
   bool leversSetBeforeTheirPull = false, leversSetAtTheGate = false, codeEnteredAtTheGate = false;
+  bool playedOnEasy = false, playedOnAnother = false;
   ASSERT_TRUE(PlayWalkthrough("complete-the-game.txt", [&] {
+    // The difficulty the play menu preselects, with a guard that can catch.
+    if (Reached("through the door") && !Reached("back to the menu")) {
+      const auto mode = GameSettings()->DifficultyMode();
+      (mode == Orvalis::Data::DifficultyMode::Easy ? playedOnEasy : playedOnAnother) = true;
+    }
     if (Reached("taking the fuse") && !Reached("to the door")) drawerOpenBeforeTheFuse |= Open("Drawer");
     if (Reached("through the door") && !Reached("dropping the fuse")) {
       carriedThroughTheDoor |= Open("Door") && Carrying();
@@ -81,7 +87,10 @@ TEST_F(GameWalkthroughTest, the_winning_walkthrough_opens_its_way_carries_the_fu
   EXPECT_NE(exit, std::string::npos) << log.Text();
   EXPECT_NE(credits, std::string::npos) << log.Text();
   EXPECT_NE(menu, std::string::npos) << log.Text();
+  EXPECT_TRUE(playedOnEasy);
+  EXPECT_FALSE(playedOnAnother);
   EXPECT_EQ(FindLine("PlayerDead"), std::string::npos) << "the guard never catches this walk";
+  EXPECT_EQ(FindLine("Music: playlist 'Chase'"), std::string::npos) << "nor sees the player";
   for (const auto& line : log.Lines())
     if (line.level == Engine::LogLevel::Error) ADD_FAILURE() << line.text;
 }

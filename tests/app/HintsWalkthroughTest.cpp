@@ -27,8 +27,9 @@ std::string Between(const std::string& log, const std::string& from, const std::
 
 TEST(HintsWalkthrough, the_second_run_opens_on_the_description_the_first_unlocked) {
   Engine::Testing::TempFolder data;
+  // The screen's own steps are debug lines.
   const std::vector<std::string> args{"play", "--level", kLevel, "--script", kLevel + "/walkthroughs/hints-read-back.txt",
-                                      "--data-dir", data.Path().string()};
+                                      "--data-dir", data.Path().string(), "--log", "debug"};
   std::string logs[2];
   std::string errors[2];
   for (int run = 0; run < 2; ++run) {

@@ -15,6 +15,7 @@
 
 #include "PlayOutput.h"
 #include "app/PlayCommand.h"
+#include "platform/core/Debug.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "support/TempFolder.h"
 
@@ -54,6 +55,13 @@ INSTANTIATE_TEST_SUITE_P(
                               "--screenshot and --audio-out name the same file 'out/a.wav'"},
                       BadArgs{{"play", "--level", "x", "--screenshot", "a.png"}, "--screenshot needs --frames N"},
                       BadArgs{{"play", "--level", "x", "--fullscreen"}, "--fullscreen needs --window"},
+                      BadArgs{{"play", "--level", "x", "--log", "verbose"}, "--log wants info or debug, not 'verbose'"},
+                      BadArgs{{"play", "--level", "x", "--frames", "9", "--screenshot-at", "a.png"},
+                              "--screenshot-at wants FRAME:FILE (such as 600:menu.png), not 'a.png'"},
+                      BadArgs{{"play", "--level", "x", "--frames", "9", "--screenshot-at", "0:a.png"}, "not '0:a.png'"},
+                      BadArgs{{"play", "--level", "x", "--frames", "9", "--screenshot-at", "5:"}, "not '5:'"},
+                      BadArgs{{"play", "--level", "x", "--frames", "9", "--screenshot-at", "10:a.png"},
+                              "--screenshot-at 10:a.png is past the run's last frame 9"},
                       BadArgs{{"play", "--level", "x", "--data-dir", ""}, "--data-dir needs a value, not an empty one"},
                       BadArgs{{"play", "--level", "x", "--script", ""}, "--script needs a value, not an empty one"},
                       BadArgs{{"play", "--level", "x"}, "a run without --window needs --frames N or --script FILE to end"},
@@ -74,7 +82,7 @@ TEST(PlayCommand, the_general_help_explains_every_command_and_every_option) {
   for (const char* command : {"\n  play ", "\n  check ", "\n  controls ", "\n  types "})
     EXPECT_NE(help.find(command), std::string::npos) << command << "\n" << help;
   for (const char* option : {"--level", "--frames", "--seed", "--script", "--data-dir", "--ads", "--review", "--window",
-                             "--size", "--fullscreen", "--screenshot", "--audio-out"})
+                             "--size", "--fullscreen", "--screenshot", "--screenshot-at", "--audio-out", "--log"})
     EXPECT_NE(help.find(std::string("\n  ") + option + " "), std::string::npos) << option << "\n" << help;
   for (const char* usage : {"usage: brask play", "usage: brask check", "usage: brask controls"})
     EXPECT_NE(help.find(usage), std::string::npos) << usage;
@@ -122,6 +130,34 @@ TEST(PlayCommand, log_lines_on_both_streams_keep_their_order_and_stay_whole_in_o
   EXPECT_EQ(lines.back().rfind("ran ", 0), 0u) << lines.back();
 }
 
+// The default log leaves out the developer's lines; --log debug adds them, tagged, and nothing else.
+TEST(PlayCommand, the_default_log_hides_the_debug_lines_that_log_debug_shows_among_the_same_others) {
+  const std::string level = std::string(BRASK_SOURCE_DIR) + "/levels/demo";
+  auto run = [&](std::vector<std::string> extra) {
+    Engine::Testing::TempFolder data;
+    std::vector<std::string> args{"play", "--level", level, "--frames", "30", "--data-dir", data.Path().string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    Output o;
+    EXPECT_EQ(Main(args, o.out, o.err), 0) << o.Err();
+    return std::make_pair(o.Out(), o.Err());
+  };
+  const auto [info, infoErr] = run({});
+  const auto [debug, debugErr] = run({"--log", "debug"});
+  const auto [named, namedErr] = run({"--log", "info"});
+  EXPECT_EQ(info.find("Init SaveLoad Service"), std::string::npos) << info;
+  EXPECT_NE(debug.find("] debug: Init SaveLoad Service\n"), std::string::npos) << debug;
+  std::string withoutDebug;
+  for (size_t at = 0, end; (end = debug.find('\n', at)) != std::string::npos; at = end + 1) {
+    const std::string line = debug.substr(at, end + 1 - at);
+    if (line.find(" s] debug: ") == std::string::npos) withoutDebug += line;
+  }
+  EXPECT_EQ(withoutDebug, info);
+  EXPECT_EQ(debugErr, infoErr);
+  EXPECT_EQ(named, info);
+  // A run with the debug lines leaves none shown for the next.
+  EXPECT_FALSE(Engine::Debug::DebugLinesShown());
+}
+
 // A prompt kept up while the player looks at the wardrobe's door is asked for every frame; the log
 // tells it once each time it shows.
 TEST(PlayCommand, a_prompt_kept_up_is_logged_once_each_time_it_shows) {
@@ -129,13 +165,13 @@ TEST(PlayCommand, a_prompt_kept_up_is_logged_once_each_time_it_shows) {
   const std::string script = level + "/walkthroughs/hide-while-the-guard-passes.txt";
   struct Counts {
     size_t asked = 0;  // "Show View ItemInfo" lines
-    size_t shown = 0;  // the view made visible ("ACTIVAR ItemInfo")
+    size_t shown = 0;  // the view made visible ("ACTIVAR ItemInfo", a debug line)
   };
   auto shows = [&] {
     Engine::Testing::TempFolder data;
     Output o;
-    std::vector<std::string> args{"play",         "--level", level, "--script", script, "--frames", "1030",
-                                  "--data-dir", data.Path().string()};
+    std::vector<std::string> args{"play", "--level", level, "--script", script, "--frames", "1030",
+                                  "--data-dir", data.Path().string(), "--log", "debug"};
     EXPECT_EQ(Main(args, o.out, o.err), 0) << o.Err();
     const std::string out = o.Out();
     auto count = [&](const std::string& line) {
@@ -143,7 +179,7 @@ TEST(PlayCommand, a_prompt_kept_up_is_logged_once_each_time_it_shows) {
       for (size_t at = out.find(line); at != std::string::npos; at = out.find(line, at + 1)) ++n;
       return n;
     };
-    return Counts{count("] Show View ItemInfo\n"), count("] ACTIVAR ItemInfo\n")};
+    return Counts{count("] Show View ItemInfo\n"), count("] debug: ACTIVAR ItemInfo\n")};
   };
   // The run looks at the wardrobe's door for some 40 frames before its end.
   const Counts seen = shows();

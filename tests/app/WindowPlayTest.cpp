@@ -107,12 +107,13 @@ TEST(WindowPlay, pressing_play_on_the_menu_leads_into_the_game_scene_and_the_men
   const std::filesystem::path shot = data.Path() / "game.png";
   Output o;
   ASSERT_EQ(Main({"play", "--level", kLevel, "--frames", "560", "--size", "960x540", "--screenshot", shot.string(),
-                  "--script", kLevel + "/walkthroughs/menu-to-game.txt", "--data-dir", data.Path().string()},
+                  "--script", kLevel + "/walkthroughs/menu-to-game.txt", "--data-dir", data.Path().string(), "--log",
+                  "debug"},
                  o.out, o.err),
             0)
       << o.Err();
   EXPECT_NE(o.Out().find("walkthrough: pressing Play"), std::string::npos);
-  EXPECT_NE(o.Out().find("PlayGameButtonOnClick"), std::string::npos);
+  EXPECT_NE(o.Out().find("debug: PlayGameButtonOnClick"), std::string::npos);
   EXPECT_NE(o.Out().find("Loaded scene is Game"), std::string::npos);
   const Picture game(shot);
   ASSERT_EQ(game.width, 960);
@@ -136,6 +137,49 @@ TEST(WindowPlay, a_headless_run_after_a_window_lays_out_on_the_default_display) 
             0)
       << headless.Err();
   EXPECT_EQ(Engine::Display::Size(), glm::vec2(Engine::Display::DefaultWidth, Engine::Display::DefaultHeight));
+}
+
+std::string Bytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Frames chosen on the way are the pictures a run ending on each of them writes, and drawing them
+// changes nothing of the run: the last frame is the same too.
+TEST(WindowPlay, frames_written_on_the_way_are_the_pictures_of_runs_ending_on_them) {
+  Engine::Testing::TempFolder data;
+  const auto at = [&](const char* name) { return (data.Path() / name).string(); };
+  auto run = [&](std::vector<std::string> args) {
+    args.insert(args.begin(), {"play", "--level", kLevel, "--size", "320x180"});
+    Engine::Testing::TempFolder fresh;
+    args.insert(args.end(), {"--data-dir", fresh.Path().string()});
+    Output o;
+    EXPECT_EQ(Main(args, o.out, o.err), 0) << o.Err();
+    return o.Out();
+  };
+  const std::string log = run({"--frames", "400", "--screenshot-at", "390:" + at("menu.png"), "--screenshot-at",
+                               "100:" + at("splash.png"), "--screenshot", at("last.png")});
+  EXPECT_NE(log.find("Screenshot of frame 100: " + at("splash.png")), std::string::npos) << log;
+  EXPECT_LT(log.find("Screenshot of frame 100"), log.find("Screenshot of frame 390")) << log;
+  run({"--frames", "390", "--screenshot", at("menu-alone.png")});
+  run({"--frames", "400", "--screenshot", at("last-alone.png")});
+  EXPECT_FALSE(Bytes(at("menu.png")).empty());
+  EXPECT_EQ(Bytes(at("menu.png")), Bytes(at("menu-alone.png")));
+  EXPECT_EQ(Bytes(at("last.png")), Bytes(at("last-alone.png")));
+  EXPECT_NE(Bytes(at("splash.png")), Bytes(at("menu.png")));
+}
+
+TEST(WindowPlay, a_frame_to_write_that_the_run_never_reaches_fails_it) {
+  Engine::Testing::TempFolder data;
+  std::ofstream(data.Path() / "short.txt") << "wait 5\n";
+  Output o;
+  EXPECT_EQ(Main({"play", "--level", kLevel, "--script", (data.Path() / "short.txt").string(), "--size", "64x64",
+                  "--screenshot-at", "50:" + (data.Path() / "late.png").string(), "--data-dir",
+                  data.Path().string()},
+                 o.out, o.err),
+            1);
+  EXPECT_NE(o.Err().find("before frame 50 of --screenshot-at 50:"), std::string::npos) << o.Err();
+  EXPECT_FALSE(std::filesystem::exists(data.Path() / "late.png"));
 }
 
 TEST(WindowPlay, a_screenshot_that_cannot_be_written_is_an_error) {

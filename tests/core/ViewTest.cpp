@@ -49,10 +49,14 @@ class ViewTest : public Testing::CoreUiSceneTest {
   ViewTest() {
     Build(kViews);
     Step();  // the views start, and hide
-    for (const auto& line : log.Lines()) startLines.push_back(line.text);
+    for (const auto& line : log.Lines()) startLines.push_back(Tagged(line));
     log.Clear();
   }
   std::vector<std::string> startLines;
+  // A line's text, "debug: " before it when it is a debug line.
+  static std::string Tagged(const Engine::LogCapture::Line& line) {
+    return (line.level == Engine::LogLevel::Debug ? "debug: " : "") + line.text;
+  }
 
   GameView& ViewAt(std::string_view name) { return At<GameView>("Canvas/" + std::string(name)); }
   CanvasGroup& Group(std::string_view name) { return At<CanvasGroup>("Canvas/" + std::string(name)); }
@@ -338,8 +342,9 @@ TEST_F(ViewTest, the_highlight_pulses_its_part_and_turning_it_off_or_hiding_sets
   EXPECT_FALSE(Engine::IsTweening(play));
 }
 
+// What was asked for and each fade's end are info lines; the steps between are debug lines.
 TEST_F(ViewTest, a_view_with_log_enabled_writes_each_step_of_its_fades) {
-  EXPECT_EQ(startLines, std::vector<std::string>{"DESACTIVAR Logged"});
+  EXPECT_EQ(startLines, std::vector<std::string>{"debug: DESACTIVAR Logged"});
 
   GameView& logged = ViewAt("Logged");
   logged.Show(CancellationToken()).Forget();
@@ -348,14 +353,14 @@ TEST_F(ViewTest, a_view_with_log_enabled_writes_each_step_of_its_fades) {
   logged.Hide(CancellationToken()).Forget();
   Step(12);
   std::vector<std::string> lines;
-  for (const auto& line : log.Lines()) lines.push_back(line.text);
+  for (const auto& line : log.Lines()) lines.push_back(Tagged(line));
   EXPECT_EQ(lines, (std::vector<std::string>{
                        "Show View Logged",
-                       "Show View before Tween Logged, Paused = False",
-                       "ACTIVAR Logged",
+                       "debug: Show View before Tween Logged, Paused = False",
+                       "debug: ACTIVAR Logged",
                        "Show View after Tween Logged, Paused = False",
                        "Hide View Logged",
-                       "Hide View before Tween Logged, Paused = True",
+                       "debug: Hide View before Tween Logged, Paused = True",
                        "Hide View after Tween Logged, Paused = True",
                        "DESACTIVAR Logged, Paused = True",
                    }));

@@ -24,7 +24,7 @@ namespace {
 template <class Lines>
 bool NothingButInfo(const Lines& lines) {
   for (const auto& line : lines)
-    if (line.level != Engine::LogLevel::Info) return false;
+    if (line.level > Engine::LogLevel::Info) return false;
   return true;
 }
 

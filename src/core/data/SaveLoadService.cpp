@@ -10,7 +10,7 @@ namespace Orvalis::Data {
 BRASK_REGISTER_COMPONENT(SaveLoadService);
 
 void SaveLoadService::Awake() {
-  Engine::Debug::Log("Init SaveLoad Service");
+  Engine::Debug::LogDebug("Init SaveLoad Service");
   loadService = std::make_unique<Data::LoadService>(prefix);
   saveService = std::make_unique<Data::SaveService>(prefix);
 }

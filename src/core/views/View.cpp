@@ -36,7 +36,7 @@ void View::Start() {
   if (Visible()) return;
   if (!canvasGroup) canvasGroup = GetComponent<Engine::CanvasGroup>();
   if (Engine::CanvasGroup* group = canvasGroup.Get()) group->SetAlpha(0.0f);
-  if (logEnabled) Debug::Log("DESACTIVAR " + Name());
+  if (logEnabled) Debug::LogDebug("DESACTIVAR " + Name());
   gameObject().SetActive(false);
 }
 
@@ -65,7 +65,7 @@ Task<> View::Show(float seconds, CancellationToken token) {
   // Ends the await of a hide still fading; that hide then leaves the view alone.
   if (tweenerShowHide && tweenerShowHide->IsActive()) tweenerShowHide->Kill(false);
   Engine::CanvasGroup* group = EnsureCanvasGroup();
-  if (logEnabled) Debug::Log(fmt::format("Show View before Tween {0}, Paused = {1}", Name(), PausedText()));
+  if (logEnabled) Debug::LogDebug(fmt::format("Show View before Tween {0}, Paused = {1}", Name(), PausedText()));
   if (group) group->SetBlocksRaycasts(true);
   TweenHandle fade = ShowTween(seconds);
   tweenerShowHide = fade;
@@ -88,7 +88,7 @@ Task<> View::Hide(float seconds, CancellationToken token) {
   }
   TweenHandle fade = HideTween(seconds);
   tweenerShowHide = fade;
-  if (logEnabled) Debug::Log(fmt::format("Hide View before Tween {0}, Paused = {1}", Name(), PausedText()));
+  if (logEnabled) Debug::LogDebug(fmt::format("Hide View before Tween {0}, Paused = {1}", Name(), PausedText()));
   Task<> faded = DOTweenExtensions::DOAsync(fade, token);
   co_await faded;
   if (IsDestroyed()) co_return;
@@ -104,7 +104,7 @@ Task<> View::Hide(float seconds, CancellationToken token) {
 }
 
 TweenHandle View::ShowTween(float duration) {
-  if (logEnabled) Debug::Log("ACTIVAR " + Name());
+  if (logEnabled) Debug::LogDebug("ACTIVAR " + Name());
   gameObject().SetActive(true);
   Engine::CanvasGroup* group = canvasGroup.Get();
   if (!group) return nullptr;
@@ -146,7 +146,7 @@ std::string View::PausedText() const { return IsPaused() ? "True" : "False"; }
 
 Engine::CanvasGroup* View::EnsureCanvasGroup() {
   if (Engine::CanvasGroup* group = canvasGroup.Get()) return group;
-  Debug::Log("Canvas null en " + Name());
+  Debug::LogDebug("Canvas null en " + Name());
   canvasGroup = GetComponent<Engine::CanvasGroup>();
   return canvasGroup.Get();
 }

@@ -9,6 +9,10 @@
 // does nothing more. Cancelling the token only cuts the fade short. Every view starts hidden
 // unless something shows it before its first Start.
 //
+// With `logEnabled` the log tells each show and hide as it is asked for and as its fade ends; the
+// steps between (the fade's start, the object's activation, the hide at the first Start) are
+// debug lines.
+//
 // Subclasses override the Show and Hide forms they change (and say `using View::Show;` to keep the
 // others visible); Show (previous window) goes through Show (token), and Show (token) and
 // Hide (token) go through the forms with seconds, so one override serves them all. Overrides of

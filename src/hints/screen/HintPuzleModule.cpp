@@ -27,7 +27,7 @@ void HintPuzleModule::UpdateData(Data::Hints::IHintData* data) {
   Scriptables::Puzles::IPuzleData* puzle = record->PuzleData();
   if (!puzle) throw std::invalid_argument(Name() + ": the puzzle record names no puzzle");
   puzleData = record;
-  Engine::Debug::Log("Selected Puzle is " + puzle->Name());
+  Engine::Debug::LogDebug("Selected Puzle is " + puzle->Name());
   currentHintElementName = puzle->Name();
 
   std::vector<Engine::Sprite> icons;

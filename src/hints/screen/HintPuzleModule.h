@@ -1,6 +1,6 @@
 #pragma once
 // The puzzle detail pane: the common sections plus the items and sub-puzzles the puzzle needs.
-// Each refresh writes "Selected Puzle is <name>" to the developer log.
+// Each refresh writes "Selected Puzle is <name>" as a debug line of the developer log.
 #include "hints/screen/HintModuleBase.h"
 #include "hints/screen/sections/HintLinkedViews.h"
 

@@ -58,7 +58,7 @@ void HintsUIView::OnDestroy() {
 }
 
 Engine::Task<> HintsUIView::Show(Engine::CancellationToken token) {
-  Engine::Debug::Log("Show hints view!");
+  Engine::Debug::LogDebug("Show hints view!");
   if (settings->IsPlaying()) pauseController->PauseGame(false, token).Forget();
   Engine::Task<> showing = View::Show(token);
   co_await showing;

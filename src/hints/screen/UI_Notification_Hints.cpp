@@ -73,7 +73,7 @@ void UI_Notification_Hints::OnHintPuzleUnactive() {
 }
 
 Engine::Task<> UI_Notification_Hints::OnOpenDiary() {
-  Engine::Debug::Log("OnOpenDiary");
+  Engine::Debug::LogDebug("OnOpenDiary");
   Engine::GameObject* badge = notification_icon.Get();
   if (!settings->IsPlaying() || !badge || !badge->ActiveSelf()) co_return;
   // Real time: the same action opens the hints screen, which pauses the game.

@@ -62,7 +62,7 @@ Task<> PlayMenu::ShowHeader(CancellationToken token) {
 }
 
 void PlayMenu::PlayGameButtonOnClick() {
-  Engine::Debug::Log("PlayGameButtonOnClick");
+  Engine::Debug::LogDebug("PlayGameButtonOnClick");
   OnClickStartGame.Raise();
 }
 

@@ -24,7 +24,7 @@ Task<> SceneTransitionView::Hide(CancellationToken token) {
 }
 
 Task<> SceneTransitionView::Hide(float seconds, CancellationToken token) {
-  Engine::Debug::Log("Hide transition view!");
+  Engine::Debug::LogDebug("Hide transition view!");
   HideLines(seconds, token);
   return View::Hide(seconds, token);
 }

@@ -53,7 +53,7 @@ TEST_F(PlayerMovementSceneTest, spawns_standing_on_the_floor_without_movement_or
   EXPECT_NEAR(Body().y, 0.6f + Controller().SkinWidth(), 0.02f) << "fell onto the floor";
   EXPECT_NEAR(Controller().Height(), 1.2f, 1e-3f);
   EXPECT_NEAR(CameraTransform().EulerAngles().y, 90.0f, 0.5f);
-  for (const auto& line : log.Lines()) EXPECT_EQ(line.level, Engine::LogLevel::Info) << line.text;
+  for (const auto& line : log.Lines()) EXPECT_LE(line.level, Engine::LogLevel::Info) << line.text;
 }
 
 TEST_F(PlayerMovementSceneTest, a_crouched_player_spawns_crouched_and_crawls_at_the_crouching_speed) {

@@ -25,11 +25,11 @@ class HintPuzleView : public HintSelectableView, public IHintPuzleView {
 
   void Select() override {
     HintSelectableView::Select();
-    Engine::Debug::Log("Selected Puzle : " + AssetName());
+    Engine::Debug::LogDebug("Selected Puzle : " + AssetName());
   }
   void UnSelect() override {
     HintSelectableView::UnSelect();
-    Engine::Debug::Log("Unselected Puzle : " + AssetName());
+    Engine::Debug::LogDebug("Unselected Puzle : " + AssetName());
   }
 
   static void Reflect(Engine::TypeBuilder<HintPuzleView>& t) { t.Base<HintSelectableView>(); }

@@ -41,7 +41,7 @@ void MASAdsService::Start() {
   sdk.SetDoNotSell(false);
   // The callback outlives nothing of ours: it only writes the result.
   sdk.SetInitializationCallback([](bool success, const std::string& errorDescription) {
-    Engine::Debug::Log(fmt::format("Ads SDK initialized: {}, error: {}", success, errorDescription));
+    Engine::Debug::LogDebug(fmt::format("Ads SDK initialized: {}, error: {}", success, errorDescription));
   });
   sdk.Initialize();
   onInterstitialNotification =

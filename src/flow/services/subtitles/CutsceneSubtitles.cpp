@@ -106,16 +106,16 @@ void CutsceneSubtitles::ShowLine(Line line) {
   const Engine::CancellationToken token = cancellationTokenSource->Token();
   if (main) {
     subtitleView->ShowMainSubtitle(text, DisplaySeconds(text), token, DefaultColor).Forget();
-    Engine::Debug::Log("Show subtitle " + text);
+    Engine::Debug::LogDebug("Show subtitle " + text);
   } else {
     subtitleView->ShowSecondarySubtitle(text, DisplaySeconds(text), token, DefaultColor).Forget();
-    Engine::Debug::Log("Show secondary subtitle = " + text);
+    Engine::Debug::LogDebug("Show secondary subtitle = " + text);
   }
   ++id;
 }
 
 void CutsceneSubtitles::EndSubtitles() {
-  Engine::Debug::Log("End subtitles!");
+  Engine::Debug::LogDebug("End subtitles!");
   if (settings->Subtitles() && subtitleView && cancellationTokenSource)
     subtitleView->HideSubtitles(cancellationTokenSource->Token()).Forget();
   if (cancellationTokenSource && !cancellationTokenSource->IsCancellationRequested())

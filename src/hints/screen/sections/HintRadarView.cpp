@@ -47,7 +47,7 @@ void HintRadarView::Initialize(Data::Hints::IHintData* record) {
 }
 
 void HintRadarView::UpdateEnableView(bool on) {
-  Engine::Debug::Log(on ? "Enable check" : "Disable check");
+  Engine::Debug::LogDebug(on ? "Enable check" : "Disable check");
   UI::Widgets::CustomCheckboxWidget* checkbox = radarCheckbox.Get();
   if (!checkbox) return;
   if (on) checkbox->SetEnable();

@@ -1,6 +1,7 @@
 #include "platform/audio/output/AudioDevice.h"
 
 #include "platform/audio/output/SoundMixer.h"
+#include "platform/audio/output/StderrToLog.h"
 #include "platform/window/SdlLibrary.h"
 
 namespace Engine {
@@ -16,6 +17,7 @@ void Fill(void* user, Uint8* stream, int bytes) {
 }  // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::Open(SoundMixer& mixer, std::string& error) {
+  const StderrToLog libraryLines("audio: ");
   sdl = LoadSdl(error);
   if (!sdl) {
     error = "no audio: " + error;
@@ -45,6 +47,7 @@ std::unique_ptr<AudioDevice> AudioDevice::Open(SoundMixer& mixer, std::string& e
 }
 
 AudioDevice::~AudioDevice() {
+  const StderrToLog libraryLines("audio: ");
   if (device) sdl->SDL_CloseAudioDevice(device);
   if (initialized) sdl->SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The default audio output device, fed by a mixer from SDL's audio thread. The callback only
-// renders the mixer's latest snapshot; the game state stays on the main thread.
+// renders the mixer's latest snapshot; the game state stays on the main thread. What the audio
+// libraries write on stderr while the device opens or closes becomes debug lines ("audio: ...").
 #include <memory>
 #include <string>
 
@@ -10,7 +11,7 @@ class SoundMixer;
 
 class AudioDevice {
  public:
-  // Null with `error` set when no device can be opened.
+  // Null with `error` set when no device can be opened; the caller says so once.
   static std::unique_ptr<AudioDevice> Open(SoundMixer& mixer, std::string& error);
   ~AudioDevice();
   AudioDevice(const AudioDevice&) = delete;
