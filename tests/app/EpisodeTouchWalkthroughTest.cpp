@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "DemoSceneTest.h"
+#include "EpisodeSceneTest.h"
 #include "input/IGameInputControllerManager.h"
 #include "input/IGameMovementInputView.h"
 #include "input/schemes/GameInputControllerMobile.h"
@@ -24,29 +24,8 @@ namespace {
 
 using Orvalis::Game::Interaction::InteractableOpenClose;
 
-class EpisodeTouchWalkthroughTest : public brask::testing::DemoSceneTest {
+class EpisodeTouchWalkthroughTest : public brask::testing::EpisodeSceneTest {
  protected:
-  EpisodeTouchWalkthroughTest() {
-    levelFolder = std::string(BRASK_SOURCE_DIR) + "/levels/episode";
-    localization.LoadFolders({levelFolder, DemoFolder()});
-  }
-
-  bool Open(const std::string& name) {
-    for (auto* openClose : runtime.FindObjectsOfType<InteractableOpenClose>())
-      if (openClose->gameObject().Name() == name) return openClose->IsOpen();
-    return false;
-  }
-  Orvalis::Game::Player::Player* ThePlayer() { return runtime.FindObjectOfType<Orvalis::Game::Player::Player>(); }
-  bool Carrying() {
-    auto* player = ThePlayer();
-    return player && player->ItemsGrabber() && player->ItemsGrabber()->CarryingItem();
-  }
-  float FeetHeight() {
-    auto* player = ThePlayer();
-    if (!player || !player->PlayerMovement() || !player->PlayerMovement()->CharacterController()) return -100.0f;
-    const Engine::CharacterController& body = *player->PlayerMovement()->CharacterController();
-    return body.transform().Position().y - body.Height() / 2;
-  }
   Orvalis::Game::Input::IGameInputController* Scheme() {
     auto* manager = MainService<Orvalis::Game::Input::IGameInputControllerManager>();
     return manager ? manager->GameInputController() : nullptr;

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "DemoSceneTest.h"
+#include "EpisodeSceneTest.h"
 #include "interaction/InteractableOpenClose.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
@@ -22,31 +22,8 @@ namespace {
 
 using Orvalis::Game::Interaction::InteractableOpenClose;
 
-class EpisodeWalkthroughTest : public brask::testing::DemoSceneTest {
+class EpisodeWalkthroughTest : public brask::testing::EpisodeSceneTest {
  protected:
-  EpisodeWalkthroughTest() {
-    levelFolder = std::string(BRASK_SOURCE_DIR) + "/levels/episode";
-    // Its tables gather the demo's, as its manifest's shared folder makes them.
-    localization.LoadFolders({levelFolder, DemoFolder()});
-  }
-
-  bool Open(const std::string& name) {
-    for (auto* openClose : runtime.FindObjectsOfType<InteractableOpenClose>())
-      if (openClose->gameObject().Name() == name) return openClose->IsOpen();
-    return false;
-  }
-  Orvalis::Game::Player::Player* ThePlayer() { return runtime.FindObjectOfType<Orvalis::Game::Player::Player>(); }
-  bool Carrying() {
-    auto* player = ThePlayer();
-    return player && player->ItemsGrabber() && player->ItemsGrabber()->CarryingItem();
-  }
-  // The height of the player's feet; far below the floors outside a game.
-  float FeetHeight() {
-    auto* player = ThePlayer();
-    if (!player || !player->PlayerMovement() || !player->PlayerMovement()->CharacterController()) return -100.0f;
-    const Engine::CharacterController& body = *player->PlayerMovement()->CharacterController();
-    return body.transform().Position().y - body.Height() / 2;
-  }
   bool Reached(const std::string& text) const { return FindLine("script: walkthrough: " + text) != std::string::npos; }
 };
 

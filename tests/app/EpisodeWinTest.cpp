@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "DemoSceneTest.h"
+#include "EpisodeSceneTest.h"
 #include "core/checkable_events/ICheckableEventsProvider.h"
 #include "interaction/Interactable.h"
 #include "interaction/InteractableOpenClose.h"
@@ -31,18 +31,8 @@ namespace {
 
 using Orvalis::Game::Interaction::InteractableOpenClose;
 
-class EpisodeWinTest : public brask::testing::DemoSceneTest {
+class EpisodeWinTest : public brask::testing::EpisodeSceneTest {
  protected:
-  EpisodeWinTest() {
-    levelFolder = std::string(BRASK_SOURCE_DIR) + "/levels/episode";
-    localization.LoadFolders({levelFolder, DemoFolder()});
-  }
-
-  bool Open(const std::string& name) {
-    for (auto* openClose : runtime.FindObjectsOfType<InteractableOpenClose>())
-      if (openClose->gameObject().Name() == name) return openClose->IsOpen();
-    return false;
-  }
   bool Achieved(const std::string& event) {
     auto* events = MainService<Orvalis::CheckableEvents::ICheckableEventsProvider>();
     return events && events->GetCheckableEvent(event)->Achieved();
